@@ -1,0 +1,29 @@
+# A language module: a shared library built into Languages/<folder>/ beside the program.
+# -fno-gnu-unique keeps dlclose effective, so every load starts with fresh globals.
+function(orvane_language_module target folder)
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${ORVANE_LANGUAGES_DIR}/${folder}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_options(${target} PRIVATE -fno-gnu-unique)
+endfunction()
+
+# A test executable registered with ctest. Exported symbols let loaded modules reach the host message hook.
+function(orvane_test target)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANE_BIN_DIR=${ORVANE_BIN_DIR};ORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# A Google Benchmark executable; built with the tree, not run by ctest.
+function(orvane_benchmark target)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${B_SOURCES})
+  target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()

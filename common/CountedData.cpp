@@ -1,0 +1,51 @@
+#include "CountedData.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+CountedHeader* HeaderOf(const void* data) {
+  return reinterpret_cast<CountedHeader*>(const_cast<char*>(static_cast<const char*>(data)) - sizeof(CountedHeader));
+}
+
+void* AllocBlock(int32_t length, size_t bytes) {
+  auto* header = static_cast<CountedHeader*>(std::calloc(1, sizeof(CountedHeader) + bytes));
+  if (!header) throw std::bad_alloc();
+  header->RefCount = 1;
+  header->Length = length;
+  return header + 1;
+}
+
+}  // namespace
+
+TKxWord* AllocWords(int32_t count) {
+  if (count <= 0) return nullptr;
+  return static_cast<TKxWord*>(AllocBlock(count, size_t(count) * sizeof(TKxWord)));
+}
+
+int32_t WordCount(const TKxWord* words) { return words ? HeaderOf(words)->Length : 0; }
+
+int32_t& WordsRefCount(TKxWord* words) { return HeaderOf(words)->RefCount; }
+
+void FreeWords(TKxWord* words) {
+  if (words) std::free(HeaderOf(words));
+}
+
+char* AllocCountedString(std::string_view text) {
+  if (text.empty()) return nullptr;
+  auto* data = static_cast<char*>(AllocBlock(int32_t(text.size()), text.size() + 1));
+  std::memcpy(data, text.data(), text.size());
+  return data;
+}
+
+int32_t CountedStringLength(const char* text) { return text ? HeaderOf(text)->Length : 0; }
+
+std::string_view CountedStringView(const char* text) {
+  return text ? std::string_view(text, size_t(HeaderOf(text)->Length)) : std::string_view();
+}
+
+void FreeCountedString(char* text) {
+  if (text) std::free(HeaderOf(text));
+}

@@ -1,0 +1,28 @@
+// Counted arrays and strings in the shared runtime's layout: a 32-bit reference count, a 32-bit
+// length, then the data; the pointer points at the first element. All allocation is malloc/free,
+// so a block made inside a module stays valid after the module is unloaded.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "SysRecords.h"
+
+struct CountedHeader {
+  int32_t RefCount;
+  int32_t Length;
+};
+static_assert(sizeof(CountedHeader) == 8);
+
+// A new word list of count zeroed words, reference count 1; null for a count of 0.
+TKxWord* AllocWords(int32_t count);
+int32_t WordCount(const TKxWord* words);
+void FreeWords(TKxWord* words);
+// Reference count of a non-empty list; the builder raises it while it works on a list.
+int32_t& WordsRefCount(TKxWord* words);
+
+// A new NUL-terminated counted string holding text; null for the empty text.
+char* AllocCountedString(std::string_view text);
+int32_t CountedStringLength(const char* text);
+std::string_view CountedStringView(const char* text);
+void FreeCountedString(char* text);

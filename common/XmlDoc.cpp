@@ -1,0 +1,168 @@
+#include "XmlDoc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <regex>
+
+#include "TextCodec.h"
+
+int ChildCount(XmlNode node) {
+  int count = 0;
+  for (XmlNode child = node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element) ++count;
+  return count;
+}
+
+XmlNode ChildAt(XmlNode node, int index) {
+  if (index < 0) return XmlNode();
+  for (XmlNode child = node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element && index-- == 0) return child;
+  return XmlNode();
+}
+
+void SetAttr(XmlNode node, const char* name, std::string_view value) {
+  pugi::xml_attribute attr = node.attribute(name);
+  if (!attr) attr = node.append_attribute(name);
+  attr.set_value(std::string(value).c_str());
+}
+
+void SetAttr(XmlNode node, const char* name, long long value) { SetAttr(node, name, std::to_string(value)); }
+
+bool HasAttr(XmlNode node, const char* name) { return bool(node.attribute(name)); }
+
+void RemoveAttr(XmlNode node, const char* name) { node.remove_attribute(name); }
+
+std::string DescribeNode(XmlNode node) {
+  if (!node) return "missing node";
+  std::string text = node.name();
+  pugi::xml_attribute beg = node.attribute("BegPos"), end = node.attribute("EndPos");
+  if (beg && end) text += std::string(" at ") + beg.value() + "-" + end.value();
+  return text;
+}
+
+namespace {
+
+pugi::xml_attribute RequireAttr(XmlNode node, const char* name) {
+  if (!node) throw XmlError(std::string("missing node: cannot read attribute ") + name);
+  pugi::xml_attribute attr = node.attribute(name);
+  if (!attr) throw XmlError(DescribeNode(node) + ": attribute " + name + " is missing");
+  return attr;
+}
+
+[[noreturn]] void ThrowNotNumber(XmlNode node, const char* name, const char* value) {
+  throw XmlError(DescribeNode(node) + ": attribute " + name + " is not a number: \"" + value + "\"");
+}
+
+}  // namespace
+
+std::string AttrText(XmlNode node, const char* name) { return RequireAttr(node, name).value(); }
+
+std::string AttrTextOr(XmlNode node, const char* name, std::string_view fallback) {
+  pugi::xml_attribute attr = node.attribute(name);
+  return attr ? std::string(attr.value()) : std::string(fallback);
+}
+
+long long AttrInt(XmlNode node, const char* name) {
+  const char* value = RequireAttr(node, name).value();
+  std::string_view text(value);
+  long long result = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) ThrowNotNumber(node, name, value);
+  return result;
+}
+
+double AttrReal(XmlNode node, const char* name) {
+  const char* value = RequireAttr(node, name).value();
+  std::string_view text(value);
+  double result = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) ThrowNotNumber(node, name, value);
+  return result;
+}
+
+void ResetStructureDocument(pugi::xml_document& doc) {
+  doc.reset();
+  XmlNode decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version").set_value("1.0");
+  decl.append_attribute("encoding").set_value("GB2312");
+}
+
+namespace {
+
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+// pugixml writes line breaks inside attribute values as character references, so every raw LF
+// left in its output is a line end between nodes.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string DeclaredEncoding(std::string_view bytes) {
+  static const std::regex declaration(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["'])");
+  std::string head(bytes.substr(0, std::min<size_t>(bytes.size(), 200)));
+  std::smatch match;
+  if (!std::regex_search(head, match, declaration)) return "UTF-8";
+  std::string name = match[1];
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
+}
+
+std::string LineAndColumn(std::string_view text, ptrdiff_t offset) {
+  offset = std::clamp<ptrdiff_t>(offset, 0, ptrdiff_t(text.size()));
+  int line = 1, column = 1;
+  for (ptrdiff_t i = 0; i < offset; ++i) {
+    if (text[size_t(i)] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::string SerializeStructureXml(const pugi::xml_document& doc) {
+  StringWriter writer;
+  doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+  return Utf8ToGb2312Xml(WithCrLf(writer.text));
+}
+
+void ParseStructureXml(pugi::xml_document& doc, std::string_view bytes) {
+  std::string encoding = DeclaredEncoding(bytes);
+  std::string text;
+  if (encoding == "GB2312" || encoding == "GBK" || encoding == "GB18030") {
+    try {
+      text = ConvertText(bytes, "GB18030", "UTF-8");
+    } catch (const CodecError& error) {
+      throw XmlError(std::string("XML document: ") + error.what());
+    }
+  } else if (encoding == "UTF-8" || encoding == "UTF8") {
+    text = std::string(bytes);
+  } else {
+    throw XmlError("XML document: unsupported encoding " + encoding);
+  }
+  const unsigned flags = (pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype) &
+                         ~pugi::parse_wconv_attribute & ~pugi::parse_eol;
+  pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
+  if (!result)
+    throw XmlError("XML document does not parse at " + LineAndColumn(text, result.offset) + ": " +
+                   result.description());
+  for (XmlNode child = doc.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_doctype) {
+      doc.reset();
+      throw XmlError("XML document: document type declarations are not allowed");
+    }
+  if (!doc.document_element()) throw XmlError("XML document has no document element");
+}

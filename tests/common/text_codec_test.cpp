@@ -1,0 +1,41 @@
+#include "TextCodec.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextCodec, Gb2312KeepsChineseAndReferencesWhatItLacks) {
+  // "中" is D6 D0 in GB2312; the emoji U+1F600 has no GB2312 form.
+  EXPECT_EQ(Utf8ToGb2312Xml("a\xE4\xB8\xAD\xF0\x9F\x98\x80z"), "a\xD6\xD0&#128512;z");
+}
+
+TEST(TextCodec, Gb18030DecodesGb2312Bytes) {
+  EXPECT_EQ(ConvertText("\xD6\xD0", "GB18030", "UTF-8"), "\xE4\xB8\xAD");
+}
+
+TEST(TextCodec, InvalidInputNamesTheByte) {
+  try {
+    ConvertText("ab\xFF", "UTF-8", "GB2312");
+    FAIL() << "no error";
+  } catch (const CodecError& error) {
+    EXPECT_NE(std::string(error.what()).find("at byte 2"), std::string::npos) << error.what();
+  }
+}
+
+TEST(TextCodec, Utf8Validity) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  } cases[] = {
+      {"ascii", "abc", true},
+      {"chinese", "\xE4\xB8\xAD", true},
+      {"emoji", "\xF0\x9F\x98\x80", true},
+      {"latin1", "caf\xE9", false},
+      {"truncated", "\xE4\xB8", false},
+      {"overlong", "\xC0\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
+  }
+}
