@@ -10,10 +10,16 @@ function(orvane_language_module target folder)
 endfunction()
 
 # A test executable registered with ctest. Exported symbols let loaded modules reach the host message hook.
+# QT: the test runs inside a QApplication (offscreen unless QT_QPA_PLATFORM says otherwise).
 function(orvane_test target)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${T_SOURCES})
-  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  if(T_QT)
+    add_executable(${target} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/qt_test_main.cpp)
+    target_link_libraries(${target} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
+  else()
+    add_executable(${target} ${T_SOURCES})
+    target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
