@@ -1,0 +1,28 @@
+#include "ScaledSizes.h"
+
+#include <cstring>
+
+#include "SysVars.h"
+
+namespace {
+
+float ScaledOr(int32_t size, float scale, float substitute) {
+  float product = float(size) * scale;
+  return product == 0.0f ? substitute : product;
+}
+
+}  // namespace
+
+ScaledSizes ComputeScaledSizes(const TKxConfig& config) {
+  return {ScaledOr(config.BaseWidth, config.Scale, 80), ScaledOr(config.BaseHeight, config.Scale, 30),
+          ScaledOr(config.SpaceHorz, config.Scale, 20), ScaledOr(config.SpaceVert, config.Scale, 20)};
+}
+
+bool ShowsDetailText(XmlNode node) {
+  const char* value = node.attribute("ShowDetailCode").value();
+  if (std::strcmp(value, "1") == 0) return true;
+  if (std::strcmp(value, "2") == 0) return false;
+  return GlobalConfig.ShowDetailCode;
+}
+
+bool IsExpandedNode(XmlNode node) { return std::strcmp(node.attribute("Expanded").value(), "True") == 0; }

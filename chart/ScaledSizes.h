@@ -1,0 +1,19 @@
+// Sizes and choices that both chart engines take from the settings.
+#pragma once
+
+#include "SysRecords.h"
+#include "XmlDoc.h"
+
+// BaseWidth, BaseHeight, SpaceHorz and SpaceVert times Scale; a product of exactly 0 is replaced
+// by 80, 30, 20 and 20 (negative products are kept).
+struct ScaledSizes {
+  float BW = 0, BH = 0, SH = 0, SV = 0;
+};
+ScaledSizes ComputeScaledSizes(const TKxConfig& config);
+
+// The detail rule: whether a code node shows its statement text (true) or its kind caption. The
+// node's ShowDetailCode of 1 shows the text, 2 the caption; otherwise GlobalConfig.ShowDetailCode decides.
+bool ShowsDetailText(XmlNode node);
+
+// A node is expanded when its Expanded attribute is the word "True".
+bool IsExpandedNode(XmlNode node);
