@@ -1,0 +1,55 @@
+#include "WordList.h"
+
+#include <algorithm>
+
+#include "HostMessage.h"
+
+bool InKindList(int kind, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+bool IsSkippedKind(int kind) {
+  return InKindList(kind, {-1, 101, 102, 103, 104, 105, 401, 402, 403, 404, 405, 406, 407, 408, 411});
+}
+
+int32_t NextValidID(WordSpan words, int32_t index) {
+  const int32_t high = int32_t(words.size()) - 1;
+  if (index > high) {
+    ShowHostMessage("\rError raise when NextValidID!\r");
+    return high;
+  }
+  for (int32_t i = index + 1; i <= high; ++i)
+    if (!IsSkippedKind(words[size_t(i)].Kind)) return i;
+  return high;
+}
+
+int32_t PrevValidID(WordSpan words, int32_t index) {
+  if (index < 0) {
+    ShowHostMessage("\rError raise when PrevValidID!\r");
+    return 0;
+  }
+  for (int32_t i = index - 1; i >= 0; --i)
+    if (!IsSkippedKind(words[size_t(i)].Kind)) return i;
+  return 0;
+}
+
+int32_t FindKind(WordSpan words, int32_t from, int kind) {
+  for (int32_t i = from < 0 ? 0 : from; i < int32_t(words.size()); ++i)
+    if (words[size_t(i)].Kind == kind) return i;
+  return -1;
+}
+
+int32_t FindCaseLabel(WordSpan words, int32_t from) {
+  for (int32_t i = from < 0 ? 0 : from; i < int32_t(words.size()); ++i)
+    if (words[size_t(i)].Kind == 806 || words[size_t(i)].Kind == 805) return i;
+  return -1;
+}
+
+std::string CopyTextRange(std::string_view text, int32_t beg, int32_t end) {
+  if (end < beg || beg < 0 || size_t(beg) >= text.size()) return {};
+  size_t last = std::min(size_t(end), text.size() - 1);
+  std::string_view range = text.substr(size_t(beg), last - size_t(beg) + 1);
+  return std::string(range.substr(0, range.find('\0')));
+}
