@@ -1,0 +1,31 @@
+// Source files as the editor holds them: UTF-8 text, with the encoding, BOM and line ends of the
+// file remembered so that saving writes them back the way they were.
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+enum class SourceEncoding { Utf8, Gb18030, Latin1 };
+
+struct SourceText {
+  std::string utf8;  // the text in UTF-8, line ends as in the file
+  SourceEncoding encoding = SourceEncoding::Utf8;
+  bool bom = false;
+};
+
+struct SourceFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Decodes file bytes: UTF-8 when valid (a BOM is remembered), else GB18030 when that decodes
+// them, else Latin-1.
+SourceText DecodeSource(std::string_view bytes);
+// The bytes that write text back in the encoding (and BOM) it was read with.
+std::string EncodeSource(const std::string& utf8, SourceEncoding encoding, bool bom);
+
+// Reads and decodes a file; throws SourceFileError naming the file when it cannot be read.
+SourceText ReadSourceFile(const QString& fileName);
+// Writes text atomically: on any failure the old file stays as it was and SourceFileError says why.
+void SaveSourceFile(const QString& fileName, const std::string& utf8, SourceEncoding encoding, bool bom);

@@ -1,0 +1,51 @@
+#include "SourceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(SourceFile, DecodesAndEncodesBackByteIdentical) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    SourceEncoding encoding;
+    bool bom;
+    std::string utf8;
+  } cases[] = {
+      {"utf-8", "<?php echo '\xE4\xB8\xAD';\r\n", SourceEncoding::Utf8, false, "<?php echo '\xE4\xB8\xAD';\r\n"},
+      {"utf-8 with bom", "\xEF\xBB\xBF<?php\n", SourceEncoding::Utf8, true, "<?php\n"},
+      {"gb18030", "<?php echo '\xD6\xD0\xCE\xC4';\n", SourceEncoding::Gb18030, false,
+       "<?php echo '\xE4\xB8\xAD\xE6\x96\x87';\n"},
+      {"latin-1", "<?php echo 'caf\xE9';\n", SourceEncoding::Latin1, false, "<?php echo 'caf\xC3\xA9';\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SourceText text = DecodeSource(c.bytes);
+    EXPECT_EQ(text.utf8, c.utf8);
+    EXPECT_EQ(text.encoding, c.encoding);
+    EXPECT_EQ(text.bom, c.bom);
+    EXPECT_EQ(EncodeSource(text.utf8, text.encoding, text.bom), c.bytes);
+  }
+}
+
+TEST(SourceFile, TextTheEncodingLacksIsRefusedNotMangled) {
+  EXPECT_THROW(EncodeSource("\xE4\xB8\xAD", SourceEncoding::Latin1, false), SourceFileError);
+}
+
+TEST(SourceFile, FailedSaveLeavesTheOldFile) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath("a.php");
+  SaveSourceFile(name, "old", SourceEncoding::Utf8, false);
+  EXPECT_EQ(ReadSourceFile(name).utf8, "old");
+  EXPECT_THROW(SaveSourceFile(name, "\xE4\xB8\xAD", SourceEncoding::Latin1, false), SourceFileError);
+  EXPECT_EQ(ReadSourceFile(name).utf8, "old");
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  if (!QFile(dir.filePath("probe")).open(QIODevice::WriteOnly)) {  // root ignores permissions
+    EXPECT_THROW(SaveSourceFile(name, "new", SourceEncoding::Utf8, false), SourceFileError);
+    EXPECT_EQ(ReadSourceFile(name).utf8, "old");
+  }
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_THROW(ReadSourceFile(dir.filePath("missing.php")), SourceFileError);
+}
