@@ -1,0 +1,79 @@
+#include "CodeTree.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CodeTreeIcons.h"
+#include "MessageSeam.h"
+#include "NodeKinds.h"
+
+namespace {
+
+QTreeWidgetItem* NewTreeItem(XmlNode node) {
+  return new QTreeWidgetItem({QString::fromStdString(AttrTextOr(node, "Name", ""))});
+}
+
+void SetImage(QTreeWidgetItem* item, int imageIndex) {
+  item->setIcon(0, CodeTreeIcon(imageIndex));
+  item->setData(0, CodeTreeImageRole, imageIndex);
+}
+
+void ReportMissingName(XmlNode child) {
+  const long long beg = AttrInt(child, "BegPos");
+  const long long end = AttrInt(child, "EndPos");
+  std::string text(std::snprintf(nullptr, 0, NoNodeNameMessage, child.name(), int(beg), int(end)), '\0');
+  std::snprintf(text.data(), text.size() + 1, NoNodeNameMessage, child.name(), int(beg), int(end));
+  platform::ShowMessage(text);
+}
+
+}  // namespace
+
+void BuildCodeTree(const pugi::xml_document& doc, QTreeWidget* tree) {
+  tree->clear();
+  const XmlNode element = doc.document_element();
+  if (!element) return;
+  // The items are built detached and attached once, which spares the view a signal per item.
+  QTreeWidgetItem* root = NewTreeItem(element);
+  SetImage(root, 0);
+  try {
+    AddXmlChildNodes(element, root);
+  } catch (...) {
+    tree->addTopLevelItem(root);
+    throw;
+  }
+  tree->addTopLevelItem(root);
+}
+
+void AddXmlChildNodes(XmlNode node, QTreeWidgetItem* item) {
+  for (XmlNode child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    if (!HasAttr(child, "Name")) ReportMissingName(child);
+    QTreeWidgetItem* childItem = NewTreeItem(child);
+    item->addChild(childItem);
+    SetImage(childItem, ModeToImageIndex(int(AttrInt(child, "Mode"))));
+    AddXmlChildNodes(child, childItem);
+  }
+}
+
+void SyncExpandedToXml(const QTreeWidgetItem* item, XmlNode node) {
+  SetAttr(node, "Expanded", item->isExpanded() && item->childCount() > 0 ? "True" : "False");
+  XmlNode child = ChildAt(node, 0);
+  for (int i = 0; i < item->childCount(); ++i) {
+    if (!child) throw XmlError(DescribeNode(node) + ": the code tree has more children than the XML node");
+    SyncExpandedToXml(item->child(i), child);
+    do child = child.next_sibling();
+    while (child && child.type() != pugi::node_element);
+  }
+}
+
+XmlNode FindXmlNodeOfTreeNode(const pugi::xml_document& doc, const QTreeWidgetItem* item) {
+  XmlNode node = doc.document_element();
+  if (!item || !node) return XmlNode();
+  std::vector<int> path;
+  // indexOfChild only reads, though Qt declares its argument non-const.
+  for (; item->parent(); item = item->parent())
+    path.push_back(item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)));
+  for (auto position = path.rbegin(); position != path.rend() && node; ++position) node = ChildAt(node, *position);
+  return node;
+}
