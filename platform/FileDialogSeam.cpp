@@ -1,0 +1,58 @@
+#include "FileDialogSeam.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace platform {
+namespace {
+
+FileDialogHandler& CurrentHandler() {
+  static FileDialogHandler handler;
+  return handler;
+}
+
+QStringList ShowQtFileDialog(const FileDialogRequest& request) {
+  const bool open = request.kind == FileDialogRequest::Kind::Open;
+  QFileDialog dialog(QApplication::activeWindow(), request.title);
+  QStringList filters;
+  for (const FileFilter& filter : request.filters) filters << QtNameFilter(filter);
+  dialog.setNameFilters(filters);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(open ? (request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile)
+                          : QFileDialog::AnyFile);
+  // Save dialogs take the name of an existing file without asking.
+  if (!open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+}  // namespace
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
+  return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+QStringList ShowFileDialog(const FileDialogRequest& request) {
+  return CurrentHandler() ? CurrentHandler()(request) : ShowQtFileDialog(request);
+}
+
+QString QtNameFilter(const FileFilter& filter) {
+  QStringList patterns = filter.patterns.split(';', Qt::SkipEmptyParts);
+  return filter.label + " (" + patterns.join(' ') + ")";
+}
+
+FileDialogRecorder::FileDialogRecorder() {
+  previous_ = SetFileDialogHandler([this](const FileDialogRequest& request) {
+    requests_.push_back(request);
+    if (answers_.empty()) return QStringList();
+    QStringList names = answers_.front();
+    answers_.pop_front();
+    return names;
+  });
+}
+
+FileDialogRecorder::~FileDialogRecorder() { SetFileDialogHandler(std::move(previous_)); }
+
+}  // namespace platform

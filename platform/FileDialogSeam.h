@@ -1,0 +1,58 @@
+// Open and save dialogs, behind a seam: the program shows Qt file dialogs, tests script the answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// One entry of a dialog's filter: the label as shown and its patterns separated by ';'.
+struct FileFilter {
+  QString label;
+  QString patterns;
+  bool operator==(const FileFilter&) const = default;
+};
+
+struct FileDialogRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  QString title;
+  std::vector<FileFilter> filters;
+  QString defaultExtension;  // without the dot; added to a name typed without one
+  bool multiple = false;     // several files at once (open dialogs)
+};
+
+// The chosen names; an empty list means the dialog was cancelled.
+using FileDialogHandler = std::function<QStringList(const FileDialogRequest&)>;
+
+// Installs handler and returns the one it replaces (an empty handler means Qt's dialogs).
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
+QStringList ShowFileDialog(const FileDialogRequest& request);
+
+// The filter string a QFileDialog reads: the label kept as shown, the patterns in a last
+// bracketed group that the dialog hides.
+QString QtNameFilter(const FileFilter& filter);
+
+// Captures every dialog while alive and answers from a queue (cancel when it is empty).
+class FileDialogRecorder {
+ public:
+  FileDialogRecorder();
+  ~FileDialogRecorder();
+  FileDialogRecorder(const FileDialogRecorder&) = delete;
+  FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
+
+  void Answer(QStringList names) { answers_.push_back(std::move(names)); }
+  const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+
+ private:
+  FileDialogHandler previous_;
+  std::vector<FileDialogRequest> requests_;
+  std::deque<QStringList> answers_;
+};
+
+}  // namespace platform
