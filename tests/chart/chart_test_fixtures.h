@@ -1,0 +1,19 @@
+// Small helpers for chart tests: settings at their start-up values and documents written inline.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "SysRecords.h"
+#include "XmlDoc.h"
+
+// The settings' start-up values (BaseWidth 60, BaseHeight 20, SpaceVert 20, SpaceHorz 10,
+// FontSize 9, Scale 1, dark red lines, black text) with an installed font face.
+TKxConfig StartupChartConfig();
+
+// Parses xml into doc; every element without Expanded gets "True" unless keepExpanded.
+// Returns the document element.
+XmlNode ParseChartXml(pugi::xml_document& doc, std::string_view xml, bool keepExpanded = false);
+
+// The node at a path of child indexes such as "0/1" ("" is node itself).
+XmlNode NodeAtPath(XmlNode node, std::string_view path);
