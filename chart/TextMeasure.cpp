@@ -1,13 +1,16 @@
 #include "TextMeasure.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QRectF>
 #include <QString>
-#include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <unordered_map>
+
+#include "ChartFont.h"
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -32,44 +35,67 @@ TextSize FixedTextMeasurer::Measure(std::string_view text) const {
 
 namespace {
 
+// The union of the glyph boxes of one line as laid out in font (fallback faces included), with
+// blanks and other inkless glyphs left out.
+QRectF InkOfLine(const std::string& text, const QFont& font) {
+  QTextLayout layout(QString::fromUtf8(text.data(), qsizetype(text.size())), font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  QRectF ink;
+  if (!line.isValid()) return ink;
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      QRectF box = raw.boundingRect(glyphs[i]);
+      if (!box.isEmpty()) ink |= box.translated(positions[i]);
+    }
+  }
+  return ink;
+}
+
+// Ink bounds from the glyph outlines of an unhinted reference-size font, scaled to the wanted
+// size. Lines stand one line spacing apart. Each line's ink is measured once per face, since
+// the reference size does not change with the wanted one.
 class QtTextMeasurer : public TextMeasurer {
  public:
-  QtTextMeasurer() : metrics_(font_) {}
+  QtTextMeasurer() : font_("", 1), metrics_(font_.reference) {}
 
   void SetFont(const std::string& face, double pixelSize) override {
-    QFont font(QString::fromStdString(face));
-    if (!QFontInfo(font).exactMatch() && !QFontDatabase::families().contains(font.family()))
-      font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(pixelSize + 0.5)));
+    ChartFont font(face, pixelSize);
+    if (font.reference != font_.reference) {
+      metrics_ = QFontMetricsF(font.reference);
+      lineInk_.clear();
+    }
     font_ = font;
-    metrics_ = QFontMetricsF(font_);
   }
 
-  // Union of the tight ink rectangles of the lines, each line one line spacing below the last.
   TextSize Measure(std::string_view text) const override {
     std::vector<std::string> lines = SplitTextLines(text);
-    if (!text.empty() && (text.back() == '\r' || text.back() == '\n')) lines.emplace_back();
-    double left = 0, right = 0, top = 0, bottom = 0;
-    bool any = false;
+    QRectF ink;
     for (size_t i = 0; i < lines.size(); ++i) {
-      QRectF ink = metrics_.tightBoundingRect(QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size())));
-      if (ink.isEmpty()) continue;
-      ink.translate(0, double(i) * metrics_.lineSpacing());
-      if (!any) {
-        left = ink.left(), right = ink.right(), top = ink.top(), bottom = ink.bottom();
-        any = true;
-      } else {
-        left = std::min(left, ink.left()), right = std::max(right, ink.right());
-        top = std::min(top, ink.top()), bottom = std::max(bottom, ink.bottom());
-      }
+      QRectF line = CachedInk(lines[i]);
+      if (line.isNull()) continue;
+      ink |= line.translated(0, double(i) * metrics_.lineSpacing());
     }
-    return any ? TextSize{right - left, bottom - top} : TextSize{};
+    return {ink.width() * font_.Factor(), ink.height() * font_.Factor()};
   }
 
  private:
-  QFont font_;
+  const QRectF& CachedInk(const std::string& line) const {
+    auto found = lineInk_.find(line);
+    if (found != lineInk_.end()) return found->second;
+    return lineInk_.emplace(line, InkOfLine(line, font_.reference)).first->second;
+  }
+
+  ChartFont font_;
   QFontMetricsF metrics_;
+  mutable std::unordered_map<std::string, QRectF> lineInk_;
 };
 
 }  // namespace

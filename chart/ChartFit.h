@@ -1,0 +1,38 @@
+// The bounded loop that lays a chart out again at smaller scales until it fits an image limit.
+#pragma once
+
+#include <functional>
+
+// A chart's image size in pixels, as whole numbers.
+struct ChartExtent {
+  double Width = 0;
+  double Height = 0;
+};
+
+struct ChartLimits {
+  int Width = 0;
+  int Height = 0;
+};
+
+// MaxWidth and MaxHeight as limits: a value of 0 or less is taken as its default (4000, 8000),
+// and both are kept within the bounds of ChartImage.h.
+ChartLimits FlowImageLimits();
+
+// A zoom factor that every size can be multiplied by: not a number or infinite gives 1, a
+// negative value its magnitude, and it is at most 1e6.
+float UsableScale(float scale);
+
+inline constexpr int kMaxShrinkPasses = 8;
+
+struct ChartFit {
+  float Scale = 1;     // the scale of the last pass, whose layout stands
+  ChartExtent Extent;  // that pass's image size
+  bool Fits = true;    // false: the image is to be cut at the limits
+  int Passes = 0;
+};
+
+// Lays out at scale; while the extent exceeds the limits, multiplies the scale by the tighter
+// limit's ratio (width when MaxWidth / MaxHeight < Width / Height, else height) and lays out
+// again. Gives up, keeping the last layout, after kMaxShrinkPasses passes or when a pass brings
+// the chart less than 1% nearer to the limits (sizes and a font that no longer shrink).
+ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut);

@@ -1,0 +1,34 @@
+#include "ChartFont.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double BoundedPixels(double size) { return std::isfinite(size) ? std::clamp(size, 1.0, 4096.0) : 1.0; }
+
+}  // namespace
+
+double ChartFontPixelSize(const TKxConfig& config) { return BoundedPixels(double(config.FontSize) * double(config.Scale)); }
+
+QString ChartFontFamily(const std::string& face) {
+  QString family = QString::fromStdString(face);
+  if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
+  static const QString sans = [] {
+    QFont probe(QStringLiteral("sans-serif"));
+    probe.setStyleHint(QFont::SansSerif);
+    return QFontInfo(probe).family();
+  }();
+  return sans;
+}
+
+ChartFont::ChartFont(const std::string& face, double size, bool bold) : pixelSize(BoundedPixels(size)) {
+  reference.setFamily(ChartFontFamily(face));
+  reference.setStyleHint(QFont::SansSerif);
+  reference.setPixelSize(kChartFontReferencePixels);
+  reference.setBold(bold);
+  reference.setHintingPreference(QFont::PreferNoHinting);
+}

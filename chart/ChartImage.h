@@ -1,0 +1,17 @@
+// Chart images of bounded size: no layout value, however large, allocates more than the bounds.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// The largest side the raster painter handles, and the largest pixel count (512 MB at 32 bits).
+inline constexpr int kMaxChartImageSide = 32767;
+inline constexpr long long kMaxChartImagePixels = 1LL << 27;
+
+// A width and height in pixels, each taken to the nearest integer (halves to even), at least 1,
+// at most kMaxChartImageSide, and the height cut so that the image holds at most
+// kMaxChartImagePixels pixels. Non-finite values count as 1.
+QSize BoundChartImageSize(double width, double height);
+
+// A blank white image of that size; throws std::runtime_error when the memory cannot be had.
+QImage MakeChartImage(QSize size);

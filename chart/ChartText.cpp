@@ -1,0 +1,23 @@
+#include "ChartText.h"
+
+QString ChartDisplayText(std::string_view text) {
+  QString display = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  display.replace(QChar('\r'), QChar('\n'));
+  if (display.endsWith(QChar('\n'))) display.chop(1);
+  return display;
+}
+
+void DrawChartText(QPainter& painter, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
+                   const QString& text) {
+  if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0) return;
+  const double factor = font.Factor();
+  painter.save();
+  painter.translate(rect.topLeft());
+  painter.scale(factor, factor);
+  const QRectF box(0, 0, rect.width() / factor, rect.height() / factor);
+  painter.setClipRect(box, Qt::IntersectClip);
+  painter.setFont(font.reference);
+  painter.drawText(box, int(alignment) | Qt::TextWordWrap, text);
+  painter.restore();
+}

@@ -1,0 +1,19 @@
+// Chart text drawn into a layout rectangle.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <string_view>
+
+#include "ChartFont.h"
+
+// Structure-XML text for display: CR LF and CR become line feeds and a final line break is
+// dropped, so that a code text's lines are centred as they stand.
+QString ChartDisplayText(std::string_view text);
+
+// Draws text in the font at its fractional size with the painter's pen, aligned in rect as
+// alignment says, wrapped at word boundaries and clipped at the rectangle.
+void DrawChartText(QPainter& painter, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
+                   const QString& text);

@@ -1,0 +1,106 @@
+#include "ChartFit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ChartImage.h"
+#include "SysVars.h"
+
+namespace {
+
+// A chart whose extent is proportional to the scale, as a layout without text would be.
+struct ProportionalChart {
+  double width, height;
+  std::vector<float> scales;
+  ChartExtent operator()(float scale) {
+    scales.push_back(scale);
+    return {std::nearbyint(width * scale), std::nearbyint(height * scale)};
+  }
+};
+
+}  // namespace
+
+TEST(ChartFit, ShrinksByTheTighterLimit) {
+  struct Case {
+    const char* name;
+    double width, height;
+    std::vector<float> scales;
+    bool fits;
+  } cases[] = {
+      {"fits", 3000, 7000, {1.0f}, true},
+      {"exactly the limit", 4000, 8000, {1.0f}, true},
+      {"width tighter", 5000, 1000, {1.0f, 0.8f}, true},
+      {"height tighter", 1000, 16000, {1.0f, 0.5f}, true},
+      {"tie takes the height", 8000, 16000, {1.0f, 0.5f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProportionalChart chart{c.width, c.height, {}};
+    ChartFit fit = FitChartToLimits(1.0f, {4000, 8000}, std::ref(chart));
+    EXPECT_EQ(chart.scales, c.scales);
+    EXPECT_EQ(fit.Fits, c.fits);
+    EXPECT_EQ(fit.Scale, c.scales.back());
+    EXPECT_LE(fit.Extent.Width, 4000);
+  }
+}
+
+TEST(ChartFit, GivesUpWhenTheChartNoLongerShrinks) {
+  int passes = 0;
+  // Fixed sizes (substitutes of zero settings, a font at its 1-pixel floor) that ignore the scale.
+  ChartFit fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float) {
+    ++passes;
+    return ChartExtent{9000, 100};
+  });
+  EXPECT_FALSE(fit.Fits);
+  EXPECT_EQ(passes, 2);
+  EXPECT_EQ(fit.Extent.Width, 9000);
+
+  passes = 0;
+  fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float scale) {
+    ++passes;
+    return ChartExtent{std::nearbyint(4100 + 100 * scale), 100};  // shrinks, ever more slowly
+  });
+  EXPECT_FALSE(fit.Fits);
+  EXPECT_LE(passes, kMaxShrinkPasses);
+}
+
+TEST(ChartFit, LimitsAndScalesAreUsable) {
+  const int savedWidth = MaxWidth, savedHeight = MaxHeight;
+  struct Case {
+    int maxWidth, maxHeight, width, height;
+  } cases[] = {{4000, 8000, 4000, 8000}, {0, -5, 4000, 8000}, {100000, 100000, kMaxChartImageSide, 4096}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.maxWidth) + " x " + std::to_string(c.maxHeight));
+    MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
+    ChartLimits limits = FlowImageLimits();
+    EXPECT_EQ(limits.Width, c.width);
+    EXPECT_EQ(limits.Height, c.height);
+  }
+  MaxWidth = savedWidth, MaxHeight = savedHeight;
+  EXPECT_EQ(UsableScale(1.25f), 1.25f);
+  EXPECT_EQ(UsableScale(0), 0);
+  EXPECT_EQ(UsableScale(-2), 2);
+  EXPECT_EQ(UsableScale(NAN), 1);
+  EXPECT_EQ(UsableScale(INFINITY), 1);
+  EXPECT_EQ(UsableScale(1e30f), 1e6f);
+}
+
+TEST(ChartImage, SizesAreBounded) {
+  struct Case {
+    double width, height;
+    int w, h;
+  } cases[] = {{140, 160, 140, 160},         {12.5, 13.5, 12, 14},           {0, -3, 1, 1},
+               {NAN, INFINITY, 1, 1},        {1e12, 10, kMaxChartImageSide, 10},
+               {30000, 30000, 30000, 4473}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    QSize size = BoundChartImageSize(c.width, c.height);
+    EXPECT_EQ(size.width(), c.w);
+    EXPECT_EQ(size.height(), c.h);
+  }
+  QImage image = MakeChartImage({3, 2});
+  EXPECT_EQ(image.size(), QSize(3, 2));
+  EXPECT_EQ(image.pixel(2, 1), 0xFFFFFFFFu);
+}
