@@ -1,0 +1,237 @@
+#include "IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The name of a section header line ("[Main]"), or nothing for any other line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  line.remove_prefix(1);
+  return Trim(line.substr(0, line.find(']')));
+}
+
+struct KeyValue {
+  std::string_view key, value;
+};
+
+// The key and value of a "key=value" line; nothing for comments, headers and other lines.
+std::optional<KeyValue> KeyValueOf(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
+  const size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return KeyValue{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+std::optional<uint32_t> ParseDigits(std::string_view digits, int base, uint64_t limit) {
+  if (digits.empty()) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else return std::nullopt;
+    value = value * base + digit;
+    if (value > limit) return std::nullopt;
+  }
+  return uint32_t(value);
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseIniInteger(std::string_view text) {
+  text = Trim(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  std::optional<uint32_t> magnitude;
+  if (text.starts_with('$')) {
+    magnitude = ParseDigits(text.substr(1), 16, 0xFFFFFFFFu);
+  } else if (text.starts_with("0x") || text.starts_with("0X")) {
+    magnitude = ParseDigits(text.substr(2), 16, 0xFFFFFFFFu);
+  } else {
+    magnitude = ParseDigits(text, 10, negative ? 2147483648u : 2147483647u);
+  }
+  if (!magnitude) return std::nullopt;
+  // Hexadecimal fills all 32 bits: $FFFFFFFF is -1.
+  const uint32_t bits = negative ? 0u - *magnitude : *magnitude;
+  return static_cast<int32_t>(bits);
+}
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) readError_ = ErrnoText();
+    return;
+  }
+  std::string bytes;
+  char buffer[8192];
+  ssize_t count;
+  while ((count = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, size_t(count));
+  if (count < 0) readError_ = ErrnoText();
+  ::close(fd);
+  if (!readError_.empty()) return;
+
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) {
+      lines_.push_back({bytes.substr(start), ""});
+      break;
+    }
+    const bool crlf = end > start && bytes[end - 1] == '\r';
+    lines_.push_back({bytes.substr(start, end - start - crlf), crlf ? "\r\n" : "\n"});
+    start = end + 1;
+  }
+}
+
+IniFile::Place IniFile::Find(std::string_view section, std::string_view key) const {
+  Place place;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view text = lines_[i].text;
+    if (i == 0 && text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
+    if (std::optional<std::string_view> name = SectionOf(text)) {
+      if (place.sectionLine != npos) break;  // only the first section of a name counts
+      if (EqualsNoCase(*name, section)) place.sectionLine = place.insertAt = i, ++place.insertAt;
+      continue;
+    }
+    if (place.sectionLine == npos) continue;
+    if (std::optional<KeyValue> entry = KeyValueOf(text); entry && EqualsNoCase(entry->key, key)) {
+      place.keyLine = i;
+      break;
+    }
+    if (!Trim(text).empty()) place.insertAt = i + 1;
+  }
+  return place;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+  const Place place = Find(section, key);
+  if (place.keyLine == npos) return std::string(defaultValue);
+  std::string_view value = KeyValueOf(lines_[place.keyLine].text)->value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
+int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
+  const Place place = Find(section, key);
+  if (place.keyLine == npos) return defaultValue;
+  return ParseIniInteger(KeyValueOf(lines_[place.keyLine].text)->value).value_or(defaultValue);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+std::string IniFile::NewLineEnding() const {
+  for (const Line& line : lines_)
+    if (!line.ending.empty()) return line.ending;
+  return "\n";
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  if (!readError_.empty())
+    throw IniFileError("Cannot write " + path_ + ": the file could not be read (" + readError_ + ")");
+  if (value.find_first_of("\r\n") != std::string_view::npos)
+    throw IniFileError("Cannot write " + path_ + ": the value of " + std::string(key) + " holds a line break");
+
+  const std::vector<Line> before = lines_;
+  const std::string ending = NewLineEnding();
+  const std::string entry = std::string(key) + "=" + std::string(value);
+  const Place place = Find(section, key);
+  if (place.keyLine != npos) {
+    Line& line = lines_[place.keyLine];
+    line.text = std::string(KeyValueOf(line.text)->key) + "=" + std::string(value);
+  } else if (place.sectionLine == npos) {
+    if (!lines_.empty()) {
+      if (lines_.back().ending.empty()) lines_.back().ending = ending;
+      if (!Trim(lines_.back().text).empty()) lines_.push_back({"", ending});
+    }
+    lines_.push_back({"[" + std::string(section) + "]", ending});
+    lines_.push_back({entry, ending});
+  } else {
+    Line& previous = lines_[place.insertAt - 1];
+    if (previous.ending.empty()) previous.ending = ending;
+    lines_.insert(lines_.begin() + ptrdiff_t(place.insertAt), {entry, ending});
+  }
+  try {
+    Save();
+  } catch (...) {
+    lines_ = before;
+    throw;
+  }
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteInteger(section, key, value ? 1 : 0);
+}
+
+void IniFile::Save() const {
+  // A symbolic link stays a link: the file it points at is replaced.
+  std::string target = path_;
+  struct stat link {};
+  if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::error_code ec;
+    target = std::filesystem::weakly_canonical(path_, ec).string();
+    if (ec) throw IniFileError("Cannot write " + path_ + ": " + ec.message());
+  }
+
+  std::string bytes;
+  for (const Line& line : lines_) bytes += line.text + line.ending;
+
+  // Written beside the file and renamed over it, so a failed write leaves the old file whole.
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw IniFileError("Cannot write " + path_ + ": " + ErrnoText());
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
+  bool written = ::fchmod(fd, mode) == 0;
+  for (size_t done = 0; written && done < bytes.size();) {
+    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    written = count > 0;
+    if (written) done += size_t(count);
+  }
+  std::string error = written ? "" : ErrnoText();
+  if (::close(fd) != 0 && error.empty()) error = ErrnoText();
+  if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = ErrnoText();
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    throw IniFileError("Cannot write " + path_ + ": " + error);
+  }
+}
+
+}  // namespace platform
