@@ -1,0 +1,77 @@
+// Building, synchronising and searching the code tree of a large structure document.
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include "CodeTree.h"
+
+namespace {
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "code_tree_bench";
+  static char* argv[] = {name, nullptr};
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+}
+
+void AddNode(XmlNode parent, const char* element, int mode, int depth) {
+  XmlNode node = parent.append_child(element);
+  SetAttr(node, "Mode", mode);
+  SetAttr(node, "Name", "$value = compute($value, $index);");
+  SetAttr(node, "BegPos", 100);
+  SetAttr(node, "EndPos", 140);
+  SetAttr(node, "Expanded", "1");
+  if (depth == 0) return;
+  AddNode(node, "RT_Code", 210, 0);
+  AddNode(node, "RT_IF", 301, depth - 1);
+  AddNode(node, "RT_WHILE", 601, depth - 1);
+}
+
+// A root and functions of 190 nodes each (depth 6): 64 functions give 12 161 nodes.
+void MakeDocument(pugi::xml_document& doc, int functions) {
+  ResetStructureDocument(doc);
+  XmlNode root = doc.append_child("Root");
+  SetAttr(root, "Name", "large.php");
+  for (int i = 0; i < functions; ++i) AddNode(root, "RT_FUNCTION", 1201, 6);
+}
+
+void BM_BuildCodeTree(benchmark::State& state) {
+  EnsureApplication();
+  pugi::xml_document doc;
+  MakeDocument(doc, int(state.range(0)));
+  QTreeWidget tree;
+  for (auto _ : state) BuildCodeTree(doc, &tree);
+  state.counters["nodes"] = double(doc.select_nodes("//*").size());
+}
+BENCHMARK(BM_BuildCodeTree)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// A document of 64 functions and its code tree.
+struct BuiltTree {
+  BuiltTree() {
+    MakeDocument(doc, 64);
+    BuildCodeTree(doc, &tree);
+  }
+  pugi::xml_document doc;
+  QTreeWidget tree;
+};
+
+void BM_SyncExpandedToXml(benchmark::State& state) {
+  EnsureApplication();
+  BuiltTree built;
+  built.tree.expandAll();
+  for (auto _ : state) SyncExpandedToXml(built.tree.topLevelItem(0), built.doc.document_element());
+}
+BENCHMARK(BM_SyncExpandedToXml)->Unit(benchmark::kMillisecond);
+
+void BM_FindXmlNodeOfTreeNode(benchmark::State& state) {
+  EnsureApplication();
+  BuiltTree built;
+  QTreeWidgetItem* item = built.tree.topLevelItem(0)->child(63);
+  while (item->childCount() > 0) item = item->child(item->childCount() - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(FindXmlNodeOfTreeNode(built.doc, item));
+}
+BENCHMARK(BM_FindXmlNodeOfTreeNode)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
