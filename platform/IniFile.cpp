@@ -121,7 +121,10 @@ IniFile::Place IniFile::Find(std::string_view section, std::string_view key) con
     if (i == 0 && text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
     if (std::optional<std::string_view> name = SectionOf(text)) {
       if (place.sectionLine != npos) break;  // only the first section of a name counts
-      if (EqualsNoCase(*name, section)) place.sectionLine = place.insertAt = i, ++place.insertAt;
+      if (EqualsNoCase(*name, section)) {
+        place.sectionLine = i;
+        place.insertAt = i + 1;
+      }
       continue;
     }
     if (place.sectionLine == npos) continue;
