@@ -1,0 +1,21 @@
+// The widget that shows a chart image at its natural size inside a scroll area. It takes no mouse
+// input of its own: the scroll area's viewport receives every click, on the image or beside it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class ChartImageView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ChartImageView(const QImage* image, QWidget* parent = nullptr);
+
+  // Takes the image's new size and repaints.
+  void ImageChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QImage* image_;
+};

@@ -1,0 +1,12 @@
+// The selection frame painted onto a chart image by XOR: painting it twice restores the picture.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+
+#include "ChartHitTest.h"
+
+// XORs the pixels from (Left, Top) up to, not including, (Right, Bottom) with the complement of
+// colorSelected (a TColor), so white paper under the frame shows colorSelected.
+void XorFrame(QImage& image, const ChartFrame& frame, int32_t colorSelected);
