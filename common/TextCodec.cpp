@@ -97,3 +97,21 @@ bool IsValidUtf8(std::string_view bytes) {
   }
   return true;
 }
+
+std::string RepairUtf8(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  size_t i = 0;
+  while (i < bytes.size()) {
+    size_t length = Utf8SequenceLength(static_cast<unsigned char>(bytes[i]));
+    if (i + length <= bytes.size() && IsValidUtf8(bytes.substr(i, length))) {
+      out.append(bytes.substr(i, length));
+      i += length;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}

@@ -17,3 +17,6 @@ std::string ConvertText(std::string_view bytes, const char* from, const char* to
 std::string Utf8ToGb2312Xml(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view bytes);
+
+// The bytes as valid UTF-8: each byte that starts no valid sequence becomes U+FFFD.
+std::string RepairUtf8(std::string_view bytes);

@@ -1,0 +1,84 @@
+#include "BracketMatch.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsOpener(int kind) { return kind == 4 || kind == 9; }
+int PartnerKind(int kind) { return kind == 4 ? 5 : 10; }
+
+}  // namespace
+
+int32_t MatchLink(WordSpan words, int32_t index) {
+  const int32_t count = int32_t(words.size());
+  if (index < 0 || index >= count || !IsOpener(words[size_t(index)].Kind)) return index + 1;
+  if (words[size_t(index)].LinkID > 0) return words[size_t(index)].LinkID;
+
+  // One frame per opener whose scan is under way; nested openers push, partners and the list end pop.
+  struct Frame {
+    int32_t opener;
+    int partner;
+    int32_t next;  // the word the scan looks at next
+  };
+  std::vector<Frame> frames{{index, PartnerKind(words[size_t(index)].Kind), index + 1}};
+  int32_t result = 0;
+  while (!frames.empty()) {
+    Frame& frame = frames.back();
+    bool finished = true;
+    result = frame.opener + 1;
+    while (frame.next < count) {
+      TKxWord& word = words[size_t(frame.next)];
+      if (IsOpener(word.Kind)) {
+        if (word.LinkID <= 0) {
+          frames.push_back({frame.next, PartnerKind(word.Kind), frame.next + 1});
+          finished = false;
+          break;
+        }
+        frame.next = std::max(word.LinkID, frame.next) + 1;
+      } else if (word.Kind == frame.partner) {
+        words[size_t(frame.opener)].LinkID = frame.next;
+        word.LinkID = frame.opener;
+        result = frame.next;
+        break;
+      } else {
+        ++frame.next;
+      }
+    }
+    if (!finished) continue;
+    frames.pop_back();
+    if (!frames.empty()) frames.back().next = result + 1;
+  }
+  return result;
+}
+
+std::vector<int32_t> LinkBrackets(WordSpan words) {
+  // A scan for a partner kind, started at word j, meets the same words whenever it runs: a nested
+  // opener always returns its partner or its own index plus 1. So the first partner such a scan
+  // reaches from j (firstClose[k][j]) follows from the words after j, computed back to front.
+  const int32_t count = int32_t(words.size());
+  constexpr int32_t kNone = -1;
+  std::vector<int32_t> firstBrace(size_t(count) + 2, kNone), firstParen(size_t(count) + 2, kNone);
+  for (TKxWord& word : words) word.LinkID = 0;
+  for (int32_t j = count - 1; j >= 0; --j) {
+    TKxWord& word = words[size_t(j)];
+    const size_t at = size_t(j);
+    if (IsOpener(word.Kind)) {
+      int32_t partner = (word.Kind == 4 ? firstBrace : firstParen)[at + 1];
+      int32_t returned = j + 1;
+      if (partner != kNone) {
+        word.LinkID = partner;
+        words[size_t(partner)].LinkID = j;  // the outermost opener that reaches a closer writes last
+        returned = partner;
+      }
+      firstBrace[at] = firstBrace[size_t(returned) + 1];
+      firstParen[at] = firstParen[size_t(returned) + 1];
+    } else {
+      firstBrace[at] = word.Kind == 5 ? j : firstBrace[at + 1];
+      firstParen[at] = word.Kind == 10 ? j : firstParen[at + 1];
+    }
+  }
+  std::vector<int32_t> unmatched;
+  for (int32_t j = 0; j < count; ++j)
+    if (IsOpener(words[size_t(j)].Kind) && words[size_t(j)].LinkID == 0) unmatched.push_back(j);
+  return unmatched;
+}

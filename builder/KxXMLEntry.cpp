@@ -1,0 +1,8 @@
+// The one export of the PHP language module.
+#include "GetXML.h"
+#include "ModuleEntries.h"
+
+extern "C" __attribute__((visibility("default"))) void GetXML(char** result, const char* text, TKxWords words,
+                                                              int32_t /*reserved*/) {
+  RunGetXML(result, text, words);
+}

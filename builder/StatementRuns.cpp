@@ -1,0 +1,115 @@
+// Runs of plain statements and branch bodies; the word helpers the handlers share.
+#include <algorithm>
+
+#include "HostMessage.h"
+#include "StructureBuilder.h"
+#include "TextCodec.h"
+
+bool IsConstructKind(int kind) {
+  return InKindList(kind, {301, 501, 601, 701, 801, 901, 1003, 1004, 1005, 1104, 1114});
+}
+
+StructureBuilder::StructureBuilder(std::string_view text, WordSpan words) : text_(text), words_(words) {}
+
+int32_t StructureBuilder::NextWord(int32_t index) const {
+  if (index >= High()) return kNoWord;
+  const int32_t next = NextValidID(words_, std::max(index, -1));
+  return next <= index || IsSkippedKind(Kind(next)) ? kNoWord : next;
+}
+
+int32_t StructureBuilder::Partner(int32_t index) const {
+  const int32_t link = words_[size_t(index)].LinkID;
+  return link > index && link <= High() ? link : kNoWord;
+}
+
+int32_t StructureBuilder::GroupEnd(int32_t index) const {
+  const int32_t partner = Partner(index);
+  return partner == kNoWord ? High() : partner;
+}
+
+int32_t StructureBuilder::AbsorbStatementEnds(int32_t last) const {
+  int32_t next = NextWord(last);
+  if (next == kNoWord) return last;
+  while (next <= High() && Kind(next) == 1) last = next++;
+  return last;
+}
+
+std::string StructureBuilder::Cut(int32_t beg, int32_t end) const {
+  return RepairUtf8(CopyTextRange(text_, beg, end));
+}
+
+void StructureBuilder::FlushCode(XmlNode parent, int32_t& first, int32_t last) const {
+  if (first < 0) return;
+  XmlNode code = parent.append_child("RT_Code");
+  SetAttr(code, "Mode", 210);
+  SetAttr(code, "BegPos", Beg(first));
+  SetAttr(code, "EndPos", End(last));
+  SetAttr(code, "Text", Cut(Beg(first), End(last)));
+  SetAttr(code, "Name", "code");
+  SetAttr(code, "Expanded", 0);
+  first = kNoWord;
+}
+
+Step StructureBuilder::AddNormal(XmlNode parent, int32_t from, int32_t to) {
+  if (from >= 0 && from <= High()) {
+    // A stretch that starts before the one built just before it means the build went backwards.
+    const int32_t start = Beg(from);
+    const bool backwards = !startPosList_.empty() && startPosList_.back() > start;
+    const std::string previous = backwards ? std::to_string(startPosList_.back()) : std::string();
+    startPosList_.push_back(start);
+    if (backwards) {
+      ShowHostMessage("Error when AddNormal!\r" + previous);
+      co_return from;
+    }
+  }
+  to = std::min(to, High());
+  int32_t pending = kNoWord;
+  int32_t current = from > to ? kNoWord : NextWord(from - 1);
+  while (current != kNoWord && current <= to) {
+    if (IsConstructKind(Kind(current))) {
+      FlushCode(parent, pending, current - 1);
+      const int32_t last = co_await AddConstruct(parent, current);
+      current = NextWord(last);
+    } else {
+      if (pending == kNoWord) pending = current;
+      ++current;
+    }
+  }
+  FlushCode(parent, pending, to);
+  co_return to;
+}
+
+Step StructureBuilder::AddBranchBody(XmlNode receiver, int32_t start) {
+  const int kind = Kind(start);
+  int32_t last = start;
+  if (kind == 4) {
+    last = GroupEnd(start);
+    co_await AddNormal(receiver, start + 1, Partner(start) == kNoWord ? last : last - 1);
+  } else if (InKindList(kind, {301, 501, 601, 701, 801, 1003, 1004, 1005})) {
+    last = co_await AddConstruct(receiver, start);
+  } else {
+    // One statement; one without its statement end runs to the end of the list.
+    last = kind == 901 ? TryStatementEnd(start) : FindKind(words_, start, 1);
+    if (last == kNoWord) last = High();
+    co_await AddNormal(receiver, start, last);
+  }
+  SetAttr(receiver, "BegPos", Beg(start));
+  SetAttr(receiver, "EndPos", End(last));
+  co_return last;
+}
+
+int32_t StructureBuilder::TryStatementEnd(int32_t keyword) const {
+  const int32_t block = NextWord(keyword);
+  if (block == kNoWord || Kind(block) != 4) return FindKind(words_, keyword, 1);
+  int32_t last = GroupEnd(block);
+  // Clauses after the block (catch (...) { } and finally { }): a plain word, an optional
+  // parenthesised group, then a brace block.
+  for (int32_t clause = NextWord(last); clause != kNoWord; clause = NextWord(last)) {
+    if (IsConstructKind(Kind(clause)) || InKindList(Kind(clause), {1, 2, 4, 5, 9, 10, 304, 308, 805, 806})) break;
+    int32_t next = NextWord(clause);
+    if (next != kNoWord && Kind(next) == 9) next = NextWord(GroupEnd(next));
+    if (next == kNoWord || Kind(next) != 4) break;
+    last = GroupEnd(next);
+  }
+  return last;
+}
