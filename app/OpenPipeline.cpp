@@ -42,9 +42,9 @@ struct ProgressCloser {
 // Pending window messages go through, but no user input: nothing can act on the windows.
 void LetPendingMessagesThrough() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-// Parses the structure XML into a new document of the window and rebuilds the tree from it, then
-// draws the first node. Building stays set when this fails.
-void InstallStructure(TForm_View& window, const std::string& xml) {
+}  // namespace
+
+void InstallStructureXml(TForm_View& window, const std::string& xml) {
   window.Building = true;
   window.ForgetChartNodes();
   window.XMLDocument = std::make_unique<pugi::xml_document>();
@@ -61,8 +61,6 @@ void InstallStructure(TForm_View& window, const std::string& xml) {
   window.Building = false;
   window.SelectFirstNode();
 }
-
-}  // namespace
 
 void OpenCodeFile(TForm_View& window, const QString& fileName, TKxConfig config) {
   const QFileInfo info(fileName);
@@ -89,7 +87,7 @@ void OpenCodeFile(TForm_View& window, const QString& fileName, TKxConfig config)
   };
   const AnalysisResult result = RunLanguageModules(folder, window.EditorText(), config.Language, step);
   if (result.status != AnalysisStatus::Done || !step("TreeView Creating ...")) return;
-  InstallStructure(window, result.xml);
+  InstallStructureXml(window, result.xml);
 }
 
 void ReloadCodeView(TForm_View& window) {
@@ -101,5 +99,5 @@ void ReloadCodeView(TForm_View& window) {
   AnalysisRun run(window);
   const AnalysisResult result = RunLanguageModules(ModuleFolder(AppDir, language), window.EditorText(), language);
   if (result.status != AnalysisStatus::Done) return;
-  InstallStructure(window, result.xml);
+  InstallStructureXml(window, result.xml);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "SysRecords.h"
 
 class TForm_View;
@@ -19,3 +21,7 @@ void OpenCodeFile(TForm_View& window, const QString& fileName, TKxConfig config)
 // Re-analyses the window's current editor text with its own settings, without the disk and
 // without the progress window; fails as OpenCodeFile does.
 void ReloadCodeView(TForm_View& window);
+
+// Parses xml into a new document of the window, rebuilds the code tree from it and draws the root's
+// first child. Building is set meanwhile and stays set when this throws.
+void InstallStructureXml(TForm_View& window, const std::string& xml);

@@ -1,27 +1,148 @@
 #include "CodeView.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "MessageSeam.h"
+#include "Settings.h"
 #include "SysVars.h"
 
 namespace {
 
-TEST(CodeView, NewWindowIsEmptyWithTheDefaultChartKind) {
+using platform::MessageAnswer;
+
+class CodeView : public ::testing::Test {
+ protected:
+  void SetUp() override { GlobalConfig = StartupConfig(); }
+  void TearDown() override { delete view; }
+
+  std::string SelectedText() const { return view->SynEdit->selectedText().toStdString(); }
+
+  QPointer<TForm_View> view = new TForm_View;
+};
+
+TEST_F(CodeView, NewWindowIsEmptyWithTheDefaultChartKind) {
   for (uint8_t kind : {0, 1, 2}) {
     SCOPED_TRACE(int(kind));
     GlobalConfig.DefaultChartType = kind;
-    QPointer<TForm_View> view = new TForm_View;
-    EXPECT_EQ(view->windowTitle(), "Form_View");
-    EXPECT_EQ(view->SpTBXItem_FlowChart->isChecked(), kind != 1);
-    EXPECT_EQ(view->SpTBXItem_NSChart->isChecked(), kind == 1);
-    EXPECT_FALSE(view->SpTBXItem_PADChart->isVisible());
-    EXPECT_FALSE(view->DocumentUsable());
-    EXPECT_TRUE(view->EditorText().empty());
-    delete view;
+    TForm_View fresh;
+    EXPECT_EQ(fresh.windowTitle(), "Form_View");
+    EXPECT_EQ(fresh.SpTBXItem_FlowChart->isChecked(), kind != 1);
+    EXPECT_EQ(fresh.SpTBXItem_NSChart->isChecked(), kind == 1);
+    EXPECT_FALSE(fresh.SpTBXItem_PADChart->isVisible());
+    EXPECT_FALSE(fresh.DocumentUsable());
+    EXPECT_FALSE(fresh.SelectedXmlNode());
+    EXPECT_TRUE(fresh.EditorText().empty());
   }
-  GlobalConfig.DefaultChartType = 0;
+}
+
+TEST_F(CodeView, SelectSourceRangeSelectsExactlyTheBytes) {
+  // Byte positions of the editor's UTF-8 text with its own line ends: "é" and "中" are 2 and 3 bytes.
+  view->LoadSourceText({"<?php\r\n$a = 'é';\r\necho '中';\r\n", SourceEncoding::Utf8, false});
+  struct Row {
+    const char* name;
+    int beg, end;
+    const char* selected;
+  } rows[] = {
+      {"one line", 7, 16, "$a = 'é';"},
+      {"across a line break", 13, 22, "é';\r\necho"},
+      {"last character is multi-byte", 25, 27, "中"},
+      {"no source", -1, -1, ""},
+      {"end beyond the text", 19, 400, "echo '中';\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    view->SelectSourceRange(row.beg, row.end);
+    EXPECT_EQ(SelectedText(), row.selected);
+  }
+}
+
+TEST_F(CodeView, SelectionLeavesTheCaretAtItsStart) {
+  view->LoadSourceText({"abc\ndef\n", SourceEncoding::Utf8, false});
+  view->SelectSourceRange(4, 6);
+  EXPECT_EQ(view->SynEdit->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 4);
+  view->SelectSourceRange(-1, 5);
+  EXPECT_FALSE(view->SynEdit->hasSelectedText());
+}
+
+TEST_F(CodeView, EditorHoldsUtf8OfFilesInOtherEncodings) {
+  view->LoadSourceText(DecodeSource("<?php echo '\xD6\xD0\xCE\xC4';\n"));  // GB18030
+  EXPECT_EQ(view->EditorText(), "<?php echo '\xE4\xB8\xAD\xE6\x96\x87';\n");
+  EXPECT_EQ(view->Encoding, SourceEncoding::Gb18030);
+  EXPECT_FALSE(view->SynEdit->isModified());
+}
+
+class SavePrompt : public CodeView {
+ protected:
+  void SetUp() override {
+    CodeView::SetUp();
+    view->FileName = dir.filePath("page.php");
+    QFile file(view->FileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?php echo 'caf\xE9';\n");  // Latin-1
+    file.close();
+    view->LoadSourceText(ReadSourceFile(view->FileName));
+    view->SynEdit->append("// changed\n");
+  }
+
+  bool Close(MessageAnswer answer) {
+    recorder.Answer(answer);
+    QCloseEvent event;
+    QCoreApplication::sendEvent(view, &event);
+    return event.isAccepted();
+  }
+
+  QByteArray FileBytes() const {
+    QFile file(view->FileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+
+  QTemporaryDir dir;
+  platform::MessageRecorder recorder;
+};
+
+TEST_F(SavePrompt, AsksWithTheFileName) {
+  EXPECT_FALSE(Close(MessageAnswer::Cancel));
+  ASSERT_EQ(recorder.Requests().size(), 1u);
+  const platform::MessageRequest& request = recorder.Requests()[0];
+  EXPECT_EQ(request.text, "Current File\r\r    \" " + view->FileName.toStdString() +
+                              "\"\r\rhas been changed,Do you want save it?");
+  EXPECT_EQ(request.buttons, platform::MessageButtons::YesNoCancel);
+  EXPECT_FALSE(view->Closing);
+  EXPECT_EQ(FileBytes(), "<?php echo 'caf\xE9';\n");
+}
+
+TEST_F(SavePrompt, NoClosesWithoutSaving) {
+  EXPECT_TRUE(Close(MessageAnswer::No));
+  EXPECT_EQ(FileBytes(), "<?php echo 'caf\xE9';\n");
+}
+
+TEST_F(SavePrompt, YesSavesInTheFilesOwnEncoding) {
+  view->FileTime.reset();
+  EXPECT_TRUE(Close(MessageAnswer::Yes));
+  EXPECT_EQ(FileBytes(), "<?php echo 'caf\xE9';\n// changed\n");
+  EXPECT_FALSE(view->SynEdit->isModified());
+  EXPECT_TRUE(view->FileTime.has_value());
+}
+
+TEST_F(SavePrompt, FailedSaveKeepsTheWindowOpen) {
+  view->FileName = dir.filePath("missing-folder/page.php");
+  EXPECT_FALSE(Close(MessageAnswer::Yes));
+  ASSERT_EQ(recorder.Requests().size(), 2u);
+  EXPECT_NE(recorder.Requests()[1].text.find("Cannot save"), std::string::npos);
+  EXPECT_TRUE(view->SynEdit->isModified());
+}
+
+TEST_F(SavePrompt, UnmodifiedWindowClosesWithoutAsking) {
+  view->SynEdit->setModified(false);
+  EXPECT_TRUE(Close(MessageAnswer::Cancel));
+  EXPECT_TRUE(recorder.Requests().empty());
 }
 
 }  // namespace
