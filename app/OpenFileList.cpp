@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "DspProject.h"
+
 
 uint8_t LanguageCodeOfFile(const QString& fileName, uint8_t current) {
   static const struct {
@@ -12,4 +14,16 @@ uint8_t LanguageCodeOfFile(const QString& fileName, uint8_t current) {
   for (const auto& entry : kCodes)
     if (extension == QLatin1String(entry.extension)) return entry.code;
   return current;
+}
+
+QStringList ExpandProjectFiles(const QStringList& chosen) {
+  QStringList files;
+  for (const QString& name : chosen) {
+    if (QFileInfo(name).suffix().toLower() != QLatin1String("dsp")) {
+      files << name;
+      continue;
+    }
+    for (const std::string& source : ReadDspSourceFiles(name.toStdString())) files << QString::fromStdString(source);
+  }
+  return files;
 }

@@ -1,15 +1,20 @@
+// The program: start-up, then the message loop until the main window closes.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "Main.h"
+#include "ProductInfo.h"
 #include "QtMessageSink.h"
+#include "ShowProgress.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Orvane");
+  QApplication::setApplicationName(ApplicationTitle);
   platform::InstallQtMessageSink();
-  QMainWindow window;
-  window.setWindowTitle("Orvane");
-  window.resize(1024, 768);
-  window.show();
-  return QApplication::exec();
+  MainForm = new TMainForm;
+  Form_progress = new TForm_ShowProgress;
+  MainForm->showMaximized();
+  const int result = QApplication::exec();
+  delete Form_progress;
+  delete MainForm;
+  return result;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestFiles.h"
+
 TEST(OpenFileList, LanguageCodeFollowsTheLowerCasedExtension) {
   const struct {
     const char* name;
@@ -15,3 +17,17 @@ TEST(OpenFileList, LanguageCodeFollowsTheLowerCasedExtension) {
   }
 }
 
+
+TEST(OpenFileList, AProjectInTheMiddleIsReplacedByItsSourcesInTheirOrder) {
+  ScratchDir dir;
+  WriteBytes(dir.File("b.cpp"), "int b;\n");
+  WriteBytes(dir.File("a.c"), "int a;\n");
+  WriteBytes(dir.File("a.h"), "int h;\n");
+  WriteBytes(dir.File("app.DSP"), "# Microsoft Developer Studio Project File\r\nSOURCE=.\\b.cpp\r\nSOURCE=.\\a.h\r\n"
+                                  "SOURCE=.\\a.c\r\n");
+  const QString first = QString::fromStdString(dir.File("first.php"));
+  const QString last = QString::fromStdString(dir.File("last.java"));
+  const QStringList files = ExpandProjectFiles({first, QString::fromStdString(dir.File("app.DSP")), last});
+  const QString folder = QString::fromStdString(dir.Path().string()) + "/";
+  EXPECT_EQ(files, (QStringList{first, folder + "./b.cpp", folder + "./a.c", last}));
+}

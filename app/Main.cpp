@@ -1,0 +1,234 @@
+#include "Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QUrl>
+
+#include "CodeView.h"
+#include "CommandGuard.h"
+#include "DesktopSeam.h"
+#include "MessageSeam.h"
+#include "OpenPipeline.h"
+#include "OpenFileList.h"
+#include "ProductInfo.h"
+#include "Settings.h"
+#include "SysVars.h"
+#include "TreeExpansion.h"
+#include "WindowArrange.h"
+#include "ZoomSteps.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+QString CleanPath(const QString& fileName) { return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath()); }
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  AppDir = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
+  setObjectName("MainForm");
+  MdiArea_ = new QMdiArea(this);
+  MdiArea_->setBackground(palette().brush(QPalette::Base));
+  MdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  MdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(MdiArea_);
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  ConnectCommands();
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) ScheduleFileCheck();
+  });
+}
+
+QList<TForm_View*> TMainForm::Views() const {
+  QList<TForm_View*> views;
+  // Qt lists the least recently activated window first.
+  const QList<QMdiSubWindow*> windows = MdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (auto* view = qobject_cast<TForm_View*>(*it); view && !view->Closing) views << view;
+  return views;
+}
+
+TForm_View* TMainForm::ActiveView() const {
+  if (auto* view = qobject_cast<TForm_View*>(MdiArea_->activeSubWindow()); view && !view->Closing) return view;
+  const QList<TForm_View*> views = Views();
+  return views.isEmpty() ? nullptr : views.first();
+}
+
+TForm_View* TMainForm::FindView(const QString& fileName) const {
+  const QString wanted = CleanPath(fileName);
+  for (TForm_View* view : Views())
+    if (!view->FileName.isEmpty() && CleanPath(view->FileName) == wanted) return view;
+  return nullptr;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  setWindowTitle(ProductName);
+  LoadMainIni(MainIniPath());
+}
+
+platform::FileDialogRequest TMainForm::OpenDialog() {
+  platform::FileDialogRequest dialog;
+  dialog.kind = platform::FileDialogRequest::Kind::Open;
+  dialog.title = "Open";
+  dialog.multiple = true;
+  dialog.filters = {
+      {"all support file  (*.c,*.cpp,*.pas,*.dpr,*.php)", "*.c;*.cpp;*.java;*.cs;*.pas;*.dpr;*.dsp;*.php"},
+      {"C file (*.cpp,*.c)", "*.c;*.cpp"},
+      {"Java file (*.java)", "*.java"},
+      {"C# file (*.cs)", "*.cs"},
+      {"Pascal file(*.pas,*.dpr)", "*.pas;*.dpr"},
+      {"VC project(*.dsp)", "*.dsp"},
+      {"PHP file(*.php)", "*.php"},
+      {"all file(*.*)", "*.*"}};
+  return dialog;
+}
+
+void TMainForm::MenuItem_OpenClick() {
+  const QStringList chosen = platform::ShowFileDialog(OpenDialog());
+  if (!chosen.isEmpty()) OpenFiles(chosen);
+}
+
+void TMainForm::OpenFiles(const QStringList& chosen) {
+  for (const QString& fileName : ExpandProjectFiles(chosen)) {
+    if (TForm_View* open = FindView(fileName)) {
+      MdiArea_->setActiveSubWindow(open);
+      continue;
+    }
+    GlobalConfig.Language = LanguageCodeOfFile(fileName, GlobalConfig.Language);
+    auto* view = new TForm_View;
+    MdiArea_->addSubWindow(view);
+    // An error of one file is shown and the others still open; the window keeps what it loaded.
+    platform::RunGuarded([&] { OpenCodeFile(*view, fileName, GlobalConfig); });
+    view->show();
+  }
+}
+
+void TMainForm::MenuItem_ReloadClick() {
+  if (TForm_View* view = ActiveView()) ReloadCodeView(*view);
+}
+
+void TMainForm::MenuItem_SaveClick() {
+  if (TForm_View* view = ActiveView(); view && !view->FileName.isEmpty()) view->SaveCodeFile();
+}
+
+void TMainForm::MenuItem_SaveAllClick() {
+  // A window that cannot be saved says so; the others are still saved.
+  for (TForm_View* view : Views())
+    if (!view->FileName.isEmpty()) platform::RunGuarded([view] { view->SaveCodeFile(); });
+}
+
+void TMainForm::MenuItem_CloseClick() {
+  if (TForm_View* view = ActiveView()) view->close();
+}
+
+void TMainForm::MenuItem_CloseAllClick() {
+  const QList<TForm_View*> views = Views();
+  for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->close();
+}
+
+void TMainForm::MenuItem_ExitClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  for (TForm_View* view : Views()) {
+    if (!view->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void TMainForm::RedrawAll() {
+  for (TForm_View* view : Views()) view->TreeViewClick();
+}
+
+void TMainForm::ToolButton_ZoomInClick() {
+  if (ZoomInStep(GlobalConfig)) RedrawAll();
+}
+
+void TMainForm::ToolButton_ZoomOutClick() {
+  if (ZoomOutStep(GlobalConfig)) RedrawAll();
+}
+
+void TMainForm::ToolButton_ExpandClick() {
+  TForm_View* view = ActiveView();
+  QTreeWidgetItem* item = view ? view->TreeView->currentItem() : nullptr;
+  if (!item) return;
+  {
+    const QSignalBlocker hold(view->TreeView);
+    SetSubtreeExpanded(item, true);
+  }
+  view->TreeViewClick();
+  view->TreeView->scrollToItem(item);
+}
+
+void TMainForm::ToolButton_CollapseClick() {
+  TForm_View* view = ActiveView();
+  QTreeWidgetItem* item = view ? view->TreeView->currentItem() : nullptr;
+  if (!item || !item->parent()) return;
+  {
+    const QSignalBlocker hold(view->TreeView);
+    SetSubtreeExpanded(item, false);
+  }
+  view->TreeViewClick();
+  view->TreeView->scrollToItem(item);
+}
+
+void TMainForm::MenuItem_ShowLineNumbersClick() {
+  LineNumbersChecked = MenuItem_ShowLineNumbers->isChecked();
+  for (TForm_View* view : Views()) view->ShowLineNumbers(LineNumbersChecked);
+}
+
+void TMainForm::ArrangeWindows(const QList<QRect>& rects) {
+  const QList<TForm_View*> views = Views();
+  for (int i = 0; i < views.size(); ++i) {
+    views[i]->showNormal();
+    views[i]->setGeometry(rects[i]);
+  }
+  // The most recent window ends in front and stays active.
+  for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->raise();
+  if (!views.isEmpty()) MdiArea_->setActiveSubWindow(views.first());
+}
+
+void TMainForm::MenuItem_TileHorizontallyClick() {
+  ArrangeWindows(TileRects(int(Views().size()), MdiArea_->viewport()->rect(), true));
+}
+
+void TMainForm::MenuItem_TileVerticallyClick() {
+  ArrangeWindows(TileRects(int(Views().size()), MdiArea_->viewport()->rect(), false));
+}
+
+void TMainForm::MenuItem_CascadeClick() {
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+  ArrangeWindows(CascadeRects(int(Views().size()), MdiArea_->viewport()->rect(), step));
+}
+
+void TMainForm::MenuItem_NextWindowClick() {
+  const QList<TForm_View*> views = Views();
+  if (views.size() > 1) MdiArea_->setActiveSubWindow(views.last());
+}
+
+void TMainForm::ToolButton_HelpClick() {
+  const QString help = QString::fromStdString(AppDir) + "Help.chm";
+  if (!QFileInfo::exists(help)) {
+    platform::ShowMessageBox({"Can not found the " + help.toStdString(), "Information", platform::MessageButtons::Ok,
+                              platform::MessageIcon::Information});
+    return;
+  }
+  platform::OpenWithDesktop(QUrl::fromLocalFile(help));
+}
+
+void TMainForm::MenuItem_HomePageClick() { platform::OpenWithDesktop(QUrl(HomePageAddress)); }
