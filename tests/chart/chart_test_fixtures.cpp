@@ -1,17 +1,14 @@
 #include "chart_test_fixtures.h"
 
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
+#include "Settings.h"
+
 TKxConfig StartupChartConfig() {
-  TKxConfig config;
-  config.Language = 2;
-  config.BaseWidth = 60, config.BaseHeight = 20, config.SpaceVert = 20, config.SpaceHorz = 10;
+  TKxConfig config = StartupConfig();
   config.FontName = "DejaVu Sans";
-  config.FontSize = 9;
-  config.FontColor = 0;
-  config.Color_Line = 128;
-  config.Scale = 1.0f;
-  config.ShowDetailCode = true;
   return config;
 }
 
@@ -40,4 +37,15 @@ XmlNode NodeAtPath(XmlNode node, std::string_view path) {
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return node;
+}
+
+std::string AttributeDump(XmlNode node) {
+  std::map<std::string, std::string> attributes;
+  for (pugi::xml_attribute a : node.attributes()) attributes[a.name()] = a.value();
+  std::ostringstream out;
+  out << node.name();
+  for (const auto& [name, value] : attributes) out << ' ' << name << '=' << value;
+  out << '\n';
+  for (XmlNode child : node.children()) out << AttributeDump(child);
+  return out.str();
 }

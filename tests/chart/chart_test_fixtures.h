@@ -8,7 +8,7 @@
 #include "XmlDoc.h"
 
 // The settings' start-up values (BaseWidth 60, BaseHeight 20, SpaceVert 20, SpaceHorz 10,
-// FontSize 9, Scale 1, dark red lines, black text) with an installed font face.
+// FontSize 9, Scale 1, dark red lines, black text, detail code shown) with an installed face.
 TKxConfig StartupChartConfig();
 
 // Parses xml into doc; every element without Expanded gets "True" unless keepExpanded.
@@ -17,3 +17,7 @@ XmlNode ParseChartXml(pugi::xml_document& doc, std::string_view xml, bool keepEx
 
 // The node at a path of child indexes such as "0/1" ("" is node itself).
 XmlNode NodeAtPath(XmlNode node, std::string_view path);
+
+// Every attribute of the subtree, a line per node with its attributes sorted by name (a redraw
+// may set X and Y before W, H and E).
+std::string AttributeDump(XmlNode node);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,18 +122,6 @@ TEST_P(NSLayoutTable, WritesTheExpectedAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, NSLayoutTable, ::testing::ValuesIn(LayoutCases()),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Every attribute of the subtree, each node's sorted by name (a redraw may append X and Y before W).
-std::string AttributeDump(XmlNode node) {
-  std::map<std::string, std::string> attributes;
-  for (pugi::xml_attribute a : node.attributes()) attributes[a.name()] = a.value();
-  std::ostringstream out;
-  out << node.name();
-  for (const auto& [name, value] : attributes) out << ' ' << name << '=' << value;
-  out << '\n';
-  for (XmlNode child : node.children()) out << AttributeDump(child);
-  return out.str();
-}
 
 TEST(NSLayout, CodeTextIsTrimmedAndASecondLayoutChangesNothing) {
   GlobalConfig.ShowDetailCode = true;

@@ -1,0 +1,57 @@
+// NS chart layout and drawing of generated functions, in nodes per second.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <memory>
+
+#include "NSChart.h"
+#include "NSLayout.h"
+#include "Settings.h"
+#include "SysVars.h"
+#include "generated_charts.h"
+
+namespace {
+
+int CountNodes(XmlNode node) {
+  int count = 1;
+  for (XmlNode child = node.first_child(); child; child = child.next_sibling()) count += CountNodes(child);
+  return count;
+}
+
+QGuiApplication& App() {
+  static int argc = 1;
+  static char name[] = "nschart_bench";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(argc, argv);
+  return app;
+}
+
+// One layout pass at scale 1 with the installed fonts.
+void BM_NSLayout(benchmark::State& state) {
+  App();
+  GlobalConfig = StartupConfig();
+  pugi::xml_document doc;
+  XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
+  std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  for (auto _ : state) benchmark::DoNotOptimize(LayoutNSChart(top, StartupConfig(), *measurer));
+  state.SetItemsProcessed(state.iterations() * CountNodes(top));
+}
+BENCHMARK(BM_NSLayout)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The whole drawing: layout passes until the image fits, then painting.
+void BM_DrawXmlNSChart(benchmark::State& state) {
+  App();
+  GlobalConfig = StartupConfig();
+  pugi::xml_document doc;
+  XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
+  QImage image;
+  for (auto _ : state) benchmark::DoNotOptimize(DrawXmlNSChart(top, image, StartupConfig()));
+  state.SetItemsProcessed(state.iterations() * CountNodes(top));
+  state.counters["image_height"] = image.height();
+}
+BENCHMARK(BM_DrawXmlNSChart)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

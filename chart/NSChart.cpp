@@ -1,0 +1,47 @@
+#include "NSChart.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <memory>
+
+#include "ChartFit.h"
+#include "ChartNumbers.h"
+#include "ChartImage.h"
+#include "NSDrawing.h"
+#include "NSLayout.h"
+
+ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
+  const ChartLimits limits = FlowImageLimits();
+  ChartLayoutResult layout;
+  const ChartFit fit = FitChartToLimits(UsableScale(config.Scale), limits, [&](float scale) {
+    config.Scale = scale;
+    layout = LayoutNSChart(node, config, measurer);
+    return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
+  });
+  // A chart that still exceeds the limits after the last pass is cut off at them.
+  QImage canvas = MakeChartImage(QSize(std::min(layout.ImageWidth, limits.Width), std::min(layout.ImageHeight, limits.Height)));
+  config.Scale = fit.Scale;
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    NSDrawContext context(painter, config, {layout.BW, layout.BH, layout.SH, layout.SV});
+    const float bh = layout.BH, sv = layout.SV;
+    const double cx = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
+    DrawNSTerminal(context, "START", cx, sv);
+    DrawNSLines(context, {{cx, sv + bh}, {cx, 2.0 * sv + bh}});
+    const double endTop = LayoutReal(node, "Y") + LayoutReal(node, "H") + sv;
+    DrawNSLines(context, {{cx, endTop - sv}, {cx, endTop}});
+    DrawNSTerminal(context, "END", cx, endTop);
+    DrawNSNode(node, context);
+  }
+  image.swap(canvas);
+  layout.ImageWidth = image.width();
+  layout.ImageHeight = image.height();
+  return layout;
+}
+
+ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config) {
+  std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  return DrawXmlNSChart(node, image, std::move(config), *measurer);
+}

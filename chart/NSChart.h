@@ -1,0 +1,17 @@
+// The NS chart of one node of the structure XML: layout into the XML and drawing into an image.
+#pragma once
+
+#include <QImage>
+
+#include "ChartLayoutResult.h"
+#include "SysRecords.h"
+#include "TextMeasure.h"
+#include "XmlDoc.h"
+
+// Lays the subtree of node out (writing X, Y, W, H, E), at a smaller scale while the image would
+// exceed MaxWidth × MaxHeight, and replaces image by the chart: START and END terminals around the
+// node's figure. Returns the scale, sizes and image size really used. A structure that cannot be
+// laid out throws XmlError naming the node and leaves image as it was.
+ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer);
+// The same with the installed fonts.
+ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config);

@@ -1,0 +1,139 @@
+#include "NSDrawing.h"
+
+#include <QPainterPath>
+#include <QRectF>
+
+#include <vector>
+
+#include "ChartNumbers.h"
+#include "ChartText.h"
+#include "ColorToArgb.h"
+#include "NSLayout.h"
+#include "NodeKinds.h"
+
+namespace {
+
+QColor ArgbColor(int32_t color) { return QColor::fromRgba(ColorToArgb(color)); }
+
+QString NSCaption(const NSDrawContext& context, int kind) {
+  return QString::fromStdString(ModeToKindName(kind, context.Language));
+}
+
+QString NodeText(XmlNode node, const char* name) { return ChartDisplayText(AttrText(node, name)); }
+
+void DrawNSOutline(NSDrawContext& c, double x, double y, double w, double h) {
+  DrawNSLines(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+}
+
+// The figure of a node kind, in the node's rectangle (x, y, w, h); kinds without one draw nothing.
+void DrawNSFigure(XmlNode node, int kind, NSDrawContext& c, double x, double y, double w, double h) {
+  const double bh = c.Sizes.BH, sh = c.Sizes.SH;
+  switch (kind) {
+    case 301: {
+      const int yesWidth = LayoutInt(ChildAt(node, 0), "W");
+      DrawNSLines(c, {{x, y}, {x + w, y}, {x + w, y + bh}, {x, y + bh}, {x, y}, {x + yesWidth, y + bh}, {x + w, y}});
+      DrawNSText(c, NSCaption(c, kind), true, x, y, 2.0 * yesWidth, bh);
+      return;
+    }
+    case 501:
+      DrawNSLines(c, {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}, {x + w - sh, y + h}});
+      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      return;
+    case 601:
+      DrawNSLines(c, {{x + sh, y + h}, {x, y + h}, {x, y}, {x + w, y}, {x + w, y + bh}});
+      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      return;
+    case 701:
+      DrawNSLines(c, {{x + w - sh, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+      DrawNSText(c, NSCaption(c, kind), true, x, y + h - bh, w, bh);
+      return;
+    case 801:
+      DrawNSOutline(c, x, y, w, bh);
+      DrawNSLines(c, {{x, y}, {x + bh, y + bh}});
+      DrawNSLines(c, {{x + w, y}, {x + w - bh, y + bh}});
+      DrawNSText(c, NSCaption(c, kind) + ' ' + NodeText(node, "Name"), true, x, y, w, bh);
+      return;
+    case 804:
+    case 805:
+      DrawNSOutline(c, x, y, w, bh);
+      DrawNSOutline(c, x, y, w, h);
+      DrawNSText(c, NodeText(node, "Name"), true, x, y, w, bh);
+      return;
+    case 901:
+      DrawNSOutline(c, x, y, w, h);
+      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      return;
+    case 903:
+    case 906:
+      DrawNSLines(c, {{x + w, y}, {x + w, y + bh}});
+      DrawNSLines(c, {{x, y + bh}, {x + w, y + bh}, {x + w, y + h}, {x, y + h}, {x, y + bh}});
+      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+NSDrawContext::NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes)
+    : Painter(painter),
+      ChartPen(ArgbColor(config.Color_Line), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+      TextPen(ArgbColor(config.FontColor)),
+      Regular(config.FontName, ChartFontPixelSize(config)),
+      Bold(config.FontName, ChartFontPixelSize(config), true),
+      Sizes(sizes),
+      Language(config.Language) {}
+
+void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) {
+  context.Painter.setPen(context.ChartPen);
+  context.Painter.drawPolyline(std::data(points), int(points.size()));
+}
+
+void DrawNSText(NSDrawContext& context, const QString& text, bool bold, double x, double y, double w, double h) {
+  context.Painter.setPen(context.TextPen);
+  DrawChartText(context.Painter, bold ? context.Bold : context.Regular, QRectF(x, y, w, h), Qt::AlignCenter, text);
+}
+
+void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, double w, double h) {
+  DrawNSOutline(context, x, y, w, h);
+  DrawNSText(context, text, false, x, y, w, h);
+}
+
+void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top) {
+  const double bw = context.Sizes.BW, bh = context.Sizes.BH;
+  const int half = RoundHalfEven(2.0 * bw / 3.0);
+  QPainterPath outline(QPointF(cx - half + 1, top));
+  outline.lineTo(cx + half - 1, top);
+  outline.arcTo(QRectF(cx + half - bh / 2, top, bh, bh), 90, -180);
+  outline.lineTo(cx - half + 1, top + bh);
+  outline.arcTo(QRectF(cx - half - bh / 2, top, bh, bh), 270, -180);
+  outline.closeSubpath();
+  context.Painter.setPen(context.ChartPen);
+  context.Painter.drawPath(outline);
+  DrawNSText(context, name, true, cx - bw, top, 2.0 * bw, bh);
+}
+
+void DrawNSNode(XmlNode node, NSDrawContext& context) {
+  const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
+  const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
+  const int kind = NSNodeKind(node);
+  if (ChildCount(node) == 0) {
+    if (kind == 210 && ShowsDetailText(node))
+      DrawNSBox(context, NodeText(node, "Text"), x, y, w, h);
+    else if (IsNSHeaderKind(kind))
+      DrawNSFigure(node, kind, context, x, y, w, h);
+    else
+      DrawNSBox(context, NSCaption(context, kind), x, y, w, h);
+    return;
+  }
+  const bool expanded = NSExpanded(node);
+  if (!expanded && !IsNSHeaderKind(kind)) {
+    DrawNSBox(context, NSCaption(context, kind), x, y, w, h);
+    return;
+  }
+  DrawNSFigure(node, kind, context, x, y, w, h);
+  if (!expanded) return;
+  for (XmlNode child = node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element) DrawNSNode(child, context);
+}

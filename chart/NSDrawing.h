@@ -1,0 +1,38 @@
+// Nassi-Shneiderman chart figures painted from the layout attributes: lines and text, no fills.
+#pragma once
+
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "ChartFont.h"
+#include "ScaledSizes.h"
+#include "SysRecords.h"
+#include "XmlDoc.h"
+
+// One drawing's painter, pens, fonts and sizes.
+struct NSDrawContext {
+  NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes);
+  QPainter& Painter;
+  QPen ChartPen;  // Color_Line, 1 pixel
+  QPen TextPen;   // FontColor
+  ChartFont Regular, Bold;
+  ScaledSizes Sizes;
+  uint8_t Language;
+};
+
+// Strokes one open polyline through the points with the chart pen.
+void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points);
+// Draws text centred in the rectangle (x, y, w, h), wrapped and clipped there.
+void DrawNSText(NSDrawContext& context, const QString& text, bool bold, double x, double y, double w, double h);
+// The rectangle (x, y, w, h) with text in the regular font centred in it.
+void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, double w, double h);
+// A stadium BH high whose centre line is at x = cx and whose top is at y = top, with name in bold.
+void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top);
+// Draws the node's figure and, when it is expanded, its children's. Throws XmlError naming a node
+// whose layout or attributes cannot be read.
+void DrawNSNode(XmlNode node, NSDrawContext& context);
