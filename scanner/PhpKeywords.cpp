@@ -50,19 +50,43 @@ constexpr std::array kKeywords{
 };
 
 constexpr size_t kLongestKeyword = 15;
+constexpr size_t kSlots = 128;  // a power of two, well above the number of keywords
+
+unsigned char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+
+size_t Slot(std::string_view label) {
+  size_t last = label.size() - 1;
+  return (label.size() * 7 + Fold(label[0]) * 31 + Fold(label[1]) * 3 + Fold(label[last]) * 131) & (kSlots - 1);
+}
+
+// Open addressing with linear probing; an empty name marks a free slot.
+using KeywordTable = std::array<KeywordEntry, kSlots>;
+
+KeywordTable BuildTable() {
+  KeywordTable table{};
+  for (const KeywordEntry& entry : kKeywords) {
+    size_t slot = Slot(entry.name);
+    while (!table[slot].name.empty()) slot = (slot + 1) & (kSlots - 1);
+    table[slot] = entry;
+  }
+  return table;
+}
+
+bool EqualsFolded(std::string_view label, std::string_view lowerName) {
+  if (label.size() != lowerName.size()) return false;
+  for (size_t i = 0; i < label.size(); ++i) {
+    if (Fold(label[i]) != static_cast<unsigned char>(lowerName[i])) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
 PhpKeyword FindPhpKeyword(std::string_view label) {
+  static const KeywordTable table = BuildTable();
   if (label.size() < 2 || label.size() > kLongestKeyword) return PhpKeyword::None;
-  char lower[kLongestKeyword];
-  for (size_t i = 0; i < label.size(); ++i) {
-    char c = label[i];
-    lower[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-  }
-  std::string_view folded(lower, label.size());
-  for (const KeywordEntry& entry : kKeywords) {
-    if (entry.name.size() == folded.size() && entry.name == folded) return entry.keyword;
+  for (size_t slot = Slot(label); !table[slot].name.empty(); slot = (slot + 1) & (kSlots - 1)) {
+    if (EqualsFolded(label, table[slot].name)) return table[slot].keyword;
   }
   return PhpKeyword::None;
 }

@@ -31,12 +31,6 @@ size_t SkipPrefixedInteger(std::string_view text, size_t pos, bool (*isDigit)(un
 constexpr std::array<std::string_view, 12> kCastTypes{
     "int", "integer", "bool", "boolean", "float", "double", "real", "string", "binary", "array", "object", "unset"};
 
-// Longest first, so the first match is the longest.
-constexpr std::array<std::string_view, 34> kOperators{
-    "===", "!==", "<=>", "**=", "...", "<<=", ">>=", "?\?=", "?->",
-    "==", "!=", "<>", "<=", ">=", "&&", "||", "++", "--", "+=", "-=", "*=", "/=", ".=",
-    "%=", "&=", "|=", "^=", "->", "=>", "::", "<<", ">>", "??", "**"};
-
 }  // namespace
 
 bool MatchesFolded(std::string_view text, size_t pos, std::string_view word) {
@@ -96,11 +90,47 @@ size_t CastLength(std::string_view text, size_t pos) {
 }
 
 size_t OperatorLength(std::string_view text, size_t pos) {
-  char first = text[pos];
-  for (std::string_view op : kOperators) {
-    if (op[0] == first && text.substr(pos, op.size()) == op) return op.size();
+  const unsigned char c = text[pos];
+  const unsigned char c1 = At(text, pos + 1);
+  const unsigned char c2 = At(text, pos + 2);
+  switch (c) {
+    case '=':  // = == === =>
+      if (c1 == '=') return c2 == '=' ? 3 : 2;
+      return c1 == '>' ? 2 : 1;
+    case '!':  // ! != !==
+      if (c1 == '=') return c2 == '=' ? 3 : 2;
+      return 1;
+    case '<':  // < <= <=> << <<= <>
+      if (c1 == '=') return c2 == '>' ? 3 : 2;
+      if (c1 == '<') return c2 == '=' ? 3 : 2;
+      return c1 == '>' ? 2 : 1;
+    case '>':  // > >= >> >>=
+      if (c1 == '>') return c2 == '=' ? 3 : 2;
+      return c1 == '=' ? 2 : 1;
+    case '*':  // * *= ** **=
+      if (c1 == '*') return c2 == '=' ? 3 : 2;
+      return c1 == '=' ? 2 : 1;
+    case '?':  // ? ?? ??= ?->
+      if (c1 == '?') return c2 == '=' ? 3 : 2;
+      return c1 == '-' && c2 == '>' ? 3 : 1;
+    case '.':  // . .= ...
+      if (c1 == '.' && c2 == '.') return 3;
+      return c1 == '=' ? 2 : 1;
+    case '-':  // - -= -- ->
+      return c1 == '=' || c1 == '-' || c1 == '>' ? 2 : 1;
+    case '+':  // + += ++
+      return c1 == '=' || c1 == '+' ? 2 : 1;
+    case '&':  // & &= &&
+      return c1 == '=' || c1 == '&' ? 2 : 1;
+    case '|':  // | |= ||
+      return c1 == '=' || c1 == '|' ? 2 : 1;
+    case '/': case '%': case '^':
+      return c1 == '=' ? 2 : 1;
+    case ':':
+      return c1 == ':' ? 2 : 1;
+    default:
+      return 1;
   }
-  return 1;
 }
 
 size_t SkipLineComment(std::string_view text, size_t pos, Region region) {

@@ -19,7 +19,7 @@ bool IsBadByte(unsigned char c) { return (c < 0x20 && !IsCodeSpace(c)) || c == 0
 
 class WordScanner {
  public:
-  explicit WordScanner(std::string_view text) : text_(text), roles_(words_) { words_.reserve(text.size() / 6 + 16); }
+  explicit WordScanner(std::string_view text) : text_(text), roles_(words_) { words_.reserve(text.size() / 5 + 16); }
 
   std::vector<TKxWord> Run() {
     while (pos_ < text_.size()) {
