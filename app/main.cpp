@@ -1,5 +1,6 @@
 // The program: start-up, then the message loop until the main window closes.
 #include <QApplication>
+#include <QScreen>
 
 #include "Main.h"
 #include "ProductInfo.h"
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
   platform::InstallQtMessageSink();
   MainForm = new TMainForm;
   Form_progress = new TForm_ShowProgress;
+  // Without a window manager (a bare X server) maximising does nothing: take the screen first.
+  MainForm->setGeometry(MainForm->screen()->availableGeometry());
   MainForm->showMaximized();
   const int result = QApplication::exec();
   delete Form_progress;

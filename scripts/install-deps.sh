@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libqscintilla2-qt6-dev
   libpugixml-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth php-cli php-ast poppler-utils
+  xvfb xauth xdotool x11-apps php-cli php-ast poppler-utils
   fonts-dejavu-core fonts-wqy-microhei
 )
 
