@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ChartNodes.h"
 #include "ChartNumbers.h"
 #include "CodeBox.h"
 
@@ -10,18 +11,6 @@ namespace {
 
 // Deeper subtrees are refused with an error instead of overflowing the stack of the recursive passes.
 constexpr int kMaxNSDepth = 10000;
-
-XmlNode FirstElement(XmlNode node) {
-  XmlNode child = node.first_child();
-  while (child && child.type() != pugi::node_element) child = child.next_sibling();
-  return child;
-}
-
-XmlNode NextElement(XmlNode node) {
-  XmlNode next = node.next_sibling();
-  while (next && next.type() != pugi::node_element) next = next.next_sibling();
-  return next;
-}
 
 TNSSize ReadNSSize(XmlNode node) { return {LayoutInt(node, "W"), LayoutInt(node, "H"), LayoutInt(node, "E")}; }
 
@@ -106,36 +95,13 @@ void SetNSRect(XmlNode node, double x, double y, double w, double h) {
 
 }  // namespace
 
-int NSNodeKind(XmlNode node) {
-  if (!HasAttr(node, "Mode") && node && node.parent().type() == pugi::node_document) return -1;
-  return int(AttrInt(node, "Mode"));
-}
+int NSNodeKind(XmlNode node) { return ChartNodeKind(node); }
 
 bool IsNSHeaderKind(int kind) { return kind == 804 || kind == 805 || kind == 903 || kind == 906; }
 
-bool NSExpanded(XmlNode node) {
-  if (!HasAttr(node, "Expanded")) ThrowStructure(node, "attribute Expanded is missing");
-  return IsExpandedNode(node);
-}
+bool NSExpanded(XmlNode node) { return ChartNodeExpanded(node); }
 
-void ClearNSLayoutAttributes(XmlNode top) {
-  // An explicit walk: the subtree may be deeper than the recursive passes allow (checked there).
-  int depth = 0;
-  XmlNode node = top;
-  while (node) {
-    RemoveAttr(node, "W");
-    RemoveAttr(node, "H");
-    RemoveAttr(node, "E");
-    if (XmlNode child = FirstElement(node)) {
-      if (++depth > kMaxNSDepth)
-        ThrowStructure(top, "nested deeper than " + std::to_string(kMaxNSDepth) + " levels");
-      node = child;
-      continue;
-    }
-    while (node != top && !NextElement(node)) node = node.parent(), --depth;
-    node = node == top ? XmlNode() : NextElement(node);
-  }
-}
+void ClearNSLayoutAttributes(XmlNode top) { ClearLayoutSizes(top, kMaxNSDepth); }
 
 TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
   if (HasAttr(node, "W")) return ReadNSSize(node);

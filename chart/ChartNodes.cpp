@@ -1,0 +1,52 @@
+#include "ChartNodes.h"
+
+#include <string>
+
+#include "ScaledSizes.h"
+
+int ChartNodeKind(XmlNode node) {
+  if (node && !HasAttr(node, "Mode") && node.parent().type() == pugi::node_document) return -1;
+  return int(AttrInt(node, "Mode"));
+}
+
+bool ChartNodeExpanded(XmlNode node) {
+  if (!HasAttr(node, "Expanded")) throw XmlError(DescribeNode(node) + ": attribute Expanded is missing");
+  return IsExpandedNode(node);
+}
+
+XmlNode FirstElement(XmlNode node) {
+  XmlNode child = node.first_child();
+  while (child && child.type() != pugi::node_element) child = child.next_sibling();
+  return child;
+}
+
+XmlNode NextElement(XmlNode node) {
+  XmlNode next = node.next_sibling();
+  while (next && next.type() != pugi::node_element) next = next.next_sibling();
+  return next;
+}
+
+XmlNode LastElement(XmlNode node) {
+  XmlNode child = node.last_child();
+  while (child && child.type() != pugi::node_element) child = child.previous_sibling();
+  return child;
+}
+
+void ClearLayoutSizes(XmlNode top, int maxDepth) {
+  // An explicit walk, so that a subtree too deep for the recursive passes is refused, not overflowed.
+  int depth = 0;
+  XmlNode node = top;
+  while (node) {
+    RemoveAttr(node, "W");
+    RemoveAttr(node, "H");
+    RemoveAttr(node, "E");
+    if (XmlNode child = FirstElement(node)) {
+      if (++depth > maxDepth)
+        throw XmlError(DescribeNode(top) + ": nested deeper than " + std::to_string(maxDepth) + " levels");
+      node = child;
+      continue;
+    }
+    while (node != top && !NextElement(node)) node = node.parent(), --depth;
+    node = node == top ? XmlNode() : NextElement(node);
+  }
+}

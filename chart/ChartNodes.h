@@ -1,0 +1,23 @@
+// Reading structure-XML nodes as the chart engines do.
+#pragma once
+
+#include "XmlDoc.h"
+
+// The node's kind: its Mode, or -1 for the document element, which carries none. Throws XmlError
+// naming any other node without a readable Mode.
+int ChartNodeKind(XmlNode node);
+
+// Expanded read as a truth value (only "True" is true); throws XmlError naming the node when the
+// attribute is missing.
+bool ChartNodeExpanded(XmlNode node);
+
+// Element children in document order: the first, the next after a child (null at the end), and
+// the last.
+XmlNode FirstElement(XmlNode node);
+XmlNode NextElement(XmlNode node);
+XmlNode LastElement(XmlNode node);
+
+// Removes W, H and E from top and all its descendants; X and Y stay. Throws XmlError naming top
+// when the subtree is nested deeper than maxDepth levels, which the recursive layout passes
+// could not take.
+void ClearLayoutSizes(XmlNode top, int maxDepth);

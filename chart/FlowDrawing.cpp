@@ -1,0 +1,202 @@
+#include "FlowDrawing.h"
+
+#include <cmath>
+
+#include "ChartNodes.h"
+#include "ChartNumbers.h"
+#include "ChartText.h"
+#include "FlowLayout.h"
+#include "NodeKinds.h"
+
+namespace {
+
+QString NameOf(XmlNode node) { return ChartDisplayText(AttrText(node, "Name")); }
+
+QString KindCaption(int kind, const FlowCanvas& canvas) { return QString::fromStdString(ModeToKindName(kind, canvas.Language)); }
+
+void ReadCurrentValues(XmlNode node, FlowCanvas& canvas) {
+  canvas.X = LayoutReal(node, "X");
+  canvas.Y = LayoutReal(node, "Y");
+  canvas.E = LayoutReal(node, "E");
+  canvas.W = LayoutReal(node, "W");
+  canvas.H = LayoutReal(node, "H");
+}
+
+// The bottom of a child: its Y + H.
+double Bottom(XmlNode child) { return LayoutReal(child, "Y") + LayoutReal(child, "H"); }
+
+// A box at the current point with its connector down the gap below it.
+void DrawConnectedBox(FlowCanvas& c, const QString& text, bool sideBars) {
+  DrawFlowBox(c, text, sideBars, c.X, c.Y);
+  DrawFlowLines(c, {{c.X, c.Y + c.Sizes.BH}, {c.X, c.Y + c.Sizes.BH + c.Sizes.SV}});
+}
+
+void DrawIf(XmlNode node, FlowCanvas& c) {
+  const ScaledSizes& s = c.Sizes;
+  const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W;
+  XmlNode yes = ChildAt(node, 0), no = ChildAt(node, 1);
+  DrawFlowDecision(c, NameOf(node), X, Y);
+  DrawFlowLines(c, {{X, Y + 2 * s.BH}, {X, Y + 2 * s.BH + s.SV}});
+  if (LayoutReal(no, "W") == -1) {
+    DrawFlowLines(c, {{X + s.BW, Y + s.BH}, {xR, Y + s.BH}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+    DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
+  } else {
+    const double noX = LayoutReal(no, "X"), noY = LayoutReal(no, "Y");
+    DrawFlowLines(c, {{X + s.BW, Y + s.BH}, {noX, Y + s.BH}, {noX, noY}});
+    DrawFlowLines(c, {{noX, Bottom(no)}, {noX, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  }
+  DrawFlowLines(c, {{X, Bottom(yes)}, {X, Y + H}});
+}
+
+void DrawFor(XmlNode node, FlowCanvas& c) {
+  const ScaledSizes& s = c.Sizes;
+  const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
+  FillFlowPolygon(c,
+                  {{X - s.BW, Y}, {xR - s.SH - s.BH, Y}, {xR - s.SH, Y + s.BH / 2}, {xR - s.SH - s.BH, Y + s.BH},
+                   {X - s.BW, Y + s.BH}, {X - s.BW, Y}},
+                  c.DecisionColor);
+  DrawFlowCaption(c, "for " + NameOf(node), QRectF(X - s.BW, Y, c.W - s.SH - s.BH / 2, s.BH));
+  DrawFlowLines(c, {{X, Y + s.BH}, {X, Y + s.BH + s.SV}});
+  DrawFlowLines(c, {{xR - s.SH, Y + s.BH / 2}, {xR, Y + s.BH / 2}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
+  DrawFlowLines(c, {{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y + s.BH / 2}, {X - s.BW, Y + s.BH / 2}});
+  DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + H / 2});
+}
+
+void DrawWhile(XmlNode node, FlowCanvas& c) {
+  const ScaledSizes& s = c.Sizes;
+  const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
+  DrawFlowDecision(c, NameOf(node), X, Y + s.SV);
+  DrawFlowLines(c, {{X, Y + 2 * s.BH + s.SV}, {X, Y + 2 * s.BH + 2 * s.SV}});
+  DrawFlowLines(c, {{X + s.BW, Y + s.BH + s.SV}, {xR, Y + s.BH + s.SV}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
+  DrawFlowLines(c, {{X, Bottom(ChildAt(node, 0))}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
+  DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + H / 2});
+}
+
+void DrawDoWhile(XmlNode node, FlowCanvas& c) {
+  const ScaledSizes& s = c.Sizes;
+  const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
+  const double D = Bottom(ChildAt(node, 0));
+  DrawFlowDecision(c, NameOf(node), X, D);
+  DrawFlowLines(c, {{X, D + 2 * s.BH}, {X, D + 2 * s.BH + s.SV}});
+  const double exitY = Y + H - 3 * s.SV - s.BH;
+  DrawFlowLines(c, {{X + s.BW, exitY}, {xR, exitY}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H - 2 * s.SV - s.BH / 2});
+  DrawFlowLines(c, {{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
+  DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + (H - 2 * s.SV) / 2});
+}
+
+bool IsJump(int kind) { return kind == 1002 || kind == 1003 || kind == 1004 || kind == 1005; }
+
+// Each case item is a column under a diamond of its own; the switch's Y and H frame them all.
+void DrawSwitch(XmlNode node, FlowCanvas& c) {
+  const ScaledSizes& s = c.Sizes;
+  const double switchX = c.X, switchY = c.Y, switchH = c.H;
+  const bool fallsThrough = c.Language == 2 || c.Language == 4;
+  c.FallThrough = false;
+  int index = 0;
+  for (XmlNode item = FirstElement(node); item; item = NextElement(item), ++index) {
+    ReadCurrentValues(item, c);
+    const double x = c.X, y = c.Y, h = c.H, xl = x - s.BW - c.E, xr = x - s.BW + c.W;
+    const bool last = !NextElement(item);
+    DrawFlowDecision(c, NameOf(item), x, y - 2 * s.BH - 2 * s.SV);
+    DrawFlowLines(c, {{x, y - 2 * s.SV}, {x, y}});
+    if (c.FallThrough) {
+      DrawFlowLines(c, {{x, y - s.SV}, {xl, y - s.SV}});
+      c.FallThrough = false;
+    }
+    if (index > 0) DrawFlowLines(c, {{x - s.BW, y - s.BH - 2 * s.SV}, {xl, y - s.BH - 2 * s.SV}});
+    if (!last) {
+      DrawFlowLines(c, {{x + s.BW, y - s.BH - 2 * s.SV}, {xr + 2 * s.SH, y - s.BH - 2 * s.SV}});
+      if (fallsThrough) {
+        XmlNode lastChild = LastElement(item);
+        if (!lastChild) {
+          DrawFlowLines(c, {{x, y}, {xr + s.SH, y}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
+          c.FallThrough = true;
+        } else if (!IsJump(ChartNodeKind(lastChild))) {
+          DrawFlowLines(c, {{x, y + h}, {xr + s.SH, y + h}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
+          c.FallThrough = true;
+        }
+      }
+    } else {
+      DrawFlowLines(c, {{x, switchY + switchH - s.SV}, {switchX, switchY + switchH - s.SV}, {switchX, switchY + switchH}});
+    }
+    if (!c.FallThrough) DrawFlowLines(c, {{x, y + h}, {x, switchY + switchH - s.SV}});
+    DrawFlowArrow(c, ArrowDirection::Down, {x, y + h - 3.5});
+  }
+}
+
+// The figure of an expanded node (or of a case item, catch or finally in any state).
+void DrawKindFigure(XmlNode node, int kind, FlowCanvas& c) {
+  switch (kind) {
+    case 301:
+      DrawIf(node, c);
+      return;
+    case 501:
+      DrawFor(node, c);
+      return;
+    case 601:
+      DrawWhile(node, c);
+      return;
+    case 701:
+      DrawDoWhile(node, c);
+      return;
+    case 801:
+      DrawSwitch(node, c);
+      return;
+    case 804:
+    case 805:
+      if (ChildCount(node) > 0 && !ChartNodeExpanded(node)) DrawConnectedBox(c, "... ...", true);
+      return;
+    case 901:
+      DrawFlowTryShape(c, KindCaption(901, c), false, TryShape::Head);
+      DrawFlowTryShape(c, "TRY END", false, TryShape::End);
+      return;
+    case 903:
+    case 906:
+      DrawFlowTryShape(c, KindCaption(kind, c), !ChartNodeExpanded(node), TryShape::Part);
+      return;
+    default:
+      return;  // the children's figures join up by themselves
+  }
+}
+
+}  // namespace
+
+void DrawFlowNode(XmlNode node, FlowCanvas& c) {
+  ReadCurrentValues(node, c);
+  if (c.W == -1) return;
+  const int kind = ChartNodeKind(node);
+  switch (FlowFigureOf(node, kind)) {
+    case FlowFigure::CodeText:
+      DrawFlowCodeText(c, ChartDisplayText(AttrText(node, "Text")), c.X, c.Y, c.W, c.H - c.Sizes.SV);
+      DrawFlowLines(c, {{c.X, c.Y + c.H - c.Sizes.SV}, {c.X, c.Y + c.H}});
+      return;
+    case FlowFigure::Box:
+    case FlowFigure::EmptyBranch:  // widened when drawn on its own
+      DrawConnectedBox(c, KindCaption(kind, c), false);
+      return;
+    case FlowFigure::Composite:
+      DrawKindFigure(node, kind, c);
+      if (ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
+      for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawFlowNode(child, c);
+      return;
+  }
+}
+
+void PaintFlowChart(XmlNode top, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout) {
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  FlowCanvas canvas(painter, config, layout);
+  const ScaledSizes& s = canvas.Sizes;
+  const double x = LayoutReal(top, "X");
+  canvas.X = x;
+  canvas.Y = s.SV;
+  DrawFlowTerminal(canvas, "START");
+  DrawFlowLines(canvas, {{x, double(s.SV) + s.BH}, {x, 2.0 * s.SV + s.BH}});
+  canvas.Y = std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H"));
+  DrawFlowTerminal(canvas, "END");
+  DrawFlowNode(top, canvas);
+}

@@ -1,0 +1,17 @@
+// Drawing a laid-out flowchart: the figure of every shown node, from its layout attributes.
+#pragma once
+
+#include <QImage>
+
+#include "ChartLayoutResult.h"
+#include "FlowShapes.h"
+#include "SysRecords.h"
+#include "XmlDoc.h"
+
+// Draws the node's figure and, when it is expanded, its children's. Throws XmlError naming a node
+// that lacks an attribute its figure needs.
+void DrawFlowNode(XmlNode node, FlowCanvas& canvas);
+
+// Paints the chart of the laid-out top node onto image (white, of the layout's size): the START
+// terminal above it, the END terminal below it, and its figure.
+void PaintFlowChart(XmlNode top, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout);

@@ -1,0 +1,60 @@
+// Flowchart layout. Every node the chart shows gets, in the structure XML:
+//   X  the axis of its own box (children that continue the flow share it),
+//   Y  its top,
+//   W  the width from its own box's left edge (X - BW) to the right edge of all it holds,
+//   E  its extent left of X - BW (0 when nothing lies there),
+//   H  its height, including the gap SV below its last figure.
+// An empty branch (no source, no children) has W -1, H -1, E 0 and draws nothing. Descendants of a
+// collapsed node lose W, H and E and keep the X and Y of an earlier layout.
+#pragma once
+
+#include "ChartFit.h"
+#include "ChartLayoutResult.h"
+#include "ScaledSizes.h"
+#include "SysRecords.h"
+#include "TextMeasure.h"
+#include "XmlDoc.h"
+
+// A node's measured size: its W, H and E attributes read back as whole numbers.
+struct TFlowSize {
+  double W = 0;
+  double H = 0;
+  double E = 0;
+};
+
+// One layout pass's sizes and measuring font.
+struct FlowLayoutContext {
+  ScaledSizes Sizes;
+  const TextMeasurer& Measurer;
+};
+
+// How a node is shown: a code box with its text, a box with its kind caption, nothing (an empty
+// branch), or the figure of its kind with its children.
+enum class FlowFigure { CodeText, Box, EmptyBranch, Composite };
+FlowFigure FlowFigureOf(XmlNode node, int kind);
+
+// The scaled sizes of the settings with their substitutes, as magnitudes: a negative setting
+// draws as its positive counterpart.
+ScaledSizes FlowSizes(const TKxConfig& config);
+
+// Removes W, H and E from the node and all its descendants; X and Y stay.
+void ClearLayoutAttributes(XmlNode node);
+
+// Writes W, H and E of the node and of the descendants its figure shows, bottom-up (a node that
+// already has W is not measured again). Throws XmlError naming the node when its structure cannot
+// be laid out: an if without exactly two branches, a loop without exactly one body, a subtree
+// nested too deep, or a missing attribute.
+TFlowSize MeasureFlowNode(XmlNode node, const FlowLayoutContext& context);
+
+// Writes X and Y of the node's shown children from its own X and Y, then places theirs.
+void PlaceFlowChildren(XmlNode node, const FlowLayoutContext& context);
+
+// One pass at the settings' scale: clears, measures and places the subtree of top (whose axis is
+// at SH + E + BW, its top at 2 SV + BH) and returns the image size with the margins and the room
+// for the START and END terminals.
+ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+
+// The whole layout: passes at ever smaller scales until the chart fits MaxWidth × MaxHeight (see
+// FitChartToLimits). Returns the scale and sizes of the pass that stands and the image size,
+// bounded by the limits (a chart that could not be made to fit is cut there).
+ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);

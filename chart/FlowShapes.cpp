@@ -1,0 +1,129 @@
+#include "FlowShapes.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+#include "ChartNumbers.h"
+#include "ChartText.h"
+#include "ColorToArgb.h"
+
+namespace {
+
+QColor ChartColor(int32_t color) { return QColor::fromRgba(ColorToArgb(color)); }
+
+QPen ChartPen(int32_t color) {
+  QPen pen(ChartColor(color), 2.0);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
+  canvas.Painter.setPen(canvas.Pen);
+  canvas.Painter.setBrush(Qt::NoBrush);
+  canvas.Painter.drawPolyline(points);
+}
+
+void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
+  canvas.Painter.setPen(canvas.TextColor);
+  DrawChartText(canvas.Painter, font, rect, alignment, text);
+}
+
+}  // namespace
+
+FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout)
+    : Painter(painter),
+      Sizes{layout.BW, layout.BH, layout.SH, layout.SV},
+      S(layout.Scale),
+      Language(config.Language),
+      Pen(ChartPen(config.Color_Line)),
+      TextColor(ChartColor(config.FontColor)),
+      DecisionColor(ChartColor(config.Color_IF)),
+      Regular(config.FontName, double(config.FontSize) * layout.Scale),
+      Bold(config.FontName, double(config.FontSize) * layout.Scale, true) {}
+
+void DrawFlowLines(FlowCanvas& canvas, std::initializer_list<QPointF> points) {
+  StrokePolyline(canvas, QPolygonF(QList<QPointF>(points)));
+}
+
+void FillFlowPolygon(FlowCanvas& canvas, std::initializer_list<QPointF> points, const QColor& color) {
+  QPolygonF polygon{QList<QPointF>(points)};
+  canvas.Painter.setPen(Qt::NoPen);
+  canvas.Painter.setBrush(color);
+  canvas.Painter.drawPolygon(polygon);
+  StrokePolyline(canvas, polygon);
+}
+
+void DrawFlowArrow(FlowCanvas& canvas, ArrowDirection direction, QPointF at) {
+  const double half = 2.0 * canvas.S, tip = (direction == ArrowDirection::Down ? 3.5 : -3.5) * canvas.S;
+  const double x = at.x(), y = at.y();
+  DrawFlowLines(canvas, {{x, y + tip}, {x + half, y - tip}, {x - half, y - tip}, {x, y + tip}});
+}
+
+void DrawFlowDecision(FlowCanvas& canvas, const QString& text, double x, double y) {
+  const double bw = canvas.Sizes.BW, bh = canvas.Sizes.BH;
+  const QPolygonF diamond{QList<QPointF>{{x, y}, {x - bw, y + bh}, {x, y + 2 * bh}, {x + bw, y + bh}}};
+  canvas.Painter.setPen(Qt::NoPen);
+  canvas.Painter.setBrush(canvas.DecisionColor);
+  canvas.Painter.drawPolygon(diamond);
+  DrawText(canvas, canvas.Bold, QRectF(x - bw, y, 2 * bw, 2 * bh), Qt::AlignCenter, text);
+  DrawFlowLines(canvas, {{x, y}, {x - bw, y + bh}, {x, y + 2 * bh}, {x + bw, y + bh}, {x, y}});
+}
+
+void DrawFlowBox(FlowCanvas& canvas, const QString& text, bool sideBars, double x, double y) {
+  const double bw = canvas.Sizes.BW, bh = canvas.Sizes.BH;
+  DrawFlowLines(canvas, {{x - bw, y}, {x + bw, y}, {x + bw, y + bh}, {x - bw, y + bh}, {x - bw, y}});
+  DrawText(canvas, canvas.Regular, QRectF(x - bw, y, 2 * bw, bh), Qt::AlignCenter, text);
+  if (!sideBars) return;
+  DrawFlowLines(canvas, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
+  DrawFlowLines(canvas, {{x + bw - 5, y}, {x + bw - 5, y + bh}});
+}
+
+void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double y, double w, double h) {
+  const double left = x - canvas.Sizes.BW;
+  DrawFlowLines(canvas, {{left, y}, {left + w, y}, {left + w, y + h}, {left, y + h}, {left, y}});
+  DrawText(canvas, canvas.Regular, QRectF(left + 4, y, w - 4, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
+  const double x = canvas.X, y = canvas.Y, bh = canvas.Sizes.BH;
+  const double r = RoundHalfEven(canvas.Sizes.BW / 2.0);
+  QPainterPath outline;
+  outline.moveTo(x - r + 1, y);
+  outline.lineTo(x + r - 1, y);
+  outline.arcTo(QRectF(x + r - bh / 2, y, bh, bh), 90, -180);
+  outline.lineTo(x + r - 1, y + bh);
+  outline.lineTo(x - r + 1, y + bh);
+  outline.arcTo(QRectF(x - r - bh / 2, y, bh, bh), 270, -180);
+  outline.closeSubpath();
+  canvas.Painter.strokePath(outline, canvas.Pen);
+  DrawText(canvas, canvas.Bold, QRectF(x - canvas.Sizes.BW, y, 2 * canvas.Sizes.BW, bh), Qt::AlignCenter, text);
+}
+
+void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, TryShape shape) {
+  const double x = canvas.X, bw = canvas.Sizes.BW, bh = canvas.Sizes.BH, sv = canvas.Sizes.SV;
+  double top = canvas.Y;
+  switch (shape) {
+    case TryShape::Head:
+      DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw, top}, {x + bw - bh, top + bh},
+                             {x, top + bh}, {x, top + bh + sv}});
+      break;
+    case TryShape::Part:
+      DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw, top}, {x + bw - bh / 2, top + bh / 2},
+                             {x + bw, top + bh}, {x, top + bh}, {x, top + bh + sv}});
+      if (collapsed) DrawFlowLines(canvas, {{x - bw + 5, top}, {x - bw + 5, top + bh}});
+      break;
+    case TryShape::End:
+      top = canvas.Y + canvas.H - bh - sv;
+      DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw - bh, top}, {x + bw, top + bh},
+                             {x, top + bh}, {x, top + bh + sv}});
+      break;
+  }
+  DrawFlowCaption(canvas, text, QRectF(x - bw, top, 2 * bw, bh));
+}
+
+void DrawFlowCaption(FlowCanvas& canvas, const QString& text, const QRectF& rect) {
+  DrawText(canvas, canvas.Bold, rect, Qt::AlignCenter, text);
+}

@@ -1,0 +1,219 @@
+#include "FlowChart.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "ChartNumbers.h"
+#include "SysVars.h"
+#include "chart_test_fixtures.h"
+#include "flow_test_xml.h"
+
+namespace {
+
+using namespace flowxml;
+
+enum class Colour { Line, Decision, White, Text };
+
+bool Looks(QColor c, Colour expected) {
+  switch (expected) {
+    case Colour::Line:  // 0x800000, the start-up Color_Line
+      return std::abs(c.red() - 128) < 40 && c.green() < 40 && c.blue() < 40;
+    case Colour::Decision:  // 0x00FF00, the start-up Color_IF
+      return c.red() < 40 && c.green() > 215 && c.blue() < 40;
+    case Colour::White:
+      return c.red() > 235 && c.green() > 235 && c.blue() > 235;
+    case Colour::Text:  // black, darker than any line pixel
+      return c.red() < 100 && c.green() < 100 && c.blue() < 100;
+  }
+  return false;
+}
+
+const char* ColourName(Colour c) {
+  static const char* const names[] = {"line", "decision fill", "white", "text"};
+  return names[int(c)];
+}
+
+struct Probe {
+  int x, y;
+  Colour colour;
+};
+
+struct DrawingCase {
+  const char* name;
+  std::string xml;
+  int width, height;
+  std::vector<Probe> probes;
+  const char* collapse = nullptr;  // path of a node drawn collapsed
+  float scale = 1.0f;
+  uint8_t language = 2;
+};
+
+// Coordinates from the layout at the start-up sizes (BW 60, BH 20, SH 10, SV 20); a 2-pixel line
+// on a whole coordinate fully covers the pixels on both sides of it.
+std::vector<DrawingCase> DrawingCases() {
+  const std::string twoCases = Function(Switch(Item(kBox) + Item(kBox)));
+  return {
+      {"FunctionWithBox", Function(kBox), 140, 160,
+       {{70, 50, Colour::Line},      // START connector
+        {50, 20, Colour::Line},      // START terminal's top edge
+        {109, 30, Colour::Line},     // its right half circle
+        {116, 30, Colour::White},    // a terminal is narrower than a box
+        {40, 60, Colour::Line},      // box top edge
+        {70, 90, Colour::Line},      // box connector
+        {70, 140, Colour::White}}},  // below END
+      {"IfWithoutElse", Function(If(kBox, "")), 150, 240,
+       {{45, 80, Colour::Decision},  // inside the diamond
+        {135, 80, Colour::Line},     // from the right vertex to the right edge
+        {140, 100, Colour::Line},    // down the right edge
+        {141, 116, Colour::Line},    // the arrowhead's base beside that line
+        {141, 100, Colour::White},
+        {100, 160, Colour::Line}}},  // back to the axis
+      {"SwitchInCFallsThrough", twoCases, 280, 280,
+       {{140, 150, Colour::Line}, {180, 120, Colour::Line}, {70, 190, Colour::White}, {140, 80, Colour::Line}}},
+      {"SwitchInJavaJoinsEveryColumn", twoCases, 280, 280,
+       {{140, 150, Colour::White}, {180, 120, Colour::White}, {70, 190, Colour::Line}, {140, 80, Colour::Line}},
+       nullptr, 1.0f, 1},
+      {"CaseItemWithoutSideBars", Function(Switch(Item(kBox))), 140, 280, {{15, 150, Colour::White}}},
+      {"CollapsedCaseItemHasSideBars", Function(Switch(Item(kBox))), 140, 280, {{15, 150, Colour::Line}}, "0/0"},
+      {"CollapsedIfIsABox", Function(If(kBox, "")), 140, 160, {{45, 70, Colour::White}, {40, 60, Colour::Line}}, "0"},
+      {"ScaledTwice", Function(kBox), 280, 320, {{139, 100, Colour::Line}, {140, 100, Colour::Line}, {138, 100, Colour::White}, {141, 100, Colour::White}},
+       nullptr, 2.0f},
+  };
+}
+
+void PrintTo(const DrawingCase& c, std::ostream* out) { *out << c.name; }
+
+class FlowChartDrawing : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(FlowChartDrawing, PaintsTheFiguresWhereTheLayoutPutThem) {
+  const DrawingCase& c = GetParam();
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(doc, c.xml);
+  if (c.collapse) SetAttr(NodeAtPath(top, c.collapse), "Expanded", "False");
+  TKxConfig config = StartupChartConfig();
+  config.Color_IF = 65280;
+  config.Scale = c.scale;
+  config.Language = c.language;
+  QImage image;
+  ChartLayoutResult result = DrawXmlFlowChart(top, image, config);
+  ASSERT_EQ(image.width(), c.width);
+  ASSERT_EQ(image.height(), c.height);
+  EXPECT_EQ(result.ImageWidth, c.width);
+  EXPECT_EQ(result.ImageHeight, c.height);
+  for (const Probe& p : c.probes)
+    EXPECT_TRUE(Looks(image.pixelColor(p.x, p.y), p.colour))
+        << "(" << p.x << ", " << p.y << ") is " << image.pixelColor(p.x, p.y).name().toStdString() << ", not "
+        << ColourName(p.colour);
+  // Nothing is drawn beyond the chart's extent, but for the pen, miters and arrowheads.
+  const double reach = 4 + 2 * result.Scale;
+  const double left = LayoutReal(top, "X") - result.BW - LayoutReal(top, "E") - reach;
+  const double right = LayoutReal(top, "X") - result.BW + LayoutReal(top, "W") + reach;
+  const double bottom = LayoutReal(top, "Y") + LayoutReal(top, "H") + result.BH + reach;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (x >= left && x <= right && y <= bottom) continue;
+      ASSERT_TRUE(Looks(image.pixelColor(x, y), Colour::White)) << "pixel (" << x << ", " << y << ") outside the chart";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowChart, FlowChartDrawing, ::testing::ValuesIn(DrawingCases()),
+                         [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+
+TEST(FlowChart, CaptionsAndCodeTextAreDrawnInTheTextColour) {
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(
+      doc, Function(kBox + R"(<RT_Code Mode="210" BegPos="3" EndPos="9" Name="code" Text="$total = $a + $b;"/>)"));
+  GlobalConfig.ShowDetailCode = true;
+  QImage image;
+  DrawXmlFlowChart(top, image, StartupChartConfig());
+  auto inkIn = [&](QRect rect) {
+    int dark = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) dark += Looks(image.pixelColor(x, y), Colour::Text);
+    return dark;
+  };
+  EXPECT_GT(inkIn(QRect(30, 63, 80, 14)), 10);  // "Code", centred in the box from (10, 60)
+  XmlNode code = NodeAtPath(top, "1");
+  const int x = int(LayoutReal(code, "X")) - 60, y = int(LayoutReal(code, "Y")), h = int(LayoutReal(code, "H")) - 20;
+  EXPECT_GT(inkIn(QRect(x + 4, y + 2, 40, h - 4)), 10);  // the statement, 4 pixels right of the left edge
+  EXPECT_EQ(inkIn(QRect(x + 1, y + 2, 2, h - 4)), 0);
+}
+
+TEST(FlowChart, AMalformedStructureLeavesTheImageAsItWas) {
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(doc, Function(Node("RT_IF", 301, "(a)", 40, Node("RT_Yes", 303, "YES", 41, kBox))));
+  QImage image(7, 5, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  EXPECT_THROW(DrawXmlFlowChart(top, image, StartupChartConfig()), XmlError);
+  EXPECT_EQ(image.size(), QSize(7, 5));
+  EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::blue));
+}
+
+TEST(FlowChart, NoSettingMakesAnEmptyOrOversizedImage) {
+  struct Case {
+    const char* name;
+    int baseWidth, spaceHorz, maxWidth, maxHeight;
+    float scale;
+    uint8_t fontSize;
+  } cases[] = {
+      {"all zero", 0, 0, 0, 0, 0.0f, 0},  {"negative", -60, -10, -1, -1, -3.0f, 9},
+      {"huge scale", 60, 10, 4000, 8000, 1e30f, 255}, {"not a number", 60, 10, 4000, 8000, NAN, 9},
+      {"tiny limits", 60, 10, 1, 1, 1.0f, 9},
+  };
+  const int savedWidth = MaxWidth, savedHeight = MaxHeight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document doc;
+    XmlNode top = ParseChartXml(doc, Function(If(kBox, kBox) + For(kBox)));
+    TKxConfig config = StartupChartConfig();
+    config.BaseWidth = c.baseWidth, config.SpaceHorz = c.spaceHorz, config.Scale = c.scale, config.FontSize = c.fontSize;
+    MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
+    QImage image;
+    ChartLayoutResult result = DrawXmlFlowChart(top, image, config);
+    EXPECT_GE(image.width(), 1);
+    EXPECT_GE(image.height(), 1);
+    EXPECT_LE(image.width(), c.maxWidth > 0 ? c.maxWidth : 4000);
+    EXPECT_LE(image.height(), c.maxHeight > 0 ? c.maxHeight : 8000);
+    EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
+    EXPECT_TRUE(std::isfinite(result.Scale) && result.BW > 0 && result.BH > 0);
+  }
+  MaxWidth = savedWidth, MaxHeight = savedHeight;
+}
+
+TEST(FlowChart, LargeStructuresDrawWithinTheLimits) {
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "$a" + std::to_string(i) + " = $b + 1;&#13;&#10;";
+  std::string elseifs = kBox, nested = kBox, cases;
+  for (int i = 0; i < 1000; ++i) elseifs = If(kBox, elseifs);
+  for (int i = 0; i < 1000; ++i) nested = If(For(nested), "");
+  for (int i = 0; i < 500; ++i) cases += Item(kBox + (i % 2 ? kBreak : ""));
+  struct Case {
+    const char* name;
+    std::string xml;
+  } cases_[] = {
+      {"20000 code lines", Function(R"(<RT_Code Mode="210" BegPos="3" EndPos="9" Name="code" Text=")" + lines + "\"/>")},
+      {"elseif chain of 1000", Function(elseifs)},
+      {"nesting 2000 deep", Function(nested)},
+      {"switch of 500 cases", Function(Switch(cases))},
+  };
+  GlobalConfig.ShowDetailCode = true;
+  for (const Case& c : cases_) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document doc;
+    XmlNode top = ParseChartXml(doc, c.xml);
+    QImage image;
+    ChartLayoutResult result = DrawXmlFlowChart(top, image, StartupChartConfig());
+    EXPECT_LE(image.width(), 4000);
+    EXPECT_LE(image.height(), 8000);
+    EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
+    EXPECT_LE(result.Scale, 1.0f);
+    EXPECT_TRUE(HasAttr(top, "W"));
+  }
+}
+
+}  // namespace

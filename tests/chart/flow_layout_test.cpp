@@ -1,0 +1,180 @@
+#include "FlowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChartNumbers.h"
+#include "SysVars.h"
+#include "chart_test_fixtures.h"
+#include "flow_test_xml.h"
+
+namespace {
+
+using namespace flowxml;
+
+struct Expect {
+  const char* path;
+  const char* attributes;  // "W=130 H=120 E=0": the named attributes' exact texts
+};
+
+struct LayoutCase {
+  const char* name;
+  std::string xml;
+  std::vector<Expect> expected;
+  int imageWidth = 0, imageHeight = 0;
+  int baseWidth = 60;
+  float scale = 1.0f;
+};
+
+// Fixed metrics at FontSize 9: a character 4.5 pixels wide, a line 9 pixels high.
+std::vector<LayoutCase> LayoutCases() {
+  const std::string forLoop = For(kBox);
+  return {
+      {"FunctionWithOneBox", Function(kBox), {{"0", "W=120 H=40 E=0"}, {"", "W=120 H=40 E=0 X=70 Y=60"}, {"0", "X=70 Y=60"}}, 140, 160},
+      {"IfWithoutElse", If(kBox, ""),
+       {{"1", "W=-1 H=-1 E=0"}, {"", "W=130 H=120 E=0 X=70 Y=60"}, {"0", "X=70 Y=120"}, {"0/0", "X=70 Y=120"}, {"1", "X=200 Y=120"}},
+       150, 240},
+      {"IfWithElse", If(kBox, kBox), {{"", "W=250 H=120 E=0"}, {"1", "X=200 Y=120 W=120"}}, 270, 240},
+      {"ForLoop", forLoop, {{"", "W=130 H=120 E=10 X=80 Y=60"}, {"0", "X=80 Y=100"}}, 160, 240},
+      {"WhileLoop", Node("RT_WHILE", 601, "(a)", 0, Body(kBox)), {{"", "W=130 H=160 E=10"}, {"0", "X=80 Y=140"}}, 160, 280},
+      {"DoWhileLoop", Node("RT_REPEAT", 701, "(a)", 0, Body(kBox)), {{"", "W=130 H=160 E=10"}, {"0", "X=80 Y=80"}}, 160, 280},
+      {"SwitchColumns", Node("RT_CASE", 801, "(x)", 0, Item(kBox) + Item(forLoop) + Item(kBox)),
+       {{"", "W=420 H=240 E=0 X=70"}, {"0", "X=70 Y=140"}, {"1", "X=220 Y=140 E=10"}, {"2", "X=370 Y=140"}}, 440, 360},
+      {"CaseItemWithoutChildren", Node("RT_CASE", 801, "(x)", 0, Item("") + Item(kBox)),
+       {{"0", "W=120 H=0 E=0"}, {"", "W=260 H=160"}}},
+      {"CollapsedIfKeepsNoChildSizes", If(kBox, kBox) /* collapsed below */, {{"", "W=120 H=40 E=0"}}, 140, 160},
+      {"EmptyElseDrawnAlone", Node("RT_No", 305, "No", -1), {{"", "W=120 H=40 E=0 X=70 Y=60"}}, 140, 160},
+      {"TryCatchFinally",
+       Node("RT_TRY", 901, "try", 0, Node("RT_TRYBODY", 902, "body", 1, kBox) + Node("RT_CATCH", 903, "catch", 2, kBox) +
+                                         Node("RT_FINALLY", 906, "finally", 3)),
+       {{"", "W=120 H=240 E=0"}, {"0", "Y=100"}, {"1", "W=120 H=80 Y=140"}, {"1/0", "Y=180"}, {"2", "W=120 H=40 Y=220"}}},
+      {"ScaledSizes", Function(kBox), {{"", "W=60 H=20 X=35 Y=30"}}, 70, 80, 60, 0.5f},
+      {"BaseWidthZeroTakesItsSubstitute", Function(kBox), {{"", "W=160 X=90"}}, 180, 160, 0, 1.0f},
+      {"ScaleZeroTakesAllSubstitutes", Function(kBox), {{"", "W=160 H=50 X=100 Y=70"}}, 200, 190, 60, 0.0f},
+      {"NegativeSettingsDrawAsPositive", Function(kBox), {{"", "W=120 H=40 X=70 Y=60"}}, 140, 160, -60, -1.0f},
+      {"FractionalSizesAreWrittenWithAFullStop", Function(forLoop), {{"0", "W=162.5 E=12.5"}, {"", "W=162 E=12"}}, 0, 0, 60, 1.25f},
+      // "a = 1;A   A" is 11 characters (49.5) and fits 2 BW; the long line makes 33 (148.5, read as 148).
+      {"CodeTextIsTrimmedAndMeasured", Code("  a = 1;&#13;&#10;bbbbbbbbbbbbbbbbbbbbbbbbbbbb   &#13;&#10;"),
+       {{"", "W=148 H=65 E=0"}}},
+      {"BlankLastLineIsDropped", Code("a;&#13;&#10;&#13;&#10;b;&#13;&#10;   "), {{"", "W=120 H=74"}}},
+  };
+}
+
+class FlowLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(FlowLayoutTable, WritesTheExpectedAttributes) {
+  const LayoutCase& c = GetParam();
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(doc, c.xml);
+  if (std::string(c.name) == "CollapsedIfKeepsNoChildSizes") SetAttr(top, "Expanded", "False");
+  TKxConfig config = StartupChartConfig();
+  config.BaseWidth = c.baseWidth;
+  config.BaseHeight = c.baseWidth < 0 ? -20 : 20;
+  config.Scale = c.scale;
+  FixedTextMeasurer measurer;
+  ChartLayoutResult result = LayOutFlowChart(top, config, measurer);
+  for (const Expect& e : c.expected) {
+    XmlNode node = NodeAtPath(top, e.path);
+    std::string actual;
+    std::string wanted = e.attributes;
+    for (size_t start = 0; start < wanted.size();) {
+      size_t end = wanted.find(' ', start);
+      std::string pair = wanted.substr(start, end - start);
+      std::string name = pair.substr(0, pair.find('='));
+      actual += (actual.empty() ? "" : " ") + name + "=" + AttrTextOr(node, name.c_str(), "(none)");
+      start = end == std::string::npos ? wanted.size() : end + 1;
+    }
+    EXPECT_EQ(actual, wanted) << "node " << e.path;
+  }
+  if (c.imageWidth) {
+    EXPECT_EQ(result.ImageWidth, c.imageWidth);
+    EXPECT_EQ(result.ImageHeight, c.imageHeight);
+  }
+  if (std::string(c.name) == "CollapsedIfKeepsNoChildSizes") {
+    EXPECT_FALSE(HasAttr(NodeAtPath(top, "0"), "W"));
+    EXPECT_FALSE(HasAttr(NodeAtPath(top, "0/0"), "W"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowLayout, FlowLayoutTable, ::testing::ValuesIn(LayoutCases()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+TEST(FlowLayout, CodeTextIsRewrittenOnceAndForAll) {
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(doc, Function(Code("  a = 1;&#13;&#10;&#13;&#10;b   &#13;&#10;&#13;&#10;&#13;&#10;")));
+  FixedTextMeasurer measurer;
+  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "Text"), "a = 1;\r\n\r\nb\r\n");
+  // The first layout adds X and Y after W, H and E; from then on every layout writes the same.
+  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  const std::string second = SerializeStructureXml(doc);
+  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  EXPECT_EQ(SerializeStructureXml(doc), second);
+  EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "Text"), "a = 1;\r\n\r\nb\r\n");
+}
+
+TEST(FlowLayout, ShrinksUntilTheChartFits) {
+  const int savedWidth = MaxWidth;
+  pugi::xml_document doc;
+  std::string items;
+  for (int i = 0; i < 40; ++i) items += Item(kBox);
+  XmlNode top = ParseChartXml(doc, Node("RT_CASE", 801, "(x)", 0, items));
+  FixedTextMeasurer measurer;
+  MaxWidth = 1000;
+  ChartLayoutResult result = LayOutFlowChart(top, StartupChartConfig(), measurer);
+  MaxWidth = savedWidth;
+  // 40 columns of 120 with 39 gaps of 20 and margins of 10: 5600 wide at scale 1.
+  EXPECT_LE(result.ImageWidth, 1000);
+  EXPECT_GT(result.ImageWidth, 950);
+  EXPECT_NEAR(result.Scale, 1000.0 / 5600, 0.01);
+  EXPECT_FLOAT_EQ(result.BW, 60 * result.Scale);
+  EXPECT_NEAR(LayoutReal(top, "X"), double(result.SH) + result.BW, 1e-9);
+}
+
+TEST(FlowLayout, MalformedStructuresNameTheNode) {
+  struct Case {
+    const char* name;
+    std::string xml;
+    const char* message;
+  } cases[] = {
+      {"IfWithOneBranch", Node("RT_IF", 301, "(a)", 40, Node("RT_Yes", 303, "YES", 41, kBox)),
+       "RT_IF at 40-49: an if needs a yes and a no branch, it has 1 children"},
+      {"LoopWithTwoBodies", Node("RT_FOR", 501, "(;;)", 40, Body(kBox) + Body(kBox)),
+       "RT_FOR at 40-49: a loop has one body, it has 2 children"},
+      {"CodeWithoutText", R"(<RT_Code Mode="210" BegPos="3" EndPos="9" ShowDetailCode="1"/>)",
+       "RT_Code at 3-9: attribute Text is missing"},
+      {"NodeWithoutMode", Function(R"(<RT_Code BegPos="3" EndPos="9"/>)"), "RT_Code at 3-9: attribute Mode is missing"},
+      {"LeafWithoutBegPos", Function(R"(<RT_JUMP Mode="1003" Name="break;"/>)"), "RT_JUMP: attribute BegPos is missing"},
+      {"KindNotANumber", Function(R"(<RT_JUMP Mode="x" BegPos="3" EndPos="9"/>)"),
+       "RT_JUMP at 3-9: attribute Mode is not a number: \"x\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document doc;
+    XmlNode top = ParseChartXml(doc, c.xml);
+    FixedTextMeasurer measurer;
+    try {
+      LayOutFlowChart(top, StartupChartConfig(), measurer);
+      ADD_FAILURE() << "no error";
+    } catch (const XmlError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(doc, Function(kBox), true);
+  FixedTextMeasurer measurer;
+  EXPECT_THROW(LayOutFlowChart(top, StartupChartConfig(), measurer), XmlError);  // no Expanded
+}
+
+TEST(FlowLayout, TheDocumentElementWithoutModeIsTheFile) {
+  pugi::xml_document doc;
+  XmlNode top = ParseChartXml(doc, R"(<Root ID="-1" Name="Root" BegPos="0" EndPos="99">)" + Function(kBox) + "</Root>");
+  FixedTextMeasurer measurer;
+  ChartLayoutResult result = LayOutFlowChart(top, StartupChartConfig(), measurer);
+  EXPECT_EQ(AttrText(top, "W"), "120");
+  EXPECT_EQ(result.ImageHeight, 160);
+}
+
+}  // namespace
