@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ChartNodes.h"
 #include "ChartNumbers.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
@@ -117,7 +118,7 @@ void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, doub
 void DrawNSNode(XmlNode node, NSDrawContext& context) {
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
   const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
-  const int kind = NSNodeKind(node);
+  const int kind = ChartNodeKind(node);
   if (ChildCount(node) == 0) {
     if (kind == 210 && ShowsDetailText(node))
       DrawNSBox(context, NodeText(node, "Text"), x, y, w, h);
@@ -127,13 +128,12 @@ void DrawNSNode(XmlNode node, NSDrawContext& context) {
       DrawNSBox(context, NSCaption(context, kind), x, y, w, h);
     return;
   }
-  const bool expanded = NSExpanded(node);
+  const bool expanded = ChartNodeExpanded(node);
   if (!expanded && !IsNSHeaderKind(kind)) {
     DrawNSBox(context, NSCaption(context, kind), x, y, w, h);
     return;
   }
   DrawNSFigure(node, kind, context, x, y, w, h);
   if (!expanded) return;
-  for (XmlNode child = node.first_child(); child; child = child.next_sibling())
-    if (child.type() == pugi::node_element) DrawNSNode(child, context);
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context);
 }

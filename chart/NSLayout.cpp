@@ -95,18 +95,14 @@ void SetNSRect(XmlNode node, double x, double y, double w, double h) {
 
 }  // namespace
 
-int NSNodeKind(XmlNode node) { return ChartNodeKind(node); }
-
 bool IsNSHeaderKind(int kind) { return kind == 804 || kind == 805 || kind == 903 || kind == 906; }
-
-bool NSExpanded(XmlNode node) { return ChartNodeExpanded(node); }
 
 void ClearNSLayoutAttributes(XmlNode top) { ClearLayoutSizes(top, kMaxNSDepth); }
 
 TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
   if (HasAttr(node, "W")) return ReadNSSize(node);
   const ScaledSizes& s = context.Sizes;
-  const int kind = NSNodeKind(node);
+  const int kind = ChartNodeKind(node);
   const int count = ChildCount(node);
   double w = 2.0f * s.BW, h = s.BH;
   if (count == 0 && !IsNSHeaderKind(kind)) {
@@ -114,14 +110,14 @@ TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
       CodeBoxSize box = MeasureCodeBox(node, s, context.Measurer);
       w = box.W, h = box.H;
     }
-  } else if (!IsNSHeaderKind(kind) && !NSExpanded(node)) {
+  } else if (!IsNSHeaderKind(kind) && !ChartNodeExpanded(node)) {
     // Collapsed: a caption box; the children are not measured.
   } else {
     TNSSize first;
     if (count > 0) first = MeasureNSNode(ChildAt(node, 0), context);
-    if ((kind == 804 || kind == 805) && (count == 0 || !NSExpanded(node))) {
+    if ((kind == 804 || kind == 805) && (count == 0 || !ChartNodeExpanded(node))) {
       // A header row only.
-    } else if ((kind == 903 || kind == 906) && (count == 0 || !NSExpanded(node))) {
+    } else if ((kind == 903 || kind == 906) && (count == 0 || !ChartNodeExpanded(node))) {
       h = 2.0f * s.BH;  // also the size of an expanded catch or finally without children
     } else {
       RequireChildren(node, kind, count);
@@ -135,11 +131,11 @@ TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
 }
 
 void PlaceNSChildren(XmlNode node, const NSLayoutContext& context) {
-  if (ChildCount(node) == 0 || !NSExpanded(node)) return;
+  if (ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
   const ScaledSizes& s = context.Sizes;
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
   const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
-  const int kind = NSNodeKind(node);
+  const int kind = ChartNodeKind(node);
   XmlNode first = ChildAt(node, 0);
   switch (kind) {
     case 301: {

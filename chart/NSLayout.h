@@ -21,13 +21,8 @@ struct NSLayoutContext {
   const TextMeasurer& Measurer;
 };
 
-// The node's kind: its Mode, or -1 for the document element, which carries none. Throws XmlError
-// naming any other node without a readable Mode.
-int NSNodeKind(XmlNode node);
 // Case items, catch and finally: kinds that are never collapsed as a whole and draw their own figure.
 bool IsNSHeaderKind(int kind);
-// Expanded read as a truth value ("True"); throws XmlError naming the node when it is missing.
-bool NSExpanded(XmlNode node);
 
 // Removes W, H and E from the node and all its descendants; X and Y stay.
 void ClearNSLayoutAttributes(XmlNode node);
