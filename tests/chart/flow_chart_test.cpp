@@ -12,6 +12,7 @@
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
 #include "flow_test_xml.h"
+#include "generated_charts.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::vector<DrawingCase> DrawingCases() {
         {116, 30, Colour::White},    // a terminal is narrower than a box
         {40, 60, Colour::Line},      // box top edge
         {70, 90, Colour::Line},      // box connector
+        {50, 100, Colour::Line},     // END terminal's top edge
         {70, 140, Colour::White}}},  // below END
       {"IfWithoutElse", Function(If(kBox, "")), 150, 240,
        {{45, 80, Colour::Decision},  // inside the diamond
@@ -80,6 +82,8 @@ std::vector<DrawingCase> DrawingCases() {
        nullptr, 1.0f, 1},
       {"CaseItemWithoutSideBars", Function(Switch(Item(kBox))), 140, 280, {{15, 150, Colour::White}}},
       {"CollapsedCaseItemHasSideBars", Function(Switch(Item(kBox))), 140, 280, {{15, 150, Colour::Line}}, "0/0"},
+      {"CollapsedCatchIsNotchedWithABar", Function(Node("RT_CATCH", 903, "catch", 2, kBox)), 140, 160,
+       {{15, 70, Colour::Line}, {120, 70, Colour::Line}, {129, 70, Colour::White}, {70, 90, Colour::Line}}, "0"},
       {"CollapsedIfIsABox", Function(If(kBox, "")), 140, 160, {{45, 70, Colour::White}, {40, 60, Colour::Line}}, "0"},
       {"ScaledTwice", Function(kBox), 280, 320, {{139, 100, Colour::Line}, {140, 100, Colour::Line}, {138, 100, Colour::White}, {141, 100, Colour::White}},
        nullptr, 2.0f},
@@ -186,32 +190,26 @@ TEST(FlowChart, NoSettingMakesAnEmptyOrOversizedImage) {
 }
 
 TEST(FlowChart, LargeStructuresDrawWithinTheLimits) {
-  std::string lines;
-  for (int i = 0; i < 20000; ++i) lines += "$a" + std::to_string(i) + " = $b + 1;&#13;&#10;";
-  std::string elseifs = kBox, nested = kBox, cases;
-  for (int i = 0; i < 1000; ++i) elseifs = If(kBox, elseifs);
-  for (int i = 0; i < 1000; ++i) nested = If(For(nested), "");
-  for (int i = 0; i < 500; ++i) cases += Item(kBox + (i % 2 ? kBreak : ""));
   struct Case {
     const char* name;
-    std::string xml;
-  } cases_[] = {
-      {"20000 code lines", Function(R"(<RT_Code Mode="210" BegPos="3" EndPos="9" Name="code" Text=")" + lines + "\"/>")},
-      {"elseif chain of 1000", Function(elseifs)},
-      {"nesting 2000 deep", Function(nested)},
-      {"switch of 500 cases", Function(Switch(cases))},
+    XmlNode (*make)(pugi::xml_document&);
+  } cases[] = {
+      {"function of 20000 code lines", [](pugi::xml_document& d) { return MakeLongFunction(d, 20000); }},
+      {"elseif chain of 1000", [](pugi::xml_document& d) { return MakeElseIfChain(d, 1000); }},
+      {"nesting 2000 deep", [](pugi::xml_document& d) { return MakeDeepNesting(d, 2000); }},
+      {"switch of 500 cases", [](pugi::xml_document& d) { return MakeBigSwitch(d, 500); }},
   };
   GlobalConfig.ShowDetailCode = true;
-  for (const Case& c : cases_) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pugi::xml_document doc;
-    XmlNode top = ParseChartXml(doc, c.xml);
+    XmlNode top = c.make(doc);
     QImage image;
     ChartLayoutResult result = DrawXmlFlowChart(top, image, StartupChartConfig());
     EXPECT_LE(image.width(), 4000);
     EXPECT_LE(image.height(), 8000);
     EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
-    EXPECT_LE(result.Scale, 1.0f);
+    EXPECT_LT(result.Scale, 1.0f);
     EXPECT_TRUE(HasAttr(top, "W"));
   }
 }

@@ -14,8 +14,6 @@ std::string Code(const std::string& text) {
   return R"(<RT_Code Mode="210" BegPos="3" EndPos="9" Name="code" ShowDetailCode="1" Text=")" + text + "\"/>";
 }
 
-const std::string kBreak = Node("RT_JUMP", 1003, "break;", 5);
-
 std::string Function(const std::string& body) { return Node("RT_FUNCTION", 1201, "f", 0, body); }
 
 std::string Body(const std::string& nodes) { return Node("RT_Body", 503, "Body", 1, nodes); }

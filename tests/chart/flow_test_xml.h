@@ -11,7 +11,6 @@ std::string Node(const char* element, int mode, const char* name, int begPos, co
 extern const std::string kBox;
 // A code node shown with its text (line breaks written as &#13;&#10;).
 std::string Code(const std::string& text);
-extern const std::string kBreak;
 std::string Function(const std::string& body);
 std::string Body(const std::string& nodes);
 // An if with a then branch and an else branch; an empty else gives the branch without source.
