@@ -1,7 +1,8 @@
 #include "ChartDrawing.h"
 
-#include <stdexcept>
+#include "FlowChart.h"
+#include "NSChart.h"
 
-ChartLayoutResult DrawChartOfKind(XmlNode, QImage&, const TKxConfig&, bool) {
-  throw std::runtime_error("Charts cannot be drawn: this build has no chart engine yet.");
+ChartLayoutResult DrawChartOfKind(XmlNode node, QImage& image, const TKxConfig& config, bool flowChart) {
+  return flowChart ? DrawXmlFlowChart(node, image, config) : DrawXmlNSChart(node, image, config);
 }

@@ -146,6 +146,8 @@ void TForm_View::BuildLayout() {
   auto* leftLayout = new QVBoxLayout(Panel_Left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addWidget(Dock_Left);
+  // The panel may be dragged narrower than its contents; at 15 pixels or less it hides them.
+  Panel_Left->setMinimumWidth(1);
   Panel_Left->installEventFilter(this);
 
   ImageView = new ChartImageView(&Image);
@@ -290,10 +292,15 @@ bool TForm_View::eventFilter(QObject* watched, QEvent* event) {
     // Panel_LeftResize: a panel narrower than the limit shows nothing and takes no room.
     const bool wide = Panel_Left->width() > kHiddenLeftPanelWidth;
     Dock_Left->setVisible(wide);
-    if (!wide && Panel_Left->width() > 0) {
-      const QList<int> sizes = Splitter_Left->sizes();
-      Splitter_Left->setSizes({0, sizes[0] + sizes[1]});
-    }
+    // The splitter is laying out its panes now: the width goes to 0 once it has finished.
+    if (!wide && Panel_Left->width() > 0)
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            const QList<int> sizes = Splitter_Left->sizes();
+            if (sizes[0] > 0 && sizes[0] <= kHiddenLeftPanelWidth) Splitter_Left->setSizes({0, sizes[0] + sizes[1]});
+          },
+          Qt::QueuedConnection);
     return false;
   }
   if (watched != ScrollBox->viewport()) return QMdiSubWindow::eventFilter(watched, event);

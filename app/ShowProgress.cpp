@@ -36,12 +36,12 @@ TForm_ShowProgress::TForm_ShowProgress(QWidget* parent)
 }
 
 void TForm_ShowProgress::ShowStep(const QString& caption, const QWidget* owner) {
-  const QRect area = owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size())
+  const QRect area = owner && owner->isVisible() ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size())
                            : QGuiApplication::primaryScreen()->availableGeometry();
   move(area.center() - QPoint(width() / 2, height() / 2));
-  show();
   Label_Loading->setText(caption);
-  raise();
+  // Staying on top, the window comes to the front as it is shown.
+  show();
 }
 
 TForm_ShowProgress& ProgressWindow() {

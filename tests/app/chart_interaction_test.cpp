@@ -1,0 +1,220 @@
+// Clicking, double-clicking and switching on the chart of a real PHP file, for both chart kinds.
+#include <QImage>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+
+#include "AppTestFiles.h"
+#include "ChartHitTest.h"
+#include "ChartNumbers.h"
+#include "CodeTree.h"
+#include "CodeView.h"
+#include "ColorToArgb.h"
+#include "MessageSeam.h"
+#include "OpenPipeline.h"
+#include "Settings.h"
+#include "SysVars.h"
+#include "XorFrame.h"
+
+namespace {
+
+// orders.php: Root > total > {code, for, if > {yes > code, no > code}, return}.
+class ChartInteraction : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    GlobalConfig = StartupConfig();
+    GlobalConfig.Language = 3;
+    GlobalConfig.DefaultChartType = GetParam() ? 0 : 1;
+    AppDir = TestBinDir();
+    view = new TForm_View;
+    OpenCodeFile(*view, AppFixture("orders.php"), GlobalConfig);
+    ASSERT_TRUE(view->DocumentUsable());
+    function = view->TreeView->topLevelItem(0)->child(0);
+    view->PopItem_FullExpandNodeClick();
+  }
+  void TearDown() override {
+    delete view;
+    MaxWidth = 4000;
+    MaxHeight = 8000;
+  }
+
+  bool FlowChart() const { return GetParam(); }
+  XmlNode Xml(QTreeWidgetItem* item) const { return FindXmlNodeOfTreeNode(*view->XMLDocument, item); }
+  // A point inside the node's own figure: the top of its box on the axis (flowchart), the middle of
+  // its first row (NS chart).
+  QPoint OwnBoxPoint(QTreeWidgetItem* item) const {
+    const XmlNode node = Xml(item);
+    const ChartLayoutResult& layout = view->LastLayout;
+    const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
+    if (FlowChart()) return {RoundHalfEven(x), RoundHalfEven(y + layout.BH / 2)};
+    const double h = std::min(LayoutReal(node, "H"), double(layout.BH));
+    return {RoundHalfEven(x + LayoutReal(node, "W") / 2), RoundHalfEven(y + h / 2)};
+  }
+  void Click(QTreeWidgetItem* item) {
+    const QPoint p = OwnBoxPoint(item);
+    view->ImageMouseDown(p.x(), p.y());
+    view->ImageMouseUp(p.x(), p.y());
+  }
+  std::string SelectedText() const { return view->SynEdit->selectedText().toStdString(); }
+  std::string NodeText(QTreeWidgetItem* item) const {
+    const XmlNode node = Xml(item);
+    const long long beg = AttrInt(node, "BegPos"), end = AttrInt(node, "EndPos");
+    return view->EditorText().substr(size_t(beg), size_t(end - beg + 1));
+  }
+
+  QPointer<TForm_View> view;
+  QTreeWidgetItem* function = nullptr;
+  platform::MessageRecorder recorder;
+};
+
+// The frame is the picture before it XORed inside the frame: some white paper shows the colour.
+void ExpectFrameOn(const QImage& before, const QImage& after, const ChartFrame& frame) {
+  QImage expected = before.convertToFormat(QImage::Format_RGB32);
+  XorFrame(expected, frame, GlobalConfig.Color_Selected);
+  EXPECT_EQ(after.convertToFormat(QImage::Format_RGB32), expected);
+  const QColor selected = QColor::fromRgb(ColorToArgb(GlobalConfig.Color_Selected));
+  int shown = 0;
+  for (int y = std::max(frame.Top, 0); y < std::min(frame.Bottom, after.height()); ++y)
+    for (int x = std::max(frame.Left, 0); x < std::min(frame.Right, after.width()); ++x)
+      if (before.pixelColor(x, y) == Qt::white && after.pixelColor(x, y) == selected) ++shown;
+  EXPECT_GT(shown, 0);
+}
+
+TEST_P(ChartInteraction, ClickOnABoxSelectsItsSourceAndFramesIt) {
+  QTreeWidgetItem* code = function->child(0);
+  const QImage before = view->Image.copy();
+  EXPECT_FALSE(view->HighlightRect.Exists());
+  Click(code);
+  EXPECT_EQ(view->PickedNode(), code);
+  EXPECT_EQ(SelectedText(), NodeText(code));
+  EXPECT_EQ(SelectedText(), "$sum = 0;");
+  const ChartFrame frame = SelectionFrame(Xml(code), FlowChart(), view->LastLayout);
+  EXPECT_EQ(view->HighlightRect.Left, frame.Left);
+  EXPECT_EQ(view->HighlightRect.Bottom, frame.Bottom);
+  ExpectFrameOn(before, view->Image, frame);
+  // The tree's selection stays on the drawn node.
+  EXPECT_EQ(view->TreeView->currentItem(), function);
+  EXPECT_TRUE(recorder.Texts().empty());
+}
+
+TEST_P(ChartInteraction, SecondClickMovesTheFrameAndClickOnTheSameNodeKeepsIt) {
+  const QImage before = view->Image.copy();
+  Click(function->child(0));
+  QTreeWidgetItem* jump = function->child(3);
+  Click(jump);
+  EXPECT_EQ(view->PickedNode(), jump);
+  EXPECT_EQ(SelectedText(), "return $sum;");
+  const ChartFrame frame = SelectionFrame(Xml(jump), FlowChart(), view->LastLayout);
+  ExpectFrameOn(before, view->Image, frame);
+  Click(jump);
+  ExpectFrameOn(before, view->Image, frame);
+}
+
+TEST_P(ChartInteraction, ClickBesideEveryNodeKeepsFrameAndPick) {
+  Click(function->child(0));
+  const QImage framed = view->Image.copy();
+  view->ImageMouseDown(view->Image.width() - 2, view->Image.height() - 2);
+  EXPECT_EQ(view->PickedNode(), function->child(0));
+  EXPECT_EQ(view->Image, framed);
+}
+
+TEST_P(ChartInteraction, ClicksOnAShrunkChartFindTheRightBox) {
+  MaxWidth = 120;
+  MaxHeight = 240;
+  view->TreeViewClick();
+  ASSERT_LT(view->LastLayout.Scale, 1.0f);
+  EXPECT_LE(view->Image.width(), 120);
+  for (int i : {0, 3}) {
+    SCOPED_TRACE(i);
+    Click(function->child(i));
+    EXPECT_EQ(view->PickedNode(), function->child(i));
+    EXPECT_EQ(SelectedText(), NodeText(function->child(i)));
+  }
+}
+
+TEST_P(ChartInteraction, DoubleClickFoldsTheBranchAndFlipsAConstruct) {
+  QTreeWidgetItem* ifNode = function->child(2);
+  QTreeWidgetItem* yes = ifNode->child(0);
+  ASSERT_TRUE(yes->isExpanded());
+  Click(yes->child(0));
+  view->ImageDblClick();
+  EXPECT_FALSE(yes->isExpanded());
+  EXPECT_EQ(AttrText(Xml(yes), "Expanded"), "False");
+
+  Click(ifNode);
+  view->ImageDblClick();
+  EXPECT_FALSE(ifNode->isExpanded());
+  EXPECT_EQ(AttrText(Xml(ifNode), "Expanded"), "False");
+  Click(ifNode);
+  view->ImageDblClick();
+  EXPECT_TRUE(ifNode->isExpanded());
+}
+
+TEST_P(ChartInteraction, ChartKindSwitchDrawsTheOtherKind) {
+  QAction* other = FlowChart() ? view->SpTBXItem_NSChart : view->SpTBXItem_FlowChart;
+  QAction* same = FlowChart() ? view->SpTBXItem_FlowChart : view->SpTBXItem_NSChart;
+  Click(function->child(0));
+  const QImage before = view->Image.copy();
+  // A click on the checked item switches as well.
+  if (FlowChart())
+    view->SpTBXItem_FlowChartClick();
+  else
+    view->SpTBXItem_NSChartClick();
+  EXPECT_TRUE(other->isChecked());
+  EXPECT_FALSE(same->isChecked());
+  EXPECT_NE(view->Image, before);
+  EXPECT_FALSE(view->HighlightRect.Exists());
+  // Flowchart boxes hang on their axis X; NS boxes start at their X.
+  const XmlNode top = Xml(function);
+  const ChartLayoutResult& layout = view->LastLayout;
+  EXPECT_EQ(LayoutReal(top, "X"), FlowChart() ? layout.SH : layout.SH + LayoutReal(top, "E") + layout.BW);
+  // The hit test follows the kind now drawn.
+  const XmlNode code = Xml(function->child(0));
+  const QPoint inside = FlowChart() ? QPoint(LayoutInt(code, "X") + 2, LayoutInt(code, "Y") + 2)
+                                    : QPoint(LayoutInt(code, "X"), LayoutInt(code, "Y") + 2);
+  view->ImageMouseDown(inside.x(), inside.y());
+  EXPECT_EQ(view->PickedNode(), function->child(0));
+}
+
+TEST_P(ChartInteraction, DetailToggleFlipsACodeBoxBetweenTextAndCaption) {
+  QTreeWidgetItem* code = function->child(0);
+  const std::string withText = AttrText(Xml(code), "H");
+  Click(code);
+  view->PopItem_ChartShowDetailCodeClick();
+  EXPECT_EQ(AttrText(Xml(code), "ShowDetailCode"), "2");
+  const std::string withCaption = AttrText(Xml(code), "H");
+  EXPECT_NE(withCaption, withText);
+  Click(code);
+  view->PopItem_ChartShowDetailCodeClick();
+  EXPECT_EQ(AttrText(Xml(code), "ShowDetailCode"), "1");
+  EXPECT_EQ(AttrText(Xml(code), "H"), withText);
+
+  const QImage before = view->Image.copy();
+  Click(function->child(2));
+  const QImage framed = view->Image.copy();
+  view->PopItem_ChartShowDetailCodeClick();
+  EXPECT_FALSE(HasAttr(Xml(function->child(2)), "ShowDetailCode"));
+  EXPECT_EQ(view->Image, framed);
+  EXPECT_NE(view->Image, before);
+}
+
+TEST_P(ChartInteraction, ChartPopupIsUsableOnlyWhileAFrameIsDrawn) {
+  const auto enabled = [this] {
+    view->PopupMenu_ChartPopup();
+    return view->PopupMenu_Chart->actions().front()->isEnabled();
+  };
+  EXPECT_FALSE(enabled());
+  Click(function->child(1));
+  EXPECT_TRUE(enabled());
+  view->PopItem_FullShrinkChartClick();
+  EXPECT_FALSE(function->child(1)->isExpanded());
+  EXPECT_FALSE(enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ChartInteraction, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "FlowChart" : "NSChart";
+                         });
+
+}  // namespace

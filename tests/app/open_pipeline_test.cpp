@@ -1,0 +1,251 @@
+// The open routine with the real language modules of the build tree, through the document window.
+#include "OpenPipeline.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+
+#include "AppTestFiles.h"
+#include "ClickSplitter.h"
+#include "CodeView.h"
+#include "MessageSeam.h"
+#include "Settings.h"
+#include "ShowProgress.h"
+#include "SysVars.h"
+
+namespace {
+
+constexpr uint8_t kPhp = 3;
+
+std::string FileText(const QString& name) {
+  QFile file(name);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+  return file.readAll().toStdString();
+}
+
+class OpenPipeline : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalConfig = StartupConfig();
+    GlobalConfig.Language = kPhp;
+    AppDir = TestBinDir();
+  }
+  void TearDown() override { delete view; }
+
+  void Open(const char* fixture) { OpenCodeFile(*view, AppFixture(fixture), GlobalConfig); }
+
+  // A program folder whose PHP folder holds only the named modules of the build tree.
+  std::string AppDirWith(std::initializer_list<const char*> modules) {
+    const QString folder = appDir.filePath("Languages/PHP");
+    QDir().mkpath(folder);
+    for (const char* module : modules)
+      EXPECT_TRUE(QFile::copy(QString::fromStdString(TestBinDir() + "Languages/PHP/" + module), folder + "/" + module));
+    return appDir.path().toStdString() + "/";
+  }
+
+  std::string SelectedText() const { return view->SynEdit->selectedText().toStdString(); }
+  std::string NodeText(XmlNode node) const {
+    const long long beg = AttrInt(node, "BegPos"), end = AttrInt(node, "EndPos");
+    return view->EditorText().substr(size_t(beg), size_t(end - beg + 1));
+  }
+
+  QPointer<TForm_View> view = new TForm_View;
+  platform::MessageRecorder recorder;
+  QTemporaryDir appDir;
+};
+
+std::vector<std::string> Captions(const QTreeWidgetItem* item) {
+  std::vector<std::string> captions;
+  for (int i = 0; i < item->childCount(); ++i) captions.push_back(item->child(i)->text(0).toStdString());
+  return captions;
+}
+
+TEST_F(OpenPipeline, OpensAPhpFileEndToEnd) {
+  Open("orders.php");
+  EXPECT_TRUE(recorder.Texts().empty());
+  EXPECT_EQ(view->windowTitle(), AppFixture("orders.php"));
+  EXPECT_EQ(view->FileName, AppFixture("orders.php"));
+  EXPECT_TRUE(view->FileTime.has_value());
+  EXPECT_EQ(view->EditorText(), FileText(AppFixture("orders.php")));
+  ASSERT_TRUE(view->DocumentUsable());
+
+  QTreeWidgetItem* root = view->TreeView->topLevelItem(0);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->text(0), "Root");
+  EXPECT_EQ(Captions(root), (std::vector<std::string>{"total", "code"}));
+  QTreeWidgetItem* function = root->child(0);
+  EXPECT_EQ(Captions(function), (std::vector<std::string>{"code", "($i = 0; $i < count($items); $i++)",
+                                                          "($sum > 100)", "return $sum;"}));
+  EXPECT_TRUE(root->isExpanded());
+  EXPECT_FALSE(function->isExpanded());
+  EXPECT_EQ(view->TreeView->currentItem(), function);
+
+  const XmlNode node = view->SelectedXmlNode();
+  ASSERT_TRUE(node);
+  EXPECT_EQ(SelectedText(), NodeText(node));
+  EXPECT_EQ(SelectedText().front(), '{');
+  EXPECT_EQ(SelectedText().back(), '}');
+  EXPECT_FALSE(view->Image.isNull());
+  EXPECT_EQ(view->Image.width(), view->LastLayout.ImageWidth);
+  EXPECT_EQ(view->Image.height(), view->LastLayout.ImageHeight);
+  EXPECT_FALSE(Form_progress && Form_progress->isVisible());
+}
+
+TEST_F(OpenPipeline, MissingWordScannerIsNamed) {
+  AppDir = AppDirWith({});
+  Open("orders.php");
+  EXPECT_EQ(recorder.Texts(),
+            std::vector<std::string>{"GetReserves False!\r\r" + AppDir + "Languages/PHP/KxReserve.so"});
+  EXPECT_EQ(view->EditorText(), FileText(AppFixture("orders.php")));
+  EXPECT_EQ(view->TreeView->topLevelItemCount(), 0);
+  EXPECT_FALSE(view->XMLDocument);
+  EXPECT_FALSE(Form_progress && Form_progress->isVisible());
+}
+
+TEST_F(OpenPipeline, MissingStructureBuilderIsNamed) {
+  AppDir = AppDirWith({"KxReserve.so"});
+  Open("orders.php");
+  EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"GetXML False!\r\r" + AppDir + "Languages/PHP/KxXML.so"});
+  EXPECT_EQ(view->EditorText(), FileText(AppFixture("orders.php")));
+  EXPECT_EQ(view->TreeView->topLevelItemCount(), 0);
+  EXPECT_FALSE(view->XMLDocument);
+}
+
+TEST_F(OpenPipeline, LaterOpenWithAMissingModuleKeepsTreeAndDocument) {
+  Open("orders.php");
+  AppDir = AppDirWith({"KxReserve.so"});
+  Open("latin1.php");
+  EXPECT_EQ(recorder.Texts().size(), 1u);
+  EXPECT_EQ(view->EditorText(), DecodeSource(FileText(AppFixture("latin1.php"))).utf8);
+  EXPECT_EQ(Captions(view->TreeView->topLevelItem(0)), (std::vector<std::string>{"total", "code"}));
+  EXPECT_TRUE(view->DocumentUsable());
+}
+
+TEST_F(OpenPipeline, ReloadWithAMissingModuleReleasesTheDocumentAndTheChartGoesDead) {
+  Open("orders.php");
+  const QImage picture = view->Image.copy();
+  AppDir = AppDirWith({});
+  ReloadCodeView(*view);
+  EXPECT_EQ(recorder.Texts().size(), 1u);
+  EXPECT_FALSE(view->XMLDocument);
+  EXPECT_EQ(Captions(view->TreeView->topLevelItem(0)), (std::vector<std::string>{"total", "code"}));
+  // What the user sees stays; nothing acts on the released document.
+  EXPECT_EQ(view->Image, picture);
+  view->ImageMouseDown(view->Image.width() / 2, view->Image.height() / 2);
+  EXPECT_EQ(view->PickedNode(), nullptr);
+  EXPECT_FALSE(view->HighlightRect.Exists());
+  const bool flowChart = view->SpTBXItem_FlowChart->isChecked();
+  view->SpTBXItem_NSChartClick();
+  EXPECT_EQ(view->SpTBXItem_FlowChart->isChecked(), flowChart);
+  EXPECT_FALSE(view->SelectedXmlNode());
+  view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0)->child(1));
+  EXPECT_EQ(view->Image, picture);
+  EXPECT_EQ(recorder.Texts().size(), 1u);
+}
+
+TEST_F(OpenPipeline, FileWithoutCodeRegionLeavesADeadTreeUntilAReloadSucceeds) {
+  EXPECT_THROW(Open("no_code.html.php"), XmlError);
+  EXPECT_FALSE(Form_progress && Form_progress->isVisible());
+  EXPECT_TRUE(view->Building);
+  EXPECT_FALSE(view->DocumentUsable());
+  EXPECT_EQ(view->TreeView->topLevelItemCount(), 0);
+  EXPECT_FALSE(view->SelectedXmlNode());
+
+  view->SynEdit->setText(QString::fromStdString(FileText(AppFixture("orders.php"))));
+  ReloadCodeView(*view);
+  EXPECT_FALSE(view->Building);
+  ASSERT_TRUE(view->DocumentUsable());
+  EXPECT_EQ(Captions(view->TreeView->topLevelItem(0)), (std::vector<std::string>{"total", "code"}));
+  EXPECT_EQ(SelectedText(), NodeText(view->SelectedXmlNode()));
+}
+
+TEST_F(OpenPipeline, ReloadAnalysesTheEditorTextNotTheFile) {
+  Open("orders.php");
+  const auto stamp = view->FileTime;
+  view->SynEdit->setText("<?php\nwhile ($a) { $a--; }\n");
+  ReloadCodeView(*view);
+  EXPECT_EQ(Captions(view->TreeView->topLevelItem(0)), std::vector<std::string>{"($a)"});
+  EXPECT_EQ(view->FileTime, stamp);
+  EXPECT_EQ(view->FileName, AppFixture("orders.php"));
+}
+
+TEST_F(OpenPipeline, FileThatDoesNotExistChangesNothing) {
+  OpenCodeFile(*view, AppFixture("no-such-file.php"), GlobalConfig);
+  EXPECT_EQ(view->windowTitle(), "Form_View");
+  EXPECT_TRUE(view->FileName.isEmpty());
+  EXPECT_TRUE(view->EditorText().empty());
+  EXPECT_EQ(view->TreeView->topLevelItemCount(), 0);
+  EXPECT_TRUE(recorder.Texts().empty());
+}
+
+TEST_F(OpenPipeline, WindowClosedDuringTheAnalysisIsLeftAlone) {
+  QMetaObject::invokeMethod(view, &QWidget::close, Qt::QueuedConnection);
+  Open("orders.php");
+  EXPECT_TRUE(!view || view->TreeView->topLevelItemCount() == 0);
+  EXPECT_FALSE(Form_progress && Form_progress->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.isNull());
+}
+
+TEST_F(OpenPipeline, RootRefusesToCollapseAndDrawsNothingWhenSelected) {
+  Open("orders.php");
+  QTreeWidgetItem* root = view->TreeView->topLevelItem(0);
+  ASSERT_NE(root, nullptr);
+  const QImage picture = view->Image.copy();
+  view->TreeView->collapseItem(root);
+  EXPECT_TRUE(root->isExpanded());
+  view->TreeView->setCurrentItem(root);
+  view->TreeViewClick();
+  EXPECT_EQ(view->Image, picture);
+  EXPECT_TRUE(recorder.Texts().empty());
+  // The picture still answers clicks for the node it shows.
+  view->ImageMouseDown(view->Image.width() / 2, view->Image.height() / 2);
+  EXPECT_EQ(view->PickedNode(), root->child(0));
+}
+
+TEST_F(OpenPipeline, NarrowLeftPanelHidesTreeAndEditor) {
+  view->show();
+  view->Splitter_Left->setSizes({12, 900});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view->Splitter_Left->sizes()[0], 0);
+  EXPECT_FALSE(view->Dock_Left->isVisible());
+  view->Splitter_Left->ToggleFirstPane();
+  QCoreApplication::processEvents();
+  EXPECT_GT(view->Panel_Left->width(), 15);
+  EXPECT_TRUE(view->Dock_Left->isVisible());
+}
+
+struct EncodingRow {
+  const char* fixture;
+  SourceEncoding encoding;
+  const char* ifNeedle;  // text the if node's source must hold
+};
+
+TEST_F(OpenPipeline, FilesInOtherEncodingsSelectTheRightSource) {
+  const EncodingRow rows[] = {{"gb18030.php", SourceEncoding::Gb18030, "\xE7\x8E\x8B"},  // 王
+                              {"latin1.php", SourceEncoding::Latin1, "if ($n > 2)"}};
+  for (const EncodingRow& row : rows) {
+    SCOPED_TRACE(row.fixture);
+    Open(row.fixture);
+    ASSERT_TRUE(view->DocumentUsable());
+    EXPECT_EQ(view->Encoding, row.encoding);
+    QTreeWidgetItem* function = view->TreeView->topLevelItem(0)->child(0);
+    XmlNode node = view->SelectedXmlNode();
+    EXPECT_EQ(SelectedText(), NodeText(node));
+    const std::vector<std::string> captions = Captions(function);
+    ASSERT_GE(captions.size(), 2u);
+    view->TreeView->setCurrentItem(function->child(1));
+    const std::string ifSource = SelectedText();
+    EXPECT_EQ(ifSource, NodeText(view->SelectedXmlNode()));
+    EXPECT_EQ(ifSource.rfind("if", 0), 0u) << ifSource;
+    EXPECT_NE(ifSource.find(row.ifNeedle), std::string::npos) << ifSource;
+    EXPECT_EQ(ifSource.back(), '}');
+  }
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+<?php
+// Café crème
+function price($n)
+{
+    $label = "crème brûlée";
+    if ($n > 2) {
+        echo $label;
+    }
+    return $n * 3;
+}
+?>

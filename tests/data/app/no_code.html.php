@@ -1,0 +1,5 @@
+<html>
+<body>
+<p>No code here.</p>
+</body>
+</html>
