@@ -34,17 +34,21 @@ constexpr int kCodeMode = 210;
 
 QColor ToQColor(int32_t color) { return QColor::fromRgb(ColorToArgb(color)); }
 
+// Courier New, 13 pixels high: the editor styles take point sizes (10 points at 96 dots per inch).
 QFont EditorFont() {
   QFont font("Courier New");
   font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(13);
+  font.setPointSize(10);
   return font;
 }
 
-// Every style of the lexer in the editor's font, so keywords are not bold.
+// Every style of the lexer in the editor's font on white paper, so keywords are not bold and
+// embedded PHP is not tinted.
 void StyleLexer(QsciLexer* lexer) {
   lexer->setDefaultFont(EditorFont());
   lexer->setFont(EditorFont(), -1);
+  lexer->setDefaultPaper(Qt::white);
+  lexer->setPaper(Qt::white, -1);
 }
 
 // The C and C++ highlighter: comments green, preprocessor lines and keywords blue.
@@ -85,7 +89,6 @@ TForm_View::TForm_View(QWidget* parent) : QMdiSubWindow(parent) {
   SpTBXItem_NSChart->setChecked(GlobalConfig.DefaultChartType == 1);
   SpTBXItem_FlowChart->setChecked(GlobalConfig.DefaultChartType != 1);
   SpTBXItem_PADChart->setChecked(GlobalConfig.DefaultChartType == 2);
-  setWindowState(Qt::WindowMaximized);
 }
 
 TForm_View::~TForm_View() = default;
@@ -258,6 +261,13 @@ void TForm_View::showEvent(QShowEvent* event) {
   if (shown_) return;
   // FormShow, once: a later show (after minimising) must not lose track of a drawn frame.
   shown_ = true;
+  // The window starts maximised inside the frame.
+  if (mdiArea()) showMaximized();
+  // A selection made before the editor had its size is scrolled into view once it has one.
+  QMetaObject::invokeMethod(
+      this,
+      [this] { ScrollSelectionIntoView(); },
+      Qt::QueuedConnection);
   SynEdit->setTabWidth(GlobalConfig.TabStops);
   SynEdit->setEdgeMode(QsciScintilla::EdgeLine);
   SynEdit->setEdgeColumn(GlobalConfig.RightMargin);
@@ -397,14 +407,21 @@ void TForm_View::SelectSourceRange(int begPos, int endPos) {
   const long begin = std::min<long>(begPos, length);
   const long stop =
       endPos >= length ? length : SynEdit->SendScintilla(Base::SCI_POSITIONAFTER, static_cast<unsigned long>(endPos));
-  // Anchor after the last byte, caret on the first, scrolled so the caret shows and the rest as
-  // far as it fits.
+  // Anchor after the last byte, caret on the first.
   SynEdit->SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(stop), begin);
-  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(stop), begin);
+  ScrollSelectionIntoView();
   if (beyondEnd) {
     const long line = SynEdit->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(begin));
     SynEdit->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, line - 3)));
   }
+}
+
+void TForm_View::ScrollSelectionIntoView() {
+  using Base = QsciScintillaBase;
+  const long anchor = SynEdit->SendScintilla(Base::SCI_GETANCHOR);
+  const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
+  // The caret comes first: the whole selection shows when it fits, else its start.
+  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(caret), anchor);
 }
 
 // --- Document state

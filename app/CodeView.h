@@ -136,6 +136,7 @@ class TForm_View : public QMdiSubWindow {
   void BuildPopups();
   void ConnectTree();
   void DrawChart(XmlNode node, bool flowChart);
+  void ScrollSelectionIntoView();
   void SwitchChartKind(QAction* clicked, QAction* other);
   // Runs change on the tree with its own redraws held back, then redraws once.
   template <typename Change>

@@ -36,6 +36,9 @@ void TitledPanel::AddTitleItem(QAction* action) {
   auto* button = new QToolButton(titleBar_);
   button->setDefaultAction(action);
   button->setAutoRaise(true);
+  // A tool button shows its action even when the action is hidden: follow the action.
+  button->setVisible(action->isVisible());
+  connect(action, &QAction::changed, button, [button, action] { button->setVisible(action->isVisible()); });
   titleLayout_->insertWidget(titleLayout_->count() - 1, button);
 }
 

@@ -70,6 +70,20 @@ TEST_F(CodeView, SelectionLeavesTheCaretAtItsStart) {
   EXPECT_FALSE(view->SynEdit->hasSelectedText());
 }
 
+TEST_F(CodeView, SelectionScrollsItsStartIntoView) {
+  std::string text;
+  for (int line = 0; line < 500; ++line) text += "$line" + std::to_string(line) + " = 0;\n";
+  view->LoadSourceText({text, SourceEncoding::Utf8, false});
+  view->resize(600, 400);
+  view->show();
+  const auto lineStart = [&](int line) { return int(text.find("$line" + std::to_string(line) + " ")); };
+  view->SelectSourceRange(lineStart(200), lineStart(400) - 2);
+  const long first = view->SynEdit->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+  const long shown = view->SynEdit->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+  EXPECT_LE(first, 200);
+  EXPECT_GT(first + shown, 200);
+}
+
 TEST_F(CodeView, EditorHoldsUtf8OfFilesInOtherEncodings) {
   view->LoadSourceText(DecodeSource("<?php echo '\xD6\xD0\xCE\xC4';\n"));  // GB18030
   EXPECT_EQ(view->EditorText(), "<?php echo '\xE4\xB8\xAD\xE6\x96\x87';\n");
