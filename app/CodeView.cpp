@@ -6,74 +6,20 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-#include <Qsci/qscilexercpp.h>
-#include <Qsci/qscilexerhtml.h>
-#include <Qsci/qscilexerjava.h>
-#include <Qsci/qscilexerpascal.h>
-
 #include "ChartDrawing.h"
 #include "ChartImageView.h"
 #include "ClickSplitter.h"
 #include "CodeTree.h"
-#include "ColorToArgb.h"
 #include "CommandGuard.h"
-#include "FileStamp.h"
 #include "MessageSeam.h"
 #include "SysVars.h"
 #include "TitledPanel.h"
 #include "TreeExpansion.h"
-#include "XorFrame.h"
 
 namespace {
 
 constexpr int kLeftPanelWidth = 400;
 constexpr int kHiddenLeftPanelWidth = 15;
-constexpr int kCodeMode = 210;
-
-QColor ToQColor(int32_t color) { return QColor::fromRgb(ColorToArgb(color)); }
-
-// Courier New, 13 pixels high: the editor styles take point sizes (10 points at 96 dots per inch).
-QFont EditorFont() {
-  QFont font("Courier New");
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(10);
-  return font;
-}
-
-// Every style of the lexer in the editor's font on white paper, so keywords are not bold and
-// embedded PHP is not tinted.
-void StyleLexer(QsciLexer* lexer) {
-  lexer->setDefaultFont(EditorFont());
-  lexer->setFont(EditorFont(), -1);
-  lexer->setDefaultPaper(Qt::white);
-  lexer->setPaper(Qt::white, -1);
-}
-
-// The C and C++ highlighter: comments green, preprocessor lines and keywords blue.
-void StyleCppLexer(QsciLexerCPP* lexer) {
-  StyleLexer(lexer);
-  const QColor green(0, 128, 0), blue(0, 0, 255);
-  for (int style : {QsciLexerCPP::Comment, QsciLexerCPP::CommentLine, QsciLexerCPP::CommentDoc,
-                    QsciLexerCPP::CommentLineDoc})
-    lexer->setColor(green, style);
-  for (int style : {QsciLexerCPP::PreProcessor, QsciLexerCPP::Keyword}) lexer->setColor(blue, style);
-}
-
-// The tree path of item: its child positions from the root down (the root itself: empty).
-std::vector<int> PathOfItem(const QTreeWidgetItem* item) {
-  std::vector<int> path;
-  for (; item && item->parent(); item = item->parent())
-    path.insert(path.begin(), item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)));
-  return path;
-}
-
-// The shortcuts of the main window's commands; the editor must not take them.
-constexpr QKeyCombination kMainWindowKeys[] = {
-    Qt::CTRL | Qt::Key_O, QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_I,
-    Qt::CTRL | Qt::Key_U, Qt::CTRL | Qt::Key_E,        Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_F,
-    QKeyCombination(Qt::Key_F3), Qt::ALT | Qt::Key_End, QKeyCombination(Qt::Key_F1)};
 
 }  // namespace
 
@@ -92,34 +38,6 @@ TForm_View::TForm_View(QWidget* parent) : QMdiSubWindow(parent) {
 }
 
 TForm_View::~TForm_View() = default;
-
-void TForm_View::BuildEditor() {
-  SynEdit = new QsciScintilla;
-  SynEdit->setObjectName("SynEdit");
-  SynEdit->setFrameStyle(QFrame::NoFrame);
-  SynEdit->setUtf8(true);
-  SynEdit->setFont(EditorFont());
-  SynEdit->setAutoIndent(true);
-  SynEdit->setIndentationsUseTabs(false);
-  SynEdit->setBackspaceUnindents(true);
-  SynEdit->setTabIndents(true);
-  SynEdit->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1UL);
-  for (int margin = 0; margin < 5; ++margin) SynEdit->setMarginWidth(margin, 0);
-  SynEdit->setMarginLineNumbers(0, true);
-  for (QKeyCombination combination : kMainWindowKeys)
-    for (const int key = combination.toCombined(); QsciCommand* command = SynEdit->standardCommands()->boundTo(key);) {
-      if (command->key() == key) command->setKey(0);
-      if (command->alternateKey() == key) command->setAlternateKey(0);
-    }
-  auto* cpp = new QsciLexerCPP(SynEdit);
-  StyleCppLexer(cpp);
-  SynCppSyn = cpp;
-  SynJavaSyn = new QsciLexerJava(SynEdit);
-  SynPasSyn = new QsciLexerPascal(SynEdit);
-  SynPHPSyn = new QsciLexerHTML(SynEdit);
-  for (QsciLexer* lexer : {SynJavaSyn, SynPasSyn, SynPHPSyn}) StyleLexer(lexer);
-  SynEdit->setLexer(SynCppSyn);
-}
 
 void TForm_View::BuildLayout() {
   TreeView = new QTreeWidget;
@@ -343,87 +261,6 @@ bool TForm_View::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// --- Editor
-
-void TForm_View::SetHighlighter(Highlighter highlighter) {
-  switch (highlighter) {
-    case Highlighter::Keep: return;
-    case Highlighter::Cpp: SynEdit->setLexer(SynCppSyn); break;
-    case Highlighter::Java: SynEdit->setLexer(SynJavaSyn); break;
-    case Highlighter::Pascal: SynEdit->setLexer(SynPasSyn); break;
-    case Highlighter::Php: SynEdit->setLexer(SynPHPSyn); break;
-  }
-}
-
-void TForm_View::LoadSourceText(const SourceText& source) {
-  const std::string& text = source.utf8;
-  const size_t lineEnd = text.find_first_of("\r\n");
-  if (lineEnd != std::string::npos)
-    SynEdit->setEolMode(text[lineEnd] == '\n'                                              ? QsciScintilla::EolUnix
-                        : lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n' ? QsciScintilla::EolWindows
-                                                                                   : QsciScintilla::EolMac);
-  SynEdit->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.c_str());
-  SynEdit->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-  SynEdit->setModified(false);
-  Encoding = source.encoding;
-  Bom = source.bom;
-}
-
-std::string TForm_View::EditorText() const {
-  const long length = SynEdit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  std::string text(size_t(length) + 1, '\0');
-  SynEdit->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), text.data());
-  text.resize(size_t(length));
-  return text;
-}
-
-void TForm_View::ShowLineNumbers(bool visible) {
-  QFont font("Verdana");
-  font.setPointSize(8);
-  SynEdit->setMarginsFont(font);
-  SynEdit->setMarginsForegroundColor(ToQColor(int32_t(0xFF000015)));
-  SynEdit->setMarginLineNumbers(0, visible);
-  if (visible)
-    SynEdit->setMarginWidth(0, QString("0%1").arg(SynEdit->lines()));
-  else
-    SynEdit->setMarginWidth(0, 0);
-}
-
-void TForm_View::SaveCodeFile() {
-  SaveSourceFile(FileName, EditorText(), Encoding, Bom);
-  SynEdit->setModified(false);
-  FileTime = platform::FileTimeStamp(FileName.toStdString());
-}
-
-void TForm_View::SelectSourceRange(int begPos, int endPos) {
-  using Base = QsciScintillaBase;
-  if (begPos < 0 || endPos < 0) {
-    const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
-    SynEdit->SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
-    return;
-  }
-  const long length = SynEdit->SendScintilla(Base::SCI_GETLENGTH);
-  const bool beyondEnd = begPos >= length || endPos >= length;
-  const long begin = std::min<long>(begPos, length);
-  const long stop =
-      endPos >= length ? length : SynEdit->SendScintilla(Base::SCI_POSITIONAFTER, static_cast<unsigned long>(endPos));
-  // Anchor after the last byte, caret on the first.
-  SynEdit->SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(stop), begin);
-  ScrollSelectionIntoView();
-  if (beyondEnd) {
-    const long line = SynEdit->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(begin));
-    SynEdit->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, line - 3)));
-  }
-}
-
-void TForm_View::ScrollSelectionIntoView() {
-  using Base = QsciScintillaBase;
-  const long anchor = SynEdit->SendScintilla(Base::SCI_GETANCHOR);
-  const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
-  // The caret comes first: the whole selection shows when it fits, else its start.
-  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(caret), anchor);
-}
-
 // --- Document state
 
 bool TForm_View::DocumentUsable() const { return XMLDocument && !Building && XMLDocument->document_element(); }
@@ -480,7 +317,7 @@ void TForm_View::Redraw() {
   ScrollBox->horizontalScrollBar()->setValue(0);
   ScrollBox->verticalScrollBar()->setValue(0);
   DrawChart(node, SpTBXItem_FlowChart->isChecked());
-  drawnPath_ = PathOfItem(item);
+  drawnPath_ = TreeItemPath(item);
   QScrollBar* treeScroll = TreeView->horizontalScrollBar();
   treeScroll->setValue(treeScroll->value() - treeScroll->pageStep());
 }
@@ -494,150 +331,3 @@ void TForm_View::DrawChart(XmlNode node, bool flowChart) {
   ImageView->ImageChanged();
 }
 
-void TForm_View::SwitchChartKind(QAction* clicked, QAction* other) {
-  QTreeWidgetItem* item = TreeView->currentItem();
-  if (!item || !DocumentUsable()) return;
-  clicked->setChecked(!clicked->isChecked());
-  other->setChecked(!clicked->isChecked());
-  // The root has no chart of its own: the kind changes for the next drawing, the picture stays.
-  if (!item->parent()) return;
-  platform::RunGuarded([&] {
-    DrawChart(FindXmlNodeOfTreeNode(*XMLDocument, item), SpTBXItem_FlowChart->isChecked());
-    drawnPath_ = PathOfItem(item);
-  });
-}
-
-void TForm_View::SpTBXItem_FlowChartClick() { SwitchChartKind(SpTBXItem_FlowChart, SpTBXItem_NSChart); }
-
-void TForm_View::SpTBXItem_NSChartClick() { SwitchChartKind(SpTBXItem_NSChart, SpTBXItem_FlowChart); }
-
-// --- The chart under the mouse
-
-QTreeWidgetItem* TForm_View::NodeAtChartPoint(int x, int y) {
-  const XmlNode drawn = drawnPath_ ? XmlAtPath(*drawnPath_) : XmlNode();
-  if (!drawn) return nullptr;
-  const std::optional<std::vector<int>> hit = ::NodeAtChartPoint(drawn, drawnFlowChart_, LastLayout, x, y);
-  if (!hit) return nullptr;
-  std::vector<int> path = *drawnPath_;
-  path.insert(path.end(), hit->begin(), hit->end());
-  return ItemAtPath(path);
-}
-
-void TForm_View::ImageMouseDown(int x, int y) {
-  MouseDownX = x;
-  MouseDownY = y;
-  platform::RunGuarded([&] {
-    QTreeWidgetItem* item = NodeAtChartPoint(x, y);
-    if (!item) return;
-    const XmlNode node = FindXmlNodeOfTreeNode(*XMLDocument, item);
-    const ChartFrame frame = SelectionFrame(node, drawnFlowChart_, LastLayout);
-    SelectSourceRange(int(AttrInt(node, "BegPos")), int(AttrInt(node, "EndPos")));
-    pickedPath_ = PathOfItem(item);
-    XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
-    HighlightRect = frame;
-    XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
-    ImageView->update();
-  });
-}
-
-void TForm_View::ImageMouseUp(int x, int y) {
-  // The chart follows the drag; the stored point is the image point now under the mouse.
-  QScrollBar* horizontal = ScrollBox->horizontalScrollBar();
-  QScrollBar* vertical = ScrollBox->verticalScrollBar();
-  const int oldX = horizontal->value(), oldY = vertical->value();
-  horizontal->setValue(oldX - (x - MouseDownX));
-  vertical->setValue(oldY - (y - MouseDownY));
-  MouseDownX = x + (horizontal->value() - oldX);
-  MouseDownY = y + (vertical->value() - oldY);
-}
-
-void TForm_View::ImageDblClick() {
-  QTreeWidgetItem* item = nullptr;
-  platform::RunGuarded([&] { item = NodeAtChartPoint(MouseDownX, MouseDownY); });
-  if (!item) return;
-  ChangeTreeThenRedraw([&] {
-    if (item->childCount() == 0) {
-      if (item != TreeView->currentItem() && item->parent()) SetNodeExpanded(item->parent(), false);
-    } else {
-      SetNodeExpanded(item, !item->isExpanded());
-    }
-  });
-}
-
-// --- Popups
-
-void TForm_View::PopupMenu_ChartPopup() {
-  const bool usable = HighlightRect.Exists() && PickedNode();
-  for (QAction* item : PopupMenu_Chart->actions()) item->setEnabled(usable);
-}
-
-template <typename Change>
-void TForm_View::ChangeTreeThenRedraw(Change change) {
-  ++treeRedrawHold_;
-  change();
-  --treeRedrawHold_;
-  TreeViewClick();
-}
-
-void TForm_View::PopItem_ExpandNodeClick() {
-  if (QTreeWidgetItem* item = TreeView->currentItem()) ChangeTreeThenRedraw([&] {
-      SetNodeExpanded(item, true);
-      TreeView->scrollToItem(item);
-    });
-}
-
-void TForm_View::PopItem_ShrinkNodeClick() {
-  QTreeWidgetItem* item = TreeView->currentItem();
-  if (item && item->parent()) ChangeTreeThenRedraw([&] {
-      SetNodeExpanded(item, false);
-      TreeView->scrollToItem(item);
-    });
-}
-
-void TForm_View::PopItem_FullExpandNodeClick() {
-  if (QTreeWidgetItem* item = TreeView->currentItem()) ChangeTreeThenRedraw([&] {
-      SetSubtreeExpanded(item, true);
-      TreeView->scrollToItem(item);
-    });
-}
-
-void TForm_View::PopItem_FullShrinkNodeClick() {
-  QTreeWidgetItem* item = TreeView->currentItem();
-  if (item && item->parent()) ChangeTreeThenRedraw([&] {
-      SetSubtreeExpanded(item, false);
-      TreeView->scrollToItem(item);
-    });
-}
-
-void TForm_View::PopItem_ExpandChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetNodeExpanded(item, true); });
-}
-
-void TForm_View::PopItem_ShrinkChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetNodeExpanded(item, false); });
-}
-
-void TForm_View::PopItem_FullExpandChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetSubtreeExpanded(item, true); });
-}
-
-void TForm_View::PopItem_FullShrinkChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetSubtreeExpanded(item, false); });
-}
-
-void TForm_View::PopItem_ChartShowDetailCodeClick() {
-  QTreeWidgetItem* item = PickedNode();
-  if (!item) return;
-  platform::RunGuarded([&] {
-    XmlNode node = FindXmlNodeOfTreeNode(*XMLDocument, item);
-    if (AttrInt(node, "Mode") != kCodeMode) return;
-    const long long current = HasAttr(node, "ShowDetailCode") ? AttrInt(node, "ShowDetailCode") : 0;
-    switch (current) {
-      case 0: SetAttr(node, "ShowDetailCode", ViewConfig.ShowDetailCode ? 2LL : 1LL); break;
-      case 1: SetAttr(node, "ShowDetailCode", 2LL); break;
-      case 2: SetAttr(node, "ShowDetailCode", 1LL); break;
-      default: break;
-    }
-    Redraw();
-  });
-}

@@ -206,6 +206,13 @@ TEST_F(OpenPipeline, RootRefusesToCollapseAndDrawsNothingWhenSelected) {
   // The picture still answers clicks for the node it shows.
   view->ImageMouseDown(view->Image.width() / 2, view->Image.height() / 2);
   EXPECT_EQ(view->PickedNode(), root->child(0));
+  // The root has no chart: switching the kind flips the items and keeps the picture.
+  const QImage framed = view->Image.copy();
+  view->SpTBXItem_NSChartClick();
+  EXPECT_TRUE(view->SpTBXItem_NSChart->isChecked());
+  EXPECT_FALSE(view->SpTBXItem_FlowChart->isChecked());
+  EXPECT_EQ(view->Image, framed);
+  EXPECT_TRUE(recorder.Texts().empty());
 }
 
 TEST_F(OpenPipeline, NarrowLeftPanelHidesTreeAndEditor) {

@@ -1,0 +1,165 @@
+#include "CodeView.h"
+
+#include <QScrollBar>
+
+#include "ChartImageView.h"
+#include "CodeTree.h"
+#include "CommandGuard.h"
+#include "SysVars.h"
+#include "TreeExpansion.h"
+#include "XorFrame.h"
+
+// The document window's chart pane: the chart-kind switch, clicks, drags and double clicks on the
+// chart, and the popups.
+
+namespace {
+
+constexpr int kCodeMode = 210;
+
+}  // namespace
+
+void TForm_View::SwitchChartKind(QAction* clicked, QAction* other) {
+  QTreeWidgetItem* item = TreeView->currentItem();
+  if (!item || !DocumentUsable()) return;
+  clicked->setChecked(!clicked->isChecked());
+  other->setChecked(!clicked->isChecked());
+  // The root has no chart of its own: the kind changes for the next drawing, the picture stays.
+  if (!item->parent()) return;
+  platform::RunGuarded([&] {
+    DrawChart(FindXmlNodeOfTreeNode(*XMLDocument, item), SpTBXItem_FlowChart->isChecked());
+    drawnPath_ = TreeItemPath(item);
+  });
+}
+
+void TForm_View::SpTBXItem_FlowChartClick() { SwitchChartKind(SpTBXItem_FlowChart, SpTBXItem_NSChart); }
+
+void TForm_View::SpTBXItem_NSChartClick() { SwitchChartKind(SpTBXItem_NSChart, SpTBXItem_FlowChart); }
+
+QTreeWidgetItem* TForm_View::NodeAtChartPoint(int x, int y) {
+  const XmlNode drawn = drawnPath_ ? XmlAtPath(*drawnPath_) : XmlNode();
+  if (!drawn) return nullptr;
+  const std::optional<std::vector<int>> hit = ::NodeAtChartPoint(drawn, drawnFlowChart_, LastLayout, x, y);
+  if (!hit) return nullptr;
+  std::vector<int> path = *drawnPath_;
+  path.insert(path.end(), hit->begin(), hit->end());
+  return ItemAtPath(path);
+}
+
+void TForm_View::ImageMouseDown(int x, int y) {
+  MouseDownX = x;
+  MouseDownY = y;
+  platform::RunGuarded([&] {
+    QTreeWidgetItem* item = NodeAtChartPoint(x, y);
+    if (!item) return;
+    const XmlNode node = FindXmlNodeOfTreeNode(*XMLDocument, item);
+    const ChartFrame frame = SelectionFrame(node, drawnFlowChart_, LastLayout);
+    SelectSourceRange(int(AttrInt(node, "BegPos")), int(AttrInt(node, "EndPos")));
+    pickedPath_ = TreeItemPath(item);
+    XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
+    HighlightRect = frame;
+    XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
+    ImageView->update();
+  });
+}
+
+void TForm_View::ImageMouseUp(int x, int y) {
+  // The chart follows the drag; the stored point is the image point now under the mouse.
+  QScrollBar* horizontal = ScrollBox->horizontalScrollBar();
+  QScrollBar* vertical = ScrollBox->verticalScrollBar();
+  const int oldX = horizontal->value(), oldY = vertical->value();
+  horizontal->setValue(oldX - (x - MouseDownX));
+  vertical->setValue(oldY - (y - MouseDownY));
+  MouseDownX = x + (horizontal->value() - oldX);
+  MouseDownY = y + (vertical->value() - oldY);
+}
+
+void TForm_View::ImageDblClick() {
+  QTreeWidgetItem* item = nullptr;
+  platform::RunGuarded([&] { item = NodeAtChartPoint(MouseDownX, MouseDownY); });
+  if (!item) return;
+  ChangeTreeThenRedraw([&] {
+    if (item->childCount() == 0) {
+      if (item != TreeView->currentItem() && item->parent()) SetNodeExpanded(item->parent(), false);
+    } else {
+      SetNodeExpanded(item, !item->isExpanded());
+    }
+  });
+}
+
+// --- Popups
+
+void TForm_View::PopupMenu_ChartPopup() {
+  const bool usable = HighlightRect.Exists() && PickedNode();
+  for (QAction* item : PopupMenu_Chart->actions()) item->setEnabled(usable);
+}
+
+template <typename Change>
+void TForm_View::ChangeTreeThenRedraw(Change change) {
+  ++treeRedrawHold_;
+  change();
+  --treeRedrawHold_;
+  TreeViewClick();
+}
+
+void TForm_View::PopItem_ExpandNodeClick() {
+  if (QTreeWidgetItem* item = TreeView->currentItem()) ChangeTreeThenRedraw([&] {
+      SetNodeExpanded(item, true);
+      TreeView->scrollToItem(item);
+    });
+}
+
+void TForm_View::PopItem_ShrinkNodeClick() {
+  QTreeWidgetItem* item = TreeView->currentItem();
+  if (item && item->parent()) ChangeTreeThenRedraw([&] {
+      SetNodeExpanded(item, false);
+      TreeView->scrollToItem(item);
+    });
+}
+
+void TForm_View::PopItem_FullExpandNodeClick() {
+  if (QTreeWidgetItem* item = TreeView->currentItem()) ChangeTreeThenRedraw([&] {
+      SetSubtreeExpanded(item, true);
+      TreeView->scrollToItem(item);
+    });
+}
+
+void TForm_View::PopItem_FullShrinkNodeClick() {
+  QTreeWidgetItem* item = TreeView->currentItem();
+  if (item && item->parent()) ChangeTreeThenRedraw([&] {
+      SetSubtreeExpanded(item, false);
+      TreeView->scrollToItem(item);
+    });
+}
+
+void TForm_View::PopItem_ExpandChartClick() {
+  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetNodeExpanded(item, true); });
+}
+
+void TForm_View::PopItem_ShrinkChartClick() {
+  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetNodeExpanded(item, false); });
+}
+
+void TForm_View::PopItem_FullExpandChartClick() {
+  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetSubtreeExpanded(item, true); });
+}
+
+void TForm_View::PopItem_FullShrinkChartClick() {
+  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetSubtreeExpanded(item, false); });
+}
+
+void TForm_View::PopItem_ChartShowDetailCodeClick() {
+  QTreeWidgetItem* item = PickedNode();
+  if (!item) return;
+  platform::RunGuarded([&] {
+    XmlNode node = FindXmlNodeOfTreeNode(*XMLDocument, item);
+    if (AttrInt(node, "Mode") != kCodeMode) return;
+    const long long current = HasAttr(node, "ShowDetailCode") ? AttrInt(node, "ShowDetailCode") : 0;
+    switch (current) {
+      case 0: SetAttr(node, "ShowDetailCode", ViewConfig.ShowDetailCode ? 2LL : 1LL); break;
+      case 1: SetAttr(node, "ShowDetailCode", 2LL); break;
+      case 2: SetAttr(node, "ShowDetailCode", 1LL); break;
+      default: break;
+    }
+    Redraw();
+  });
+}

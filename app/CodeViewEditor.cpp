@@ -1,0 +1,161 @@
+#include "CodeView.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexerjava.h>
+#include <Qsci/qscilexerpascal.h>
+
+#include "ColorToArgb.h"
+#include "FileStamp.h"
+
+// The document window's source editor: its set-up, its text and its selection.
+
+namespace {
+
+QColor ToQColor(int32_t color) { return QColor::fromRgb(ColorToArgb(color)); }
+
+// Courier New, 13 pixels high: the editor styles take point sizes (10 points at 96 dots per inch).
+QFont EditorFont() {
+  QFont font("Courier New");
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(10);
+  return font;
+}
+
+// Every style of the lexer in the editor's font on white paper, so keywords are not bold and
+// embedded PHP is not tinted.
+void StyleLexer(QsciLexer* lexer) {
+  lexer->setDefaultFont(EditorFont());
+  lexer->setFont(EditorFont(), -1);
+  lexer->setDefaultPaper(Qt::white);
+  lexer->setPaper(Qt::white, -1);
+}
+
+// The C and C++ highlighter: comments green, preprocessor lines and keywords blue.
+void StyleCppLexer(QsciLexerCPP* lexer) {
+  StyleLexer(lexer);
+  const QColor green(0, 128, 0), blue(0, 0, 255);
+  for (int style : {QsciLexerCPP::Comment, QsciLexerCPP::CommentLine, QsciLexerCPP::CommentDoc,
+                    QsciLexerCPP::CommentLineDoc})
+    lexer->setColor(green, style);
+  for (int style : {QsciLexerCPP::PreProcessor, QsciLexerCPP::Keyword}) lexer->setColor(blue, style);
+}
+
+// The shortcuts of the main window's commands; the editor must not take them.
+constexpr QKeyCombination kMainWindowKeys[] = {
+    Qt::CTRL | Qt::Key_O, QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_I,
+    Qt::CTRL | Qt::Key_U, Qt::CTRL | Qt::Key_E,        Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_F,
+    QKeyCombination(Qt::Key_F3), Qt::ALT | Qt::Key_End, QKeyCombination(Qt::Key_F1)};
+
+}  // namespace
+
+void TForm_View::BuildEditor() {
+  SynEdit = new QsciScintilla;
+  SynEdit->setObjectName("SynEdit");
+  SynEdit->setFrameStyle(QFrame::NoFrame);
+  SynEdit->setUtf8(true);
+  SynEdit->setFont(EditorFont());
+  SynEdit->setAutoIndent(true);
+  SynEdit->setIndentationsUseTabs(false);
+  SynEdit->setBackspaceUnindents(true);
+  SynEdit->setTabIndents(true);
+  SynEdit->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1UL);
+  for (int margin = 0; margin < 5; ++margin) SynEdit->setMarginWidth(margin, 0);
+  SynEdit->setMarginLineNumbers(0, true);
+  for (QKeyCombination combination : kMainWindowKeys)
+    for (const int key = combination.toCombined(); QsciCommand* command = SynEdit->standardCommands()->boundTo(key);) {
+      if (command->key() == key) command->setKey(0);
+      if (command->alternateKey() == key) command->setAlternateKey(0);
+    }
+  auto* cpp = new QsciLexerCPP(SynEdit);
+  StyleCppLexer(cpp);
+  SynCppSyn = cpp;
+  SynJavaSyn = new QsciLexerJava(SynEdit);
+  SynPasSyn = new QsciLexerPascal(SynEdit);
+  SynPHPSyn = new QsciLexerHTML(SynEdit);
+  for (QsciLexer* lexer : {SynJavaSyn, SynPasSyn, SynPHPSyn}) StyleLexer(lexer);
+  SynEdit->setLexer(SynCppSyn);
+}
+
+
+void TForm_View::SetHighlighter(Highlighter highlighter) {
+  switch (highlighter) {
+    case Highlighter::Keep: return;
+    case Highlighter::Cpp: SynEdit->setLexer(SynCppSyn); break;
+    case Highlighter::Java: SynEdit->setLexer(SynJavaSyn); break;
+    case Highlighter::Pascal: SynEdit->setLexer(SynPasSyn); break;
+    case Highlighter::Php: SynEdit->setLexer(SynPHPSyn); break;
+  }
+}
+
+void TForm_View::LoadSourceText(const SourceText& source) {
+  const std::string& text = source.utf8;
+  const size_t lineEnd = text.find_first_of("\r\n");
+  if (lineEnd != std::string::npos)
+    SynEdit->setEolMode(text[lineEnd] == '\n'                                              ? QsciScintilla::EolUnix
+                        : lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n' ? QsciScintilla::EolWindows
+                                                                                   : QsciScintilla::EolMac);
+  SynEdit->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.c_str());
+  SynEdit->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  SynEdit->setModified(false);
+  Encoding = source.encoding;
+  Bom = source.bom;
+}
+
+std::string TForm_View::EditorText() const {
+  const long length = SynEdit->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  std::string text(size_t(length) + 1, '\0');
+  SynEdit->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), text.data());
+  text.resize(size_t(length));
+  return text;
+}
+
+void TForm_View::ShowLineNumbers(bool visible) {
+  QFont font("Verdana");
+  font.setPointSize(8);
+  SynEdit->setMarginsFont(font);
+  SynEdit->setMarginsForegroundColor(ToQColor(int32_t(0xFF000015)));
+  SynEdit->setMarginLineNumbers(0, visible);
+  if (visible)
+    SynEdit->setMarginWidth(0, QString("0%1").arg(SynEdit->lines()));
+  else
+    SynEdit->setMarginWidth(0, 0);
+}
+
+void TForm_View::SaveCodeFile() {
+  SaveSourceFile(FileName, EditorText(), Encoding, Bom);
+  SynEdit->setModified(false);
+  FileTime = platform::FileTimeStamp(FileName.toStdString());
+}
+
+void TForm_View::SelectSourceRange(int begPos, int endPos) {
+  using Base = QsciScintillaBase;
+  if (begPos < 0 || endPos < 0) {
+    const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
+    SynEdit->SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
+    return;
+  }
+  const long length = SynEdit->SendScintilla(Base::SCI_GETLENGTH);
+  const bool beyondEnd = begPos >= length || endPos >= length;
+  const long begin = std::min<long>(begPos, length);
+  const long stop =
+      endPos >= length ? length : SynEdit->SendScintilla(Base::SCI_POSITIONAFTER, static_cast<unsigned long>(endPos));
+  // Anchor after the last byte, caret on the first.
+  SynEdit->SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(stop), begin);
+  ScrollSelectionIntoView();
+  if (beyondEnd) {
+    const long line = SynEdit->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(begin));
+    SynEdit->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, line - 3)));
+  }
+}
+
+void TForm_View::ScrollSelectionIntoView() {
+  using Base = QsciScintillaBase;
+  const long anchor = SynEdit->SendScintilla(Base::SCI_GETANCHOR);
+  const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
+  // The caret comes first: the whole selection shows when it fits, else its start.
+  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(caret), anchor);
+}
+
