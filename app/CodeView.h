@@ -141,6 +141,10 @@ class TForm_View : public QMdiSubWindow {
   // Runs change on the tree with its own redraws held back, then redraws once.
   template <typename Change>
   void ChangeTreeThenRedraw(Change change);
+  using ExpandProc = void (*)(QTreeWidgetItem* item, bool expanded);
+  // The popup items: expand or collapse the selected or the picked node, then redraw.
+  void ExpandSelectedNode(ExpandProc expand, bool expanded);
+  void ExpandPickedNode(ExpandProc expand, bool expanded);
   QTreeWidgetItem* ItemAtPath(const std::vector<int>& path) const;
   XmlNode XmlAtPath(const std::vector<int>& path) const;
   bool InSelectedSubtree(const QTreeWidgetItem* item) const;

@@ -101,51 +101,28 @@ void TForm_View::ChangeTreeThenRedraw(Change change) {
   TreeViewClick();
 }
 
-void TForm_View::PopItem_ExpandNodeClick() {
-  if (QTreeWidgetItem* item = TreeView->currentItem()) ChangeTreeThenRedraw([&] {
-      SetNodeExpanded(item, true);
-      TreeView->scrollToItem(item);
-    });
-}
-
-void TForm_View::PopItem_ShrinkNodeClick() {
+void TForm_View::ExpandSelectedNode(ExpandProc expand, bool expanded) {
   QTreeWidgetItem* item = TreeView->currentItem();
-  if (item && item->parent()) ChangeTreeThenRedraw([&] {
-      SetNodeExpanded(item, false);
-      TreeView->scrollToItem(item);
-    });
+  // Shrinking the root is not offered; expanding it is.
+  if (!item || (!expanded && !item->parent())) return;
+  ChangeTreeThenRedraw([&] {
+    expand(item, expanded);
+    TreeView->scrollToItem(item);
+  });
 }
 
-void TForm_View::PopItem_FullExpandNodeClick() {
-  if (QTreeWidgetItem* item = TreeView->currentItem()) ChangeTreeThenRedraw([&] {
-      SetSubtreeExpanded(item, true);
-      TreeView->scrollToItem(item);
-    });
+void TForm_View::ExpandPickedNode(ExpandProc expand, bool expanded) {
+  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { expand(item, expanded); });
 }
 
-void TForm_View::PopItem_FullShrinkNodeClick() {
-  QTreeWidgetItem* item = TreeView->currentItem();
-  if (item && item->parent()) ChangeTreeThenRedraw([&] {
-      SetSubtreeExpanded(item, false);
-      TreeView->scrollToItem(item);
-    });
-}
-
-void TForm_View::PopItem_ExpandChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetNodeExpanded(item, true); });
-}
-
-void TForm_View::PopItem_ShrinkChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetNodeExpanded(item, false); });
-}
-
-void TForm_View::PopItem_FullExpandChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetSubtreeExpanded(item, true); });
-}
-
-void TForm_View::PopItem_FullShrinkChartClick() {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { SetSubtreeExpanded(item, false); });
-}
+void TForm_View::PopItem_ExpandNodeClick() { ExpandSelectedNode(SetNodeExpanded, true); }
+void TForm_View::PopItem_ShrinkNodeClick() { ExpandSelectedNode(SetNodeExpanded, false); }
+void TForm_View::PopItem_FullExpandNodeClick() { ExpandSelectedNode(SetSubtreeExpanded, true); }
+void TForm_View::PopItem_FullShrinkNodeClick() { ExpandSelectedNode(SetSubtreeExpanded, false); }
+void TForm_View::PopItem_ExpandChartClick() { ExpandPickedNode(SetNodeExpanded, true); }
+void TForm_View::PopItem_ShrinkChartClick() { ExpandPickedNode(SetNodeExpanded, false); }
+void TForm_View::PopItem_FullExpandChartClick() { ExpandPickedNode(SetSubtreeExpanded, true); }
+void TForm_View::PopItem_FullShrinkChartClick() { ExpandPickedNode(SetSubtreeExpanded, false); }
 
 void TForm_View::PopItem_ChartShowDetailCodeClick() {
   QTreeWidgetItem* item = PickedNode();
