@@ -34,11 +34,15 @@ void TMainForm::ScheduleFileCheck() {
 }
 
 void TMainForm::CheckChangedFiles() {
+  QList<QPointer<TForm_View>> views;
+  for (TForm_View* view : Views()) {
+    // An analysis that lets events through is not interrupted by another one.
+    if (view->Analysing) return;
+    views << view;
+  }
   if (checking_) return;
   checking_ = true;
   bool asked = false;
-  QList<QPointer<TForm_View>> views;
-  for (TForm_View* view : Views()) views << view;
   for (const QPointer<TForm_View>& view : views) {
     // A window closed while a question was open, one without a file and one whose file is gone
     // are passed over; the others are still checked.

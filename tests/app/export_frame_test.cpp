@@ -1,0 +1,54 @@
+// The export command frame and the bitmap export.
+#include "MainWindowFixture.h"
+
+namespace {
+
+TEST_F(MainWindowTest, TheBitmapExportWritesTheChartImage) {
+  Open({Write("a.php", kPhpA)});
+  const QString bmp = QString::fromStdString(dir_.File("chart.bmp"));
+  dialogs_.Answer({bmp});
+  form_->MenuItem_ExportBitmap->trigger();
+  const platform::FileDialogRequest& request = dialogs_.Requests().back();
+  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Bitmaps (*.bmp)", "*.bmp"}}));
+  EXPECT_EQ(request.defaultExtension, "bmp");
+  EXPECT_EQ(ReadBytes(bmp.toStdString()).substr(0, 2), "BM");
+  const QImage written(bmp, "BMP");
+  const QImage& chart = form_->ActiveView()->Image;
+  ASSERT_EQ(written.size(), chart.size());
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(messages_.Requests().empty());
+}
+
+TEST_F(MainWindowTest, TheExportFrameHandsTheSelectedNodeToTheWriterOfTheChartKind) {
+  Open({Write("a.php", kPhpA)});
+  TForm_View* view = form_->ActiveView();
+  std::vector<std::string> calls;
+  const auto writer = [&](const char* kind) {
+    return [&calls, kind](XmlNode node, const std::string& fileName, TKxConfig config) {
+      calls.push_back(std::string(kind) + " " + node.name() + " " + fileName + " " + std::to_string(config.Language));
+    };
+  };
+  const ChartWriters writers{writer("flow"), writer("ns")};
+  platform::FileDialogRequest dialog;
+  dialog.kind = platform::FileDialogRequest::Kind::Save;
+  form_->RunExportCommand(dialog, writers);  // cancelled
+  EXPECT_TRUE(calls.empty());
+  dialogs_.Answer({"/tmp/x.svg"});
+  form_->RunExportCommand(dialog, writers);
+  view->SpTBXItem_NSChart->trigger();
+  dialogs_.Answer({"/tmp/y.svg"});
+  form_->RunExportCommand(dialog, writers);
+  EXPECT_EQ(calls, (std::vector<std::string>{"flow RT_FUNCTION /tmp/x.svg 3", "ns RT_FUNCTION /tmp/y.svg 3"}));
+}
+
+TEST_F(MainWindowTest, AnExportFromAWindowWithoutTreeEndsAfterTheDialog) {
+  Open({Write("plain.php", "no code here\n")});
+  bool called = false;
+  const ChartWriter writer = [&](XmlNode, const std::string&, TKxConfig) { called = true; };
+  dialogs_.Answer({"/tmp/x.xml"});
+  form_->RunExportCommand({}, {writer, writer});
+  EXPECT_EQ(dialogs_.Requests().size(), 2u);
+  EXPECT_FALSE(called);
+}
+
+}  // namespace

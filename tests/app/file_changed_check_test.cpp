@@ -1,0 +1,64 @@
+// The file-changed check of the main window.
+#include "MainWindowFixture.h"
+
+namespace {
+
+TEST_F(MainWindowTest, AChangedFileIsOfferedUntilReloadedAndThenLeftAlone) {
+  const QString a = Write("a.php", kPhpA);
+  Open({a});
+  TForm_View* view = form_->ActiveView();
+  Write("a.php", kPhpB);  // another program rewrites the file
+  Touch(a, 1);
+  const std::string question = "File " + a.toStdString() + " has been modified, reload it now?";
+  messages_.Answer(MessageAnswer::No);
+  form_->CheckChangedFiles();
+  ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{question}));
+  EXPECT_EQ(messages_.Requests()[0].caption, "Confirm");
+  EXPECT_EQ(messages_.Requests()[0].buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(view->SynEdit->text(), kPhpA);
+  messages_.Answer(MessageAnswer::Yes);
+  form_->CheckChangedFiles();
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{question, question}));
+  EXPECT_EQ(view->SynEdit->text(), kPhpB);
+  EXPECT_EQ(view->ViewConfig.Language, 3);
+  form_->CheckChangedFiles();
+  EXPECT_EQ(messages_.Requests().size(), 2u);
+}
+
+TEST_F(MainWindowTest, ActivationsThatComeTogetherAskEachQuestionOnce) {
+  const QString a = Write("a.php", kPhpA);
+  Open({a});
+  Touch(a, 1);
+  std::vector<std::string> asked;
+  platform::MessageSink previous = platform::SetMessageSink([&](const platform::MessageRequest& request) {
+    asked.push_back(request.text);
+    // The box lets events through: the program's activation arrives while it is open.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form_, &activate);
+    QCoreApplication::processEvents();
+    form_->CheckChangedFiles();
+    return MessageAnswer::No;
+  });
+  // The window's and the program's activation arrive together.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(form_, &activate);
+  QCoreApplication::sendEvent(form_, &activate);
+  QCoreApplication::processEvents();
+  platform::SetMessageSink(previous);
+  EXPECT_EQ(asked, (std::vector<std::string>{"File " + a.toStdString() + " has been modified, reload it now?"}));
+}
+
+TEST_F(MainWindowTest, AGoneFileOrAWindowWithoutFileDoesNotStopTheCheck) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB);
+  Open({a, b});
+  form_->MdiArea()->setActiveSubWindow(form_->Views().last());  // a first in window order
+  Open({QString::fromStdString(dir_.File("missing.php"))});    // a window without a file
+  ASSERT_EQ(ViewFiles(), (QStringList{"", a, b}));
+  fs::remove(a.toStdString());
+  Touch(b, 1);
+  messages_.Answer(MessageAnswer::No);
+  form_->CheckChangedFiles();
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"File " + b.toStdString() + " has been modified, reload it now?"}));
+}
+
+}  // namespace

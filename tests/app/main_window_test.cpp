@@ -1,0 +1,260 @@
+// The main window: start-up, menus and toolbar, open, zoom, expand and collapse, window commands, help.
+#include "MainWindowFixture.h"
+
+namespace {
+
+TEST(MainWindowStartUp, RecordsTheProgramFolderAndLoadsMainIniWhenFirstShown) {
+  const TKxConfig saved = GlobalConfig;
+  ScratchDir dir;
+  WriteBytes(dir.File("Main.ini"), "[Main]\r\nBaseWidth=77\r\nMaxWidth=1234\r\n");
+  TMainForm form;
+  EXPECT_EQ(QString::fromStdString(AppDir), QCoreApplication::applicationDirPath() + "/");
+  AppDir = dir.Path().string() + "/";
+  GlobalConfig = TKxConfig();
+  EXPECT_EQ(GlobalConfig.BaseWidth, 0);  // nothing is loaded before the window shows
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "Orvane");
+  EXPECT_EQ(GlobalConfig.BaseWidth, 77);
+  EXPECT_EQ(GlobalConfig.BaseHeight, 20);
+  EXPECT_EQ(GlobalConfig.Language, 2);
+  EXPECT_EQ(MaxWidth, 1234);
+  WriteBytes(dir.File("Main.ini"), "[Main]\r\nBaseWidth=99\r\n");
+  form.hide();
+  form.show();
+  EXPECT_EQ(GlobalConfig.BaseWidth, 77);  // loaded once
+  GlobalConfig = saved;
+  MaxWidth = 4000;
+}
+
+// A menu as text: one "caption|shortcut|enabled" line per item, "-" for a separator.
+QStringList MenuLines(const QMenu* menu) {
+  QStringList lines;
+  for (const QAction* action : menu->actions()) {
+    lines << (action->isSeparator() ? QString("-")
+                                    : action->text() + "|" + action->shortcut().toString() + "|" +
+                                          (action->isEnabled() ? "on" : "off"));
+  }
+  return lines;
+}
+
+TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
+  const struct {
+    const char* title;
+    QStringList lines;
+  } menus[] = {
+      {"&File",
+       {"&Open|Ctrl+O|on", "Reload source file|F5|on", "-", "&Save|Ctrl+S|on", "Save &all||on", "Print chart||off",
+        "Print code||off", "-", "Close||on", "Close All||on", "-", "&Exit||on"}},
+      {"&Edit",
+       {"Zoom in|Ctrl+I|on", "Zoom out|Ctrl+U|on", "-", "Full expand|Ctrl+E|on", "Full collapse|Ctrl+R|on", "-",
+        "Show line numbers||on"}},
+      {"Search", {"Find ..|Ctrl+F|off", "Search Again|F3|off"}},
+      {"Tool",
+       {"Export chart as Ms Word file||off", "Export chart as Visio file||off", "Export chart as Bitmap file||on",
+        "Export chart as SVG file||off", "Export chart as XML file||off", "-", "&Options||off"}},
+      {"Windows", {"Tile &Horizontally||on", "&Tile Vertically||on", "Tile &Cascade||on", "-", "Next Window|Alt+End|on"}},
+      {"&Help", {"&Content|F1|on", "-", "&Home Page||on", "-", "About||off"}},
+  };
+  const QList<QAction*> bar = form_->menuBar()->actions();
+  ASSERT_EQ(bar.size(), int(std::size(menus)));
+  for (size_t i = 0; i < std::size(menus); ++i) {
+    SCOPED_TRACE(menus[i].title);
+    EXPECT_EQ(bar[i]->text(), menus[i].title);
+    EXPECT_EQ(MenuLines(bar[i]->menu()), menus[i].lines);
+  }
+  EXPECT_TRUE(form_->MenuItem_ShowLineNumbers->isCheckable());
+  EXPECT_FALSE(form_->MenuItem_ShowLineNumbers->isChecked());
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsCarryTheirHintsAndIconsInOrder) {
+  const QStringList expected = {"Open ", "-", "Full expand the selected node", "Full collapse the selected node",
+                                "Zoom in", "Zoom out", "-", "Find ..", "-", "Save", "Save all", "-", "Print chart",
+                                "-", "Export chart as Ms Word file", "Export chart as Visio file",
+                                "Export chart as Bitmap file", "Export chart as SVG file", "Export chart as XML file",
+                                "-", "Options", "-", "Tile Cascade", "Tile Horizontally", "Tile Vertically", "-",
+                                "Help"};
+  QStringList hints;
+  for (const QAction* action : form_->ToolBar()->actions()) {
+    hints << (action->isSeparator() ? QString("-") : action->toolTip());
+    EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->text().toStdString();
+  }
+  EXPECT_EQ(hints, expected);
+}
+
+TEST_F(MainWindowTest, TheOpenDialogOffersTheSupportedFilesAndSeveralAtOnce) {
+  Open({});
+  ASSERT_EQ(dialogs_.Requests().size(), 1u);
+  const platform::FileDialogRequest& request = dialogs_.Requests()[0];
+  EXPECT_TRUE(request.multiple);
+  ASSERT_EQ(request.filters.size(), 8u);
+  EXPECT_EQ(request.filters[0], (platform::FileFilter{"all support file  (*.c,*.cpp,*.pas,*.dpr,*.php)",
+                                                      "*.c;*.cpp;*.java;*.cs;*.pas;*.dpr;*.dsp;*.php"}));
+  EXPECT_EQ(request.filters[7], (platform::FileFilter{"all file(*.*)", "*.*"}));
+  EXPECT_TRUE(form_->Views().isEmpty());
+}
+
+TEST_F(MainWindowTest, OpeningTwoFilesGivesTwoAnalysedWindowsTheLastOneInFront) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB);
+  Open({a, b});
+  EXPECT_EQ(ViewFiles(), (QStringList{b, a}));
+  for (TForm_View* view : form_->Views()) {
+    SCOPED_TRACE(view->FileName.toStdString());
+    EXPECT_EQ(view->windowTitle(), view->FileName);
+    EXPECT_TRUE(view->DocumentUsable());
+    EXPECT_FALSE(view->Image.isNull());
+    EXPECT_EQ(view->ViewConfig.Language, 3);
+  }
+  EXPECT_EQ(form_->ActiveView()->FileName, b);
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>());
+}
+
+TEST_F(MainWindowTest, AnOpenFileOnlyComesToTheFront) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB);
+  Open({a, b});
+  TForm_View* first = form_->Views().last();
+  Open({a});
+  EXPECT_EQ(ViewFiles(), (QStringList{a, b}));
+  EXPECT_EQ(form_->ActiveView(), first);
+  // The same file under another spelling of its path is the same window.
+  Open({QString::fromStdString(dir_.Path().string()) + "/./b.php"});
+  EXPECT_EQ(ViewFiles(), (QStringList{b, a}));
+}
+
+TEST_F(MainWindowTest, NamesDifferingInCaseAreDifferentFiles) {
+  const QString lower = Write("a.php", kPhpA), upper = Write("A.php", kPhpB);
+  Open({lower, upper});
+  EXPECT_EQ(ViewFiles(), (QStringList{upper, lower}));
+}
+
+TEST_F(MainWindowTest, AProjectOpensTheSourcesItLists) {
+  Write("main.cpp", "int main() { return 0; }\n");
+  Write("util.c", "int util(void) { return 1; }\n");
+  const QString project = Write("demo.dsp", "SOURCE=.\\main.cpp\r\nSOURCE=.\\util.h\r\nSOURCE=.\\util.c\r\n");
+  const QString folder = QString::fromStdString(dir_.Path().string());
+  Open({project});
+  EXPECT_EQ(ViewFiles(), (QStringList{folder + "/./util.c", folder + "/./main.cpp"}));
+  EXPECT_EQ(GlobalConfig.Language, 2);
+  // No C modules are supplied: each window says so and keeps its source.
+  const std::string modules = AppDir + "Languages/C/";
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>(2, "GetReserves False!\r\r" + modules + "KxReserve.so")));
+  EXPECT_EQ(form_->ActiveView()->SynEdit->text(), "int util(void) { return 1; }\n");
+}
+
+TEST_F(MainWindowTest, TheLanguageCodeFollowsEachOpenedFile) {
+  const struct {
+    const char* file;
+    uint8_t language;
+  } steps[] = {{"Prog.java", 1}, {"notes.txt", 1}, {"page.php", 3}, {"README", 3}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.file);
+    Open({Write(step.file, "<?php\necho 1;\n")});
+    EXPECT_EQ(GlobalConfig.Language, step.language);
+    EXPECT_EQ(form_->ActiveView()->ViewConfig.Language, step.language);
+  }
+}
+
+TEST_F(MainWindowTest, ZoomStopsAtItsLimitsAndRedrawsEveryWindow) {
+  Open({Write("a.php", kPhpA), Write("b.php", kPhpB)});
+  const auto allDrawnAt = [&](float scale) {
+    for (TForm_View* view : form_->Views())
+      if (view->LastLayout.Scale != scale) return false;
+    return true;
+  };
+  ASSERT_TRUE(allDrawnAt(1.0f));
+  int steps = 0;
+  for (; steps < 10 && GlobalConfig.Scale < 3.0f; ++steps) form_->MenuItem_ZoomIn->trigger();
+  EXPECT_EQ(steps, 5);
+  EXPECT_TRUE(allDrawnAt(GlobalConfig.Scale));
+  form_->MenuItem_ZoomIn->trigger();
+  EXPECT_FLOAT_EQ(GlobalConfig.Scale, 3.0517578f);
+  float before = 0;
+  while (before != GlobalConfig.Scale) {
+    before = GlobalConfig.Scale;
+    form_->MenuItem_ZoomOut->trigger();
+  }
+  EXPECT_LT(GlobalConfig.BaseHeight * GlobalConfig.Scale, 5.0f);
+  EXPECT_GE(GlobalConfig.BaseHeight * GlobalConfig.Scale * 1.25f, 5.0f);
+  EXPECT_TRUE(allDrawnAt(GlobalConfig.Scale));
+}
+
+TEST_F(MainWindowTest, HelpOpensTheHelpFileBesideTheProgramOrSaysItIsMissing) {
+  platform::DesktopRecorder desktop;
+  AppDir = dir_.Path().string() + "/";
+  form_->MenuItem_Content->trigger();
+  const std::string help = AppDir + "Help.chm";
+  ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{"Can not found the " + help}));
+  EXPECT_EQ(messages_.Requests()[0].caption, "Information");
+  EXPECT_TRUE(desktop.Opened().empty());
+  WriteBytes(help, "ITSF");
+  form_->MenuItem_Content->trigger();
+  form_->MenuItem_HomePage->trigger();
+  ASSERT_EQ(desktop.Opened().size(), 2u);
+  EXPECT_EQ(desktop.Opened()[0], QUrl::fromLocalFile(QString::fromStdString(help)));
+  EXPECT_EQ(desktop.Opened()[1].scheme(), "https");
+  EXPECT_EQ(messages_.Requests().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ShowLineNumbersFlipsTheGutterOfEveryWindowAndOfNewOnes) {
+  Open({Write("a.php", kPhpA)});
+  form_->MenuItem_ShowLineNumbers->trigger();
+  EXPECT_TRUE(form_->MenuItem_ShowLineNumbers->isChecked());
+  Open({Write("b.php", kPhpB)});
+  for (TForm_View* view : form_->Views()) EXPECT_GT(view->SynEdit->marginWidth(0), 0);
+  form_->MenuItem_ShowLineNumbers->trigger();
+  for (TForm_View* view : form_->Views()) EXPECT_EQ(view->SynEdit->marginWidth(0), 0);
+}
+
+TEST_F(MainWindowTest, FullExpandAndCollapseActOnTheSelectedNode) {
+  Open({Write("a.php", kPhpA)});
+  TForm_View* view = form_->ActiveView();
+  QTreeWidgetItem* function = view->TreeView->currentItem();
+  ASSERT_NE(function, nullptr);
+  form_->MenuItem_FullExpand->trigger();
+  const std::function<int(QTreeWidgetItem*)> collapsedBelow = [&](QTreeWidgetItem* item) {
+    int count = item->childCount() > 0 && !item->isExpanded();
+    for (int i = 0; i < item->childCount(); ++i) count += collapsedBelow(item->child(i));
+    return count;
+  };
+  EXPECT_EQ(collapsedBelow(function), 0);
+  const QSize expanded = view->Image.size();
+  form_->MenuItem_FullCollapse->trigger();
+  EXPECT_FALSE(function->isExpanded());
+  EXPECT_LT(view->Image.height(), expanded.height());
+  view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0));
+  form_->MenuItem_FullCollapse->trigger();
+  EXPECT_TRUE(view->TreeView->topLevelItem(0)->isExpanded());
+}
+
+TEST_F(MainWindowTest, WindowCommandsFollowTheOrderOfActivation) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB), c = Write("c.php", kPhpA);
+  Open({a, b, c});
+  ASSERT_EQ(ViewFiles(), (QStringList{c, b, a}));
+  form_->MenuItem_NextWindow->trigger();
+  EXPECT_EQ(ViewFiles(), (QStringList{a, c, b}));
+  form_->MenuItem_TileVertically->trigger();
+  const QList<TForm_View*> views = form_->Views();
+  EXPECT_EQ(views[0]->geometry().left(), 0);
+  EXPECT_LT(views[0]->geometry().right(), views[1]->geometry().left());
+  EXPECT_LT(views[1]->geometry().right(), views[2]->geometry().left());
+  form_->MenuItem_TileHorizontally->trigger();
+  EXPECT_EQ(views[0]->geometry().top(), 0);
+  EXPECT_LT(views[0]->geometry().bottom(), views[1]->geometry().top());
+  EXPECT_EQ(ViewFiles(), (QStringList{a, c, b}));
+}
+
+TEST_F(MainWindowTest, CloseAllRunsEachSavePromptAndACancelKeepsOnlyThatWindow) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB);
+  Open({a, b});
+  for (TForm_View* view : form_->Views()) view->SynEdit->append("echo 1;\n");
+  messages_.Answer(MessageAnswer::Cancel);  // a, the least recent, is asked first
+  messages_.Answer(MessageAnswer::No);
+  form_->MenuItem_CloseAll->trigger();
+  ASSERT_EQ(messages_.Requests().size(), 2u);
+  EXPECT_NE(messages_.Texts()[0].find(a.toStdString()), std::string::npos);
+  EXPECT_EQ(ViewFiles(), (QStringList{a}));
+  messages_.Answer(MessageAnswer::Cancel);
+  EXPECT_FALSE(form_->close());
+  EXPECT_EQ(ViewFiles(), (QStringList{a}));
+}
+
+}  // namespace
