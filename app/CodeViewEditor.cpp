@@ -97,7 +97,9 @@ void TForm_View::LoadSourceText(const SourceText& source) {
     SynEdit->setEolMode(text[lineEnd] == '\n'                                              ? QsciScintilla::EolUnix
                         : lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n' ? QsciScintilla::EolWindows
                                                                                    : QsciScintilla::EolMac);
-  SynEdit->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.c_str());
+  // By length, not as a C string: a NUL byte in the file must not cut the text short.
+  SynEdit->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  SynEdit->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
   SynEdit->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   SynEdit->setModified(false);
   Encoding = source.encoding;

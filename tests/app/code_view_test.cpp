@@ -84,6 +84,14 @@ TEST_F(CodeView, SelectionScrollsItsStartIntoView) {
   EXPECT_GT(first + shown, 200);
 }
 
+TEST_F(CodeView, TextWithANulByteIsKeptWhole) {
+  using namespace std::string_literals;
+  const std::string text = "<?php $a = 1;\0 $b = 2;\n"s;
+  ASSERT_EQ(text.size(), 23u);
+  view->LoadSourceText({text, SourceEncoding::Utf8, false});
+  EXPECT_EQ(view->EditorText(), text);
+}
+
 TEST_F(CodeView, EditorHoldsUtf8OfFilesInOtherEncodings) {
   view->LoadSourceText(DecodeSource("<?php echo '\xD6\xD0\xCE\xC4';\n"));  // GB18030
   EXPECT_EQ(view->EditorText(), "<?php echo '\xE4\xB8\xAD\xE6\x96\x87';\n");
