@@ -227,6 +227,31 @@ TEST_F(OpenPipeline, NarrowLeftPanelHidesTreeAndEditor) {
   EXPECT_TRUE(view->Dock_Left->isVisible());
 }
 
+TEST_F(OpenPipeline, StructureWithoutNodesSelectsAndDrawsNothing) {
+  InstallStructureXml(*view, R"(<?xml version="1.0" encoding="GB2312"?><Root ID="-1" Name="Root" Expanded="1" BegPos="0" EndPos="-1"/>)");
+  ASSERT_EQ(view->TreeView->topLevelItemCount(), 1);
+  EXPECT_EQ(view->TreeView->topLevelItem(0)->childCount(), 0);
+  EXPECT_EQ(view->TreeView->currentItem(), nullptr);
+  EXPECT_TRUE(view->Image.isNull());
+  EXPECT_TRUE(view->DocumentUsable());
+}
+
+TEST_F(OpenPipeline, NodeWithoutSourceRangeEndsTheRedrawWithAMessage) {
+  view->LoadSourceText({"<?php f(); ?>", SourceEncoding::Utf8, false});
+  InstallStructureXml(*view, R"(<?xml version="1.0" encoding="GB2312"?>
+<Root ID="-1" Name="Root" Expanded="1" BegPos="0" EndPos="12">
+  <RT_Code Mode="210" BegPos="6" EndPos="9" Text="f();" Name="code" Expanded="0"/>
+  <RT_Code Mode="210" EndPos="9" Text="f();" Name="broken" Expanded="0"/>
+</Root>)");
+  EXPECT_EQ(SelectedText(), "f();");
+  const QImage picture = view->Image.copy();
+  view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0)->child(1));
+  ASSERT_EQ(recorder.Texts().size(), 1u);
+  EXPECT_NE(recorder.Texts()[0].find("BegPos"), std::string::npos) << recorder.Texts()[0];
+  EXPECT_EQ(view->Image, picture);
+  EXPECT_EQ(SelectedText(), "f();");
+}
+
 struct EncodingRow {
   const char* fixture;
   SourceEncoding encoding;
