@@ -1,6 +1,7 @@
 #include "BracketMatch.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -21,6 +22,9 @@ int32_t MatchLink(WordSpan words, int32_t index) {
     int32_t next;  // the word the scan looks at next
   };
   std::vector<Frame> frames{{index, PartnerKind(words[size_t(index)].Kind), index + 1}};
+  // An opener that found no partner finds none again and returns its index plus 1; scanning it
+  // once only keeps adjacent unmatched openers from costing exponential time.
+  std::unordered_set<int32_t> unmatched;
   int32_t result = 0;
   while (!frames.empty()) {
     Frame& frame = frames.back();
@@ -29,6 +33,10 @@ int32_t MatchLink(WordSpan words, int32_t index) {
     while (frame.next < count) {
       TKxWord& word = words[size_t(frame.next)];
       if (IsOpener(word.Kind)) {
+        if (unmatched.count(frame.next)) {
+          frame.next += 2;
+          continue;
+        }
         if (word.LinkID <= 0) {
           frames.push_back({frame.next, PartnerKind(word.Kind), frame.next + 1});
           finished = false;
@@ -45,6 +53,7 @@ int32_t MatchLink(WordSpan words, int32_t index) {
       }
     }
     if (!finished) continue;
+    if (words[size_t(frame.opener)].LinkID == 0) unmatched.insert(frame.opener);
     frames.pop_back();
     if (!frames.empty()) frames.back().next = result + 1;
   }

@@ -190,7 +190,12 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
     else
       SetAttr(item, "Name", first == kNoWord || first >= colon ? std::string()
                                                             : Cut(Beg(first), End(PrevValidID(words_, colon))));
-    SetAttr(item, "BegPos", colon < High() ? Beg(colon + 1) : End(colon) + 1);
+    if (colon == High()) {  // a label that ends the list: an item without source
+      SetAttr(item, "BegPos", -1);
+      SetAttr(item, "EndPos", -1);
+      break;
+    }
+    SetAttr(item, "BegPos", Beg(colon + 1));
 
     // The item's words run to the next label or to the block's closing brace; braces of a plain
     // block inside the item are ordinary words of its runs.

@@ -33,7 +33,8 @@ std::string BuildStructureXml(std::string_view text, WordSpan words) {
 
   StructureBuilder builder(text, inside);
   RunSteps(builder.AddNormal(root, 0, int32_t(inside.size()) - 1));
-  return SerializeStructureXml(doc);
+  // Without indentation: a file nested thousands of levels deep would otherwise grow quadratically.
+  return SerializeStructureXml(doc, "");
 }
 
 void RunGetXML(char** result, const char* text, TKxWords words) {

@@ -133,9 +133,9 @@ std::string LineAndColumn(std::string_view text, ptrdiff_t offset) {
 
 }  // namespace
 
-std::string SerializeStructureXml(const pugi::xml_document& doc) {
+std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent) {
   StringWriter writer;
-  doc.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+  doc.save(writer, indent, pugi::format_indent, pugi::encoding_utf8);
   return Utf8ToGb2312Xml(WithCrLf(writer.text));
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "BracketMatch.h"
 #include "GetXML.h"
 
 std::vector<TKxWord> TestWords(std::string_view source) {
@@ -48,6 +49,17 @@ std::vector<TKxWord> TestWords(std::string_view source) {
     }
   }
   return words;
+}
+
+std::vector<TKxWord> KindWords(const std::vector<int>& kinds) {
+  std::vector<TKxWord> words;
+  for (int kind : kinds) words.push_back(TKxWord{int16_t(kind), int32_t(words.size()), int32_t(words.size()), 0});
+  return words;
+}
+
+TestBuild::TestBuild(std::string text)
+    : source(std::move(text)), words(TestWords(source)), root(doc.append_child("Root")), builder(source, words) {
+  LinkBrackets(words);
 }
 
 namespace {

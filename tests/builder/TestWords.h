@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "StructureBuilder.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
@@ -13,6 +14,19 @@
 // runs to the end of the line, "/*" one that runs to "*/". Keywords, tags and brackets get the
 // scanner's kinds; "@N" is a word of kind N; every other word is an ordinary word (kind 0).
 std::vector<TKxWord> TestWords(std::string_view source);
+
+// Words of the given kinds; word i lies at position i.
+std::vector<TKxWord> KindWords(const std::vector<int>& kinds);
+
+// The linked words of source and a builder over them, with an empty Root to build under.
+struct TestBuild {
+  explicit TestBuild(std::string text);
+  std::string source;
+  std::vector<TKxWord> words;
+  pugi::xml_document doc;
+  XmlNode root;
+  StructureBuilder builder;
+};
 
 // One line per element below the root, two blanks of indent per level:
 //   <element> <Mode> "<Name>" [<source from BegPos to EndPos>]

@@ -12,9 +12,10 @@
 
 namespace {
 
+// ctest sets ORVANE_BIN_DIR to the build tree's bin folder.
 std::string ModulePath() {
   const char* bin = std::getenv("ORVANE_BIN_DIR");
-  return std::string(bin ? bin : ".") + "/Languages/PHP/KxXML.so";
+  return std::string(bin ? bin : "ORVANE_BIN_DIR-unset") + "/Languages/PHP/KxXML.so";
 }
 
 // Loads the module, calls GetXML once on a fresh copy of the words and unloads it again.

@@ -39,3 +39,20 @@ TEST(TextCodec, Utf8Validity) {
     EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
   }
 }
+
+TEST(TextCodec, RepairUtf8ReplacesWhatIsNotUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string repaired;
+  } cases[] = {
+      {"valid text unchanged", "a\xE4\xB8\xAD", "a\xE4\xB8\xAD"},
+      {"cut character", "\xB8\xAD;", "\xEF\xBF\xBD\xEF\xBF\xBD;"},
+      {"truncated sequence at the end", "a\xE4\xB8", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"stray byte", "\xFF", "\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RepairUtf8(c.bytes), c.repaired);
+  }
+}
