@@ -42,7 +42,7 @@ int32_t MatchLink(WordSpan words, int32_t index) {
           finished = false;
           break;
         }
-        frame.next = std::max(word.LinkID, frame.next) + 1;
+        frame.next = std::max(int32_t(word.LinkID), frame.next) + 1;
       } else if (word.Kind == frame.partner) {
         words[size_t(frame.opener)].LinkID = frame.next;
         word.LinkID = frame.opener;

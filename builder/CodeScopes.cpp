@@ -56,16 +56,14 @@ void SetScopeOffsets(TKxScopes& scopes) {
 void RemapLinks(WordSpan words, const TKxScopes& scopes) {
   for (const TKxScope& scope : scopes)
     for (int32_t i = scope.Open + 1; i < scope.Close; ++i) {
-      int32_t& link = words[size_t(i)].LinkID;
+      const int32_t link = words[size_t(i)].LinkID;  // a packed field: read and written by value
       if (link <= 0) continue;
       // Regions are in text order and apart: the last one opening before the partner is the only
       // one that can hold it.
       auto after = std::upper_bound(scopes.begin(), scopes.end(), link,
                                     [](int32_t value, const TKxScope& s) { return value <= s.Open; });
-      if (after != scopes.begin() && link < std::prev(after)->Close)
-        link = link - std::prev(after)->Open - 1 + std::prev(after)->Offset;
-      else
-        link = 0;
+      const bool inside = after != scopes.begin() && link < std::prev(after)->Close;
+      words[size_t(i)].LinkID = inside ? link - std::prev(after)->Open - 1 + std::prev(after)->Offset : 0;
     }
 }
 

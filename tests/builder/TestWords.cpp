@@ -1,11 +1,7 @@
 #include "TestWords.h"
 
-#include <gtest/gtest.h>
-
+#include <cctype>
 #include <map>
-
-#include "BracketMatch.h"
-#include "GetXML.h"
 
 std::vector<TKxWord> TestWords(std::string_view source) {
   static const std::map<std::string, int, std::less<>> kinds = {
@@ -55,47 +51,4 @@ std::vector<TKxWord> KindWords(const std::vector<int>& kinds) {
   std::vector<TKxWord> words;
   for (int kind : kinds) words.push_back(TKxWord{int16_t(kind), int32_t(words.size()), int32_t(words.size()), 0});
   return words;
-}
-
-TestBuild::TestBuild(std::string text)
-    : source(std::move(text)), words(TestWords(source)), root(doc.append_child("Root")), builder(source, words) {
-  LinkBrackets(words);
-}
-
-namespace {
-
-void OutlineNode(XmlNode node, std::string_view source, int depth, std::string& out) {
-  const long long beg = AttrInt(node, "BegPos"), end = AttrInt(node, "EndPos");
-  std::string span;
-  if (beg == -1 && end == -1)
-    span = "-";
-  else if (end < beg)
-    span = std::to_string(beg) + ">" + std::to_string(end);
-  else
-    span = std::string(source.substr(size_t(beg), size_t(end - beg + 1)));
-  out += std::string(size_t(depth) * 2, ' ') + node.name();
-  if (std::string(node.name()) == "RT_Code") {
-    EXPECT_EQ(AttrText(node, "Text"), span) << "Text of the run at " << beg;
-    out += " [" + span + "]\n";
-  } else {
-    out += " " + AttrText(node, "Mode") + " \"" + AttrText(node, "Name") + "\" [" + span + "]\n";
-  }
-  for (int i = 0; i < ChildCount(node); ++i) OutlineNode(ChildAt(node, i), source, depth + 1, out);
-}
-
-}  // namespace
-
-std::string Outline(XmlNode root, std::string_view source) {
-  std::string out;
-  for (int i = 0; i < ChildCount(root); ++i) OutlineNode(ChildAt(root, i), source, 0, out);
-  return out;
-}
-
-std::string BuildOutline(std::string_view source) {
-  std::vector<TKxWord> words = TestWords(source);
-  const std::string xml = BuildStructureXml(source, words);
-  if (xml.empty()) return "(no document)";
-  pugi::xml_document doc;
-  ParseStructureXml(doc, xml);
-  return Outline(doc.document_element(), source);
 }

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<int32_t> Links(const std::vector<TKxWord>& words) {
   std::vector<int32_t> links;
-  for (const TKxWord& word : words) links.push_back(word.LinkID);
+  for (const TKxWord& word : words) links.push_back(int32_t(word.LinkID));
   return links;
 }
 
@@ -44,7 +44,7 @@ TEST(MatchLink, AlreadyLinkedOpenerReturnsItsLink) {
   EXPECT_EQ(MatchLink(words, 0), 2);
   words[2].LinkID = 0;
   EXPECT_EQ(MatchLink(words, 0), 2);
-  EXPECT_EQ(words[2].LinkID, 0);
+  EXPECT_EQ(int32_t(words[2].LinkID), 0);
 }
 
 TEST(LinkBrackets, MatchesMatchLinkCalledForEveryOpenerInOrder) {
@@ -79,8 +79,8 @@ TEST(LinkBrackets, DeepNestingAndManyUnmatchedOpeners) {
   for (int i = 0; i < 10000; ++i) nested.push_back(TKxWord{i % 2 ? int16_t(9) : int16_t(4), i, i, 0});
   for (int i = 9999; i >= 0; --i) nested.push_back(TKxWord{i % 2 ? int16_t(10) : int16_t(5), 0, 0, 0});
   EXPECT_TRUE(LinkBrackets(nested).empty());
-  EXPECT_EQ(nested[0].LinkID, 19999);
-  EXPECT_EQ(nested[9999].LinkID, 10000);
+  EXPECT_EQ(int32_t(nested[0].LinkID), 19999);
+  EXPECT_EQ(int32_t(nested[9999].LinkID), 10000);
   EXPECT_EQ(MatchLink(nested, 0), 19999);
 
   // Openers spread among plain words: each unmatched one would scan to the end of the list.
@@ -94,7 +94,7 @@ TEST(MatchLink, NestsDeeperThanTheStackCouldRecurse) {
   std::vector<TKxWord> deep;
   for (int i = 0; i < 200000; ++i) deep.push_back(TKxWord{int16_t(i < 100000 ? 9 : 10), i, i, 0});
   EXPECT_EQ(MatchLink(deep, 0), 199999);
-  EXPECT_EQ(deep[99999].LinkID, 100000);
+  EXPECT_EQ(int32_t(deep[99999].LinkID), 100000);
 
   std::vector<TKxWord> open;
   for (int i = 0; i < 5000; ++i) open.push_back(TKxWord{4, i, i, 0});

@@ -67,13 +67,13 @@ TEST(BuildScopes, OffsetsRemappedLinksAndConcatenation) {
   EXPECT_EQ(scopes[1].Offset, 2);
   EXPECT_EQ(scopes[2].Offset, 2);
   RemapLinks(words, scopes);
-  EXPECT_EQ(words[10].LinkID, 0);  // outside every region: left alone
+  EXPECT_EQ(int32_t(words[10].LinkID), 0);  // outside every region: left alone
   std::vector<TKxWord> inside = ConcatScopes(words, scopes);
   ASSERT_EQ(inside.size(), 4u);
-  EXPECT_EQ(inside[1].Kind, 4);
-  EXPECT_EQ(inside[1].LinkID, 2);
-  EXPECT_EQ(inside[2].Kind, 5);
-  EXPECT_EQ(inside[2].LinkID, 1);
-  EXPECT_EQ(inside[3].LinkID, 0);
-  EXPECT_EQ(inside[3].BegPos, 8);  // positions still point into the text
+  EXPECT_EQ(int32_t(inside[1].Kind), 4);
+  EXPECT_EQ(int32_t(inside[1].LinkID), 2);
+  EXPECT_EQ(int32_t(inside[2].Kind), 5);
+  EXPECT_EQ(int32_t(inside[2].LinkID), 1);
+  EXPECT_EQ(int32_t(inside[3].LinkID), 0);
+  EXPECT_EQ(int32_t(inside[3].BegPos), 8);  // positions still point into the text
 }
