@@ -167,8 +167,7 @@ Step StructureBuilder::AddCaseNode(XmlNode parent, int32_t keyword) {
 }
 
 int32_t StructureBuilder::LabelEnd(int32_t label, int32_t switchEnd) const {
-  // The colon; a label written with a statement end instead ("case 1;") ends there. A label
-  // without either, before the next label or the block's end, ends at itself.
+  // PHP also accepts a statement end in place of the colon ("case 1;").
   for (int32_t i = label + 1; i <= switchEnd; ++i) {
     const int kind = Kind(i);
     if (kind == 2 || kind == 1) return i;

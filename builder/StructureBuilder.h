@@ -61,9 +61,11 @@ class StructureBuilder {
   // The parenthesised text after word from: sets name on element and yields the closing
   // parenthesis, or from itself when no parenthesis follows.
   int32_t SetParenName(XmlNode element, int32_t from) const;
-  // The word a try statement ends with: its block and the clauses after it.
+  // The last word of the try statement at keyword: its block and the catch and finally clauses
+  // after it; without a block, its statement end (kNoWord when none follows).
   int32_t TryStatementEnd(int32_t keyword) const;
-  // The word a case label's text ends before: its colon (see ConstructHandlers.cpp).
+  // The word that ends a case label's text: its colon, else a statement end, before the next label
+  // and the switch block's end; the label itself when there is neither.
   int32_t LabelEnd(int32_t label, int32_t switchEnd) const;
 
   // Writes the pending run first..last as an RT_Code under parent and marks none pending.

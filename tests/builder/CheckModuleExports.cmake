@@ -1,0 +1,20 @@
+# Checks that a language module exports exactly one symbol, EXPORT, and holds no STB_GNU_UNIQUE
+# symbol (which would keep it in memory after dlclose).
+# cmake -DMODULE=<path> -DEXPORT=<name> -DNM=<nm> -DREADELF=<readelf> -P CheckModuleExports.cmake
+execute_process(COMMAND ${NM} -D --defined-only ${MODULE} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${MODULE}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+if(NOT names STREQUAL EXPORT)
+  message(FATAL_ERROR "${MODULE} exports \"${names}\", expected only ${EXPORT}")
+endif()
+execute_process(COMMAND ${READELF} -W --syms ${MODULE} OUTPUT_VARIABLE table)
+if(table MATCHES "UNIQUE")
+  message(FATAL_ERROR "${MODULE} holds STB_GNU_UNIQUE symbols")
+endif()
