@@ -19,11 +19,17 @@ std::string BuildStructureXml(std::string_view text, WordSpan words) {
   SetAttr(root, "BegPos", 0);
   SetAttr(root, "EndPos", (long long)text.size() - 1);
 
-  for (int32_t opener : LinkBrackets(words)) {
-    const TKxWord& word = words[size_t(opener)];
-    ShowHostMessage("Cannot found linkID when ID=" + std::to_string(opener) + ", Beg=" +
+  // Each opener without a partner is reported in its own modal box, up to a bound: a file with
+  // thousands of them would otherwise hold the user in message boxes.
+  const std::vector<int32_t> unmatched = LinkBrackets(words);
+  for (size_t i = 0; i < unmatched.size() && i < kMaxLinkMessages; ++i) {
+    const TKxWord& word = words[size_t(unmatched[i])];
+    ShowHostMessage("Cannot found linkID when ID=" + std::to_string(unmatched[i]) + ", Beg=" +
                     std::to_string(word.BegPos) + ",End=" + std::to_string(word.EndPos));
   }
+  if (unmatched.size() > kMaxLinkMessages)
+    ShowHostMessage(std::to_string(unmatched.size() - kMaxLinkMessages) +
+                    " more brackets without partner are not listed.");
 
   TKxScopes scopes = BuildScopes(words);
   if (scopes.empty()) return {};

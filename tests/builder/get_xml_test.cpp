@@ -178,11 +178,15 @@ TEST(GetXML, HostileInput) {
   }
   EXPECT_EQ(depth, 20000);  // an RT_IF and its RT_Yes per level
 
-  // 100,000 unmatched openers among plain words: one message each.
+  // 100,000 unmatched openers among plain words: the first ones one by one, the rest counted.
   std::string open = "<?php ";
   for (int i = 0; i < 100000; ++i) open += "( a ";
+  const size_t before = recorder.Texts().size();
   EXPECT_FALSE(Build(open).empty());
-  EXPECT_EQ(recorder.Texts().size(), 100000u);
+  ASSERT_EQ(recorder.Texts().size() - before, kMaxLinkMessages + 1);
+  EXPECT_EQ(recorder.Texts()[before], "Cannot found linkID when ID=1, Beg=6,End=6");
+  EXPECT_EQ(recorder.Texts().back(), std::to_string(100000 - kMaxLinkMessages) +
+                                         " more brackets without partner are not listed.");
 
   // Words at the very end of the text and beyond it stay inside the text.
   const std::string source = "<?php if ( a ) b";
