@@ -6,8 +6,6 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <functional>
-
 #include "ExportFrame.h"
 #include "FileDialogSeam.h"
 
@@ -27,6 +25,8 @@ class TMainForm : public QMainWindow {
   QMdiArea* MdiArea() const { return MdiArea_; }
   QToolBar* ToolBar() const { return ToolBar_; }
 
+  // One action per menu item, shared with its toolbar button. The items of commands that come with
+  // their own dialogs, exporters or printing start disabled; those connect and enable them.
   // File
   QAction* MenuItem_Open;
   QAction* MenuItem_Reload;
