@@ -61,4 +61,25 @@ TEST_F(MainWindowTest, AGoneFileOrAWindowWithoutFileDoesNotStopTheCheck) {
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"File " + b.toStdString() + " has been modified, reload it now?"}));
 }
 
+TEST_F(MainWindowTest, AReloadThatFailsIsReportedAndTheOtherWindowsAreStillChecked) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB);
+  Open({b, a});  // a first in window order
+  Write("a.php", "no code region any more\n");
+  Touch(a, 1);
+  Touch(b, 1);
+  messages_.Answer(MessageAnswer::Yes);
+  messages_.Answer(MessageAnswer::Ok);
+  messages_.Answer(MessageAnswer::No);
+  form_->CheckChangedFiles();
+  const std::vector<std::string> texts = messages_.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "File " + a.toStdString() + " has been modified, reload it now?");
+  EXPECT_NE(texts[1].find(a.toStdString()), std::string::npos) << texts[1];  // the reload's own error
+  EXPECT_EQ(texts[2], "File " + b.toStdString() + " has been modified, reload it now?");
+  // The failed reload took the new stamp: it is not offered again until the file changes again.
+  messages_.Answer(MessageAnswer::No);
+  form_->CheckChangedFiles();
+  EXPECT_EQ(messages_.Texts().size(), 4u);
+}
+
 }  // namespace
