@@ -102,18 +102,25 @@ void TMainForm::MenuItem_OpenClick() {
 }
 
 void TMainForm::OpenFiles(const QStringList& chosen) {
-  for (const QString& fileName : ExpandProjectFiles(chosen)) {
-    if (TForm_View* open = FindView(fileName)) {
-      MdiArea_->setActiveSubWindow(open);
-      continue;
-    }
-    GlobalConfig.Language = LanguageCodeOfFile(fileName, GlobalConfig.Language);
-    auto* view = new TForm_View;
-    MdiArea_->addSubWindow(view);
-    // An error of one file is shown and the others still open; the window keeps what it loaded.
-    platform::RunGuarded([&] { OpenCodeFile(*view, fileName, GlobalConfig); });
-    view->show();
+  for (const QString& name : chosen) {
+    // A project that cannot be read, like a file that fails, is reported and the others still open.
+    QStringList files;
+    if (!platform::RunGuarded([&] { files = ExpandProjectFiles({name}); })) continue;
+    for (const QString& fileName : files) OpenFile(fileName);
   }
+}
+
+void TMainForm::OpenFile(const QString& fileName) {
+  if (TForm_View* open = FindView(fileName)) {
+    MdiArea_->setActiveSubWindow(open);
+    return;
+  }
+  GlobalConfig.Language = LanguageCodeOfFile(fileName, GlobalConfig.Language);
+  auto* view = new TForm_View;
+  MdiArea_->addSubWindow(view);
+  // The window keeps what it loaded when the analysis fails.
+  platform::RunGuarded([&] { OpenCodeFile(*view, fileName, GlobalConfig); });
+  view->show();
 }
 
 void TMainForm::MenuItem_ReloadClick() {

@@ -89,6 +89,8 @@ class TMainForm : public QMainWindow {
 
   // Opens the files in order (projects expanded); an open file only comes to the front.
   void OpenFiles(const QStringList& chosen);
+  // Opens one file into a new window, or brings the window that has it to the front.
+  void OpenFile(const QString& fileName);
   // The file-changed check: offers, window by window, to reload a file changed on disk.
   void CheckChangedFiles();
   // The export command frame: asks for a file name and hands the active window's selected node

@@ -12,8 +12,10 @@ FileDialogHandler& CurrentHandler() {
 }
 
 QStringList ShowQtFileDialog(const FileDialogRequest& request) {
+  // Every dialog starts in the folder the last one was left in.
+  static QString lastFolder;
   const bool open = request.kind == FileDialogRequest::Kind::Open;
-  QFileDialog dialog(QApplication::activeWindow(), request.title);
+  QFileDialog dialog(QApplication::activeWindow(), request.title, lastFolder);
   QStringList filters;
   for (const FileFilter& filter : request.filters) filters << QtNameFilter(filter);
   dialog.setNameFilters(filters);
@@ -24,8 +26,9 @@ QStringList ShowQtFileDialog(const FileDialogRequest& request) {
   // Save dialogs take the name of an existing file without asking.
   if (!open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(request.defaultExtension);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.selectedFiles();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  lastFolder = dialog.directory().absolutePath();
+  return accepted ? dialog.selectedFiles() : QStringList();
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST_F(MainWindowTest, AProjectOpensTheSourcesItLists) {
   EXPECT_EQ(form_->ActiveView()->SynEdit->text(), "int util(void) { return 1; }\n");
 }
 
+TEST_F(MainWindowTest, AFileOrProjectThatFailsIsReportedAndTheOtherFilesStillOpen) {
+  const QString plain = Write("plain.php", "no code region\n"), b = Write("b.php", kPhpB);
+  fs::create_directory(dir_.File("broken.dsp"));
+  Open({plain, QString::fromStdString(dir_.File("broken.dsp")), b});
+  EXPECT_EQ(ViewFiles(), (QStringList{b, plain}));
+  const std::vector<std::string> texts = messages_.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[0].find(plain.toStdString()), std::string::npos) << texts[0];  // the analysis error
+  EXPECT_EQ(texts[1], "Cannot read " + dir_.File("broken.dsp") + ": not a file");
+  EXPECT_TRUE(form_->ActiveView()->DocumentUsable());
+}
+
 TEST_F(MainWindowTest, TheLanguageCodeFollowsEachOpenedFile) {
   const struct {
     const char* file;
