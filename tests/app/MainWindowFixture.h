@@ -33,16 +33,19 @@ inline constexpr const char* kPhpB = "<?php\nfor ($i = 0; $i < 3; $i++) {\n  ech
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The language modules live beside the program in the build tree (ctest names it).
+    const char* binDir = std::getenv("ORVANE_BIN_DIR");
+    ASSERT_NE(binDir, nullptr) << "ORVANE_BIN_DIR is not set";
     savedConfig_ = GlobalConfig;
     form_ = new TMainForm;
     MainForm = form_;
-    // The language modules live beside the program in the build tree.
-    AppDir = std::string(std::getenv("ORVANE_BIN_DIR")) + "/";
+    AppDir = std::string(binDir) + "/";
     form_->resize(1000, 700);
     form_->show();
   }
 
   void TearDown() override {
+    if (!form_) return;
     for (TForm_View* view : form_->Views()) view->SynEdit->setModified(false);
     delete form_;
     MainForm = nullptr;
