@@ -1,5 +1,4 @@
 // Building, synchronising and searching the code tree of a large structure document.
-#include <QApplication>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -8,13 +7,6 @@
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "code_tree_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-}
 
 void AddNode(XmlNode parent, const char* element, int mode, int depth) {
   XmlNode node = parent.append_child(element);
@@ -38,7 +30,6 @@ void MakeDocument(pugi::xml_document& doc, int functions) {
 }
 
 void BM_BuildCodeTree(benchmark::State& state) {
-  EnsureApplication();
   pugi::xml_document doc;
   MakeDocument(doc, int(state.range(0)));
   QTreeWidget tree;
@@ -58,7 +49,6 @@ struct BuiltTree {
 };
 
 void BM_SyncExpandedToXml(benchmark::State& state) {
-  EnsureApplication();
   BuiltTree built;
   built.tree.expandAll();
   for (auto _ : state) SyncExpandedToXml(built.tree.topLevelItem(0), built.doc.document_element());
@@ -66,7 +56,6 @@ void BM_SyncExpandedToXml(benchmark::State& state) {
 BENCHMARK(BM_SyncExpandedToXml)->Unit(benchmark::kMillisecond);
 
 void BM_FindXmlNodeOfTreeNode(benchmark::State& state) {
-  EnsureApplication();
   BuiltTree built;
   QTreeWidgetItem* item = built.tree.topLevelItem(0)->child(63);
   while (item->childCount() > 0) item = item->child(item->childCount() - 1);

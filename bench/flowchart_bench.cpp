@@ -1,7 +1,6 @@
 // Flowchart layout and drawing of generated functions, in nodes per second.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <memory>
@@ -20,17 +19,9 @@ int CountNodes(XmlNode node) {
   return count;
 }
 
-void StartQt() {
-  static int argc = 1;
-  static char name[] = "flowchart_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-}
 
 // One layout pass at scale 1 with the installed fonts (text measures are kept between passes).
 void BM_FlowLayoutPass(benchmark::State& state) {
-  StartQt();
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
@@ -44,7 +35,6 @@ BENCHMARK(BM_FlowLayoutPass)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(
 // The whole call as the document window makes it: a fresh measurer, the layout passes until the
 // image fits MaxWidth × MaxHeight, a new image and the painting.
 void BM_DrawXmlFlowChart(benchmark::State& state) {
-  StartQt();
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));

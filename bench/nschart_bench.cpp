@@ -1,7 +1,6 @@
 // NS chart layout and drawing of generated functions, in nodes per second.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <memory>
@@ -20,18 +19,9 @@ int CountNodes(XmlNode node) {
   return count;
 }
 
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "nschart_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 // One layout pass at scale 1 with the installed fonts.
 void BM_NSLayout(benchmark::State& state) {
-  App();
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
@@ -43,7 +33,6 @@ BENCHMARK(BM_NSLayout)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchm
 
 // The whole drawing: layout passes until the image fits, then painting.
 void BM_DrawXmlNSChart(benchmark::State& state) {
-  App();
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));

@@ -1,6 +1,5 @@
 // Opening a PHP file of 3,200 lines into a document window through the real language modules, and
 // clicking on the fully expanded chart of its largest function.
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -15,12 +14,7 @@
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "open_pipeline_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
+void UsePhpSettings() {
   GlobalConfig = StartupConfig();
   GlobalConfig.Language = 3;
   AppDir = std::string(ORVANE_BENCH_BIN_DIR) + "/";
@@ -29,7 +23,7 @@ void EnsureApplication() {
 const QString kLargeFile = QString(ORVANE_BENCH_SOURCE_DIR) + "/tests/data/app/warehouse.php";
 
 void BM_OpenLargePhpFile(benchmark::State& state) {
-  EnsureApplication();
+  UsePhpSettings();
   platform::MessageRecorder quiet;
   for (auto _ : state) {
     TForm_View view;
@@ -41,7 +35,7 @@ BENCHMARK(BM_OpenLargePhpFile)->Unit(benchmark::kMillisecond);
 
 // Arguments: 1 flowchart, 0 NS chart.
 void BM_ClickOnLargeChart(benchmark::State& state) {
-  EnsureApplication();
+  UsePhpSettings();
   platform::MessageRecorder quiet;
   GlobalConfig.DefaultChartType = state.range(0) ? 0 : 1;
   TForm_View view;

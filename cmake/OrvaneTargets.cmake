@@ -27,9 +27,15 @@ function(orvane_test target)
 endfunction()
 
 # A Google Benchmark executable; built with the tree, not run by ctest.
+# QT: the benchmarks run inside a QApplication (offscreen unless QT_QPA_PLATFORM says otherwise).
 function(orvane_benchmark target)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${B_SOURCES})
-  target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  cmake_parse_arguments(B "QT" "" "SOURCES;LIBS" ${ARGN})
+  if(B_QT)
+    add_executable(${target} ${B_SOURCES} ${CMAKE_SOURCE_DIR}/bench/qt_bench_main.cpp)
+    target_link_libraries(${target} PRIVATE ${B_LIBS} Qt6::Widgets benchmark::benchmark)
+  else()
+    add_executable(${target} ${B_SOURCES})
+    target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()
