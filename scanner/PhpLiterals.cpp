@@ -21,6 +21,7 @@ struct HeredocStart {
 // <<< [blanks] (label | "label" | 'label') line-break
 HeredocStart ParseHeredocStart(std::string_view text, size_t pos) {
   HeredocStart start;
+  if (text.substr(pos, 3) != "<<<") return start;
   size_t p = pos + 3;
   while (At(text, p) == ' ' || At(text, p) == '\t') ++p;
   char quote = At(text, p) == '\'' || At(text, p) == '"' ? text[p] : 0;
@@ -195,7 +196,7 @@ class InterpolationScanner {
     } else if (c == '"' || c == '`') {
       ++pos_;
       frames_.push_back(QuotedFrame(c));
-    } else if (c == '<' && text_.substr(pos_, 3) == "<<<") {
+    } else if (c == '<' && At(text_, pos_ + 1) == '<') {
       OpenHeredoc();
     } else if (c == '/' && At(text_, pos_ + 1) == '*') {
       pos_ = SkipBlockComment(text_, pos_);
@@ -209,7 +210,7 @@ class InterpolationScanner {
   void OpenHeredoc() {
     HeredocStart start = ParseHeredocStart(text_, pos_);
     if (!start.valid) {
-      pos_ += 3;
+      pos_ += 2;
     } else if (start.nowdoc) {
       pos_ = SkipNowdocBody(text_, start.body, start.label);
     } else {

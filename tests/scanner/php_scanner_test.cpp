@@ -103,6 +103,8 @@ const Case kLexemes[] = {
     {"HeredocIsOneWord", "<?php $a = <<<EOT\n  {$x['}']} EOTX\n  EOT;\n",
      "<?php:3000 $a:21 =:26 <<<EOT\n  {$x['}']} EOTX\n  EOT:24 ;:1"},
     {"NowdocIsOneWord", "<?php <<<'N'\n{$x\nN . 1;", "<?php:3000 <<<'N'\n{$x\nN:24 .:26 1:22 ;:1"},
+    {"ShiftsAndOpenTagInsideCode", "<?php $a << 2 <<= <?php\n;",
+     "<?php:3000 $a:21 <<:26 2:22 <<=:26 <:26 ?:26 php:20 ;:1"},
     {"LegacyCastsAndOffsets", "<?php (real) $a{0}; ( unset )$b;",
      "<?php:3000 (real):25 $a:21 {:4 0:22 }:5 ;:1 ( unset ):25 $b:21 ;:1"},
     {"CommentKinds", "<?php /**/ /** doc */ /***/ #[A([']'])] # c\n// d",
