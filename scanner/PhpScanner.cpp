@@ -132,14 +132,8 @@ class WordScanner {
       case '`':
         AddSignificant(b, SkipBacktick(text_, b), kKindString, Token::Other);
         return;
-      case '#':
-        if (At(b + 1) == '[') Add(b, SkipAttribute(text_, b), kKindAttribute);
-        else Add(b, SkipLineComment(text_, b, region_), kKindLineComment);
-        return;
-      case '/':
-        if (At(b + 1) == '/') Add(b, SkipLineComment(text_, b, region_), kKindLineComment);
-        else if (At(b + 1) == '*') Add(b, SkipBlockComment(text_, b), IsDocComment(text_, b) ? kKindDocComment : kKindBlockComment);
-        else AddOperator(b);
+      case '#': case '/':
+        AddCommentOrSlash(b);
         return;
       case '(':
         if (size_t cast = CastLength(text_, b)) AddSignificant(b, b + cast, kKindCast, Token::Other);
@@ -158,13 +152,7 @@ class WordScanner {
         else AddOperator(b);
         return;
       case '<':
-        if (size_t closer = CloserLength(text_, b, region_)) {
-          AddCloser(b, closer);
-        } else if (size_t heredocEnd = SkipHeredoc(text_, b); heredocEnd != b) {
-          AddSignificant(b, heredocEnd, kKindHeredoc, Token::Other);
-        } else {
-          AddOperator(b);
-        }
+        AddAngle(b);
         return;
       case '\\':
         if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipName(text_, b + 1), kKindName, Token::QualifiedName);
@@ -188,6 +176,26 @@ class WordScanner {
       size_t end = b + 1;
       while (end < text_.size() && IsBadByte(text_[end])) ++end;
       AddSignificant(b, end, kKindBadBytes, Token::Other);
+    } else {
+      AddOperator(b);
+    }
+  }
+
+  // Comments, attributes, and the division operators.
+  void AddCommentOrSlash(size_t b) {
+    const unsigned char next = At(b + 1);
+    if (text_[b] == '#' && next == '[') Add(b, SkipAttribute(text_, b), kKindAttribute);
+    else if (text_[b] == '#' || next == '/') Add(b, SkipLineComment(text_, b, region_), kKindLineComment);
+    else if (next == '*') Add(b, SkipBlockComment(text_, b), IsDocComment(text_, b) ? kKindDocComment : kKindBlockComment);
+    else AddOperator(b);
+  }
+
+  // </script> closing a script region, a heredoc, or a comparison or shift operator.
+  void AddAngle(size_t b) {
+    if (size_t closer = CloserLength(text_, b, region_)) {
+      AddCloser(b, closer);
+    } else if (size_t heredocEnd = SkipHeredoc(text_, b); heredocEnd != b) {
+      AddSignificant(b, heredocEnd, kKindHeredoc, Token::Other);
     } else {
       AddOperator(b);
     }

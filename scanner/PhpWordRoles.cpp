@@ -184,7 +184,8 @@ PhpWordRoles::Context PhpWordRoles::ContextAfter(Token token, PhpKeyword keyword
     case Token::Comma: return Context::Comma;
     case Token::Amp: return context_ == Context::Function ? Context::FunctionAmp : Context::Amp;
     case Token::Label:
-      if (!keywordRole) return Context::Other;
+      // const string DEFAULT = ...: the name may follow a type
+      if (!keywordRole) return context_ == Context::Const ? Context::Const : Context::Other;
       switch (keyword) {
         case PhpKeyword::Function: return Context::Function;
         case PhpKeyword::Const: return Context::Const;

@@ -52,9 +52,9 @@ const Case kRoles[] = {
     {"KeywordsAsMemberNames", "<?php $a->if; $a?->else; A::for(); A::class; $while;",
      "<?php:3000 $a:21 ->:26 if:20 ;:1 $a:21 ?->:26 else:20 ;:1 A:20 :::26 for:20 (:9 ):10 ;:1 A:20 :::26 class:20 "
      ";:1 $while:21 ;:1"},
-    {"KeywordsAsDeclaredNames", "<?php function list() {} const DEFAULT = 1; enum E { case Default; }",
-     "<?php:3000 function:1104 list:20 (:9 ):10 {:4 }:5 const:20 DEFAULT:20 =:26 1:22 ;:1 enum:1114 E:20 {:4 "
-     "case:806 Default:20 ;:1 }:5"},
+    {"KeywordsAsDeclaredNames", "<?php function list() {} const DEFAULT = 1; const int IF = 2; enum E { case Default; }",
+     "<?php:3000 function:1104 list:20 (:9 ):10 {:4 }:5 const:20 DEFAULT:20 =:26 1:22 ;:1 const:20 int:20 IF:20 =:26 "
+     "2:22 ;:1 enum:1114 E:20 {:4 case:806 Default:20 ;:1 }:5"},
     {"NamedArguments", "<?php f(default: 1, if: 2, static: 3);",
      "<?php:3000 f:20 (:9 default:20 ::2 1:22 ,:26 if:20 ::2 2:22 ,:26 static:20 ::2 3:22 ):10 ;:1"},
     {"QualifiedNamesAreOneWord", "<?php \\Foo\\Bar::x(); App\\If\\Case; namespace\\f();",
