@@ -1,9 +1,10 @@
 <?php
-// Prints the words that PHP's own tokenizer finds in the file named by the first argument, one
-// "begin end kind" line each: byte offsets, end inclusive; kind 0 for an ordinary word. A string,
-// heredoc or attribute is one word; white space and page text are none; tags end at their last
-// sign. Needs a file that parses (TOKEN_PARSE tells keywords used as names from keywords), and
-// short_open_tag=1.
+// Prints the words that PHP's own tokenizer finds in each file named on the command line: a line
+// "== file", then one "begin end kind" line a word: byte offsets, end inclusive; kind 0 for an
+// ordinary word. A string, heredoc or attribute is one word; white space and page text are none;
+// tags end at their last sign. Needs files that parse (TOKEN_PARSE tells keywords used as names
+// from keywords), and short_open_tag=1. With --lexemes first, files need not parse and the lines
+// are "begin end" alone, as keywords cannot be told from names then.
 
 const MODIFIERS = [T_PUBLIC => 401, T_PROTECTED => 402, T_PRIVATE => 403, T_STATIC => 404,
                    T_ABSTRACT => 405, T_FINAL => 406, T_VAR => 407, T_READONLY => 408];
@@ -16,10 +17,10 @@ const TYPE_NAMES = [T_STRING, T_NAME_QUALIFIED, T_NAME_FULLY_QUALIFIED, T_ARRAY,
 const CLOSERS = ['"' => '"', 'b"' => '"', '`' => '`', T_START_HEREDOC => T_END_HEREDOC];
 
 // Tokens as [id, text, offset]; single characters have themselves as id.
-function tokens(string $code): array {
+function tokens(string $code, int $flags): array {
     $list = [];
     $offset = 0;
-    foreach (token_get_all($code, TOKEN_PARSE) as $t) {
+    foreach (token_get_all($code, $flags) as $t) {
         [$id, $text] = is_array($t) ? [$t[0], $t[1]] : [$t, $t];
         $list[] = [$id, $text, $offset];
         $offset += strlen($text);
@@ -132,6 +133,14 @@ function kindOf(array $w, int $i): int {
     return MODIFIERS[$id] ?? FIXED[$id] ?? 0;
 }
 
-$code = file_get_contents($argv[1]);
-$w = words(tokens($code));
-foreach ($w as $i => [$id, $begin, $end]) echo $begin, ' ', $end, ' ', kindOf($w, $i), "\n";
+$files = array_slice($argv, 1);
+$lexemesOnly = ($files[0] ?? '') === '--lexemes';
+if ($lexemesOnly) array_shift($files);
+foreach ($files as $file) {
+    echo '== ', $file, "\n";
+    $code = file_get_contents($file);
+    $w = words(tokens($code, $lexemesOnly ? 0 : TOKEN_PARSE));
+    foreach ($w as $i => [$id, $begin, $end]) {
+        echo $begin, ' ', $end, $lexemesOnly ? '' : ' ' . kindOf($w, $i), "\n";
+    }
+}
