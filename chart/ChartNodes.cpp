@@ -32,7 +32,15 @@ XmlNode LastElement(XmlNode node) {
   return child;
 }
 
-void ClearLayoutSizes(XmlNode top, int maxDepth) {
+void RequireChartChildren(XmlNode node, int kind, int count) {
+  const auto refuse = [&](const std::string& what) { throw XmlError(DescribeNode(node) + ": " + what); };
+  if (kind == 301 && count != 2)
+    refuse("an if needs a yes and a no branch, it has " + std::to_string(count) + " children");
+  if ((kind == 501 || kind == 601 || kind == 701) && count != 1)
+    refuse("a loop has one body, it has " + std::to_string(count) + " children");
+}
+
+void ClearLayoutSizes(XmlNode top) {
   // An explicit walk, so that a subtree too deep for the recursive passes is refused, not overflowed.
   int depth = 0;
   XmlNode node = top;
@@ -41,8 +49,8 @@ void ClearLayoutSizes(XmlNode top, int maxDepth) {
     RemoveAttr(node, "H");
     RemoveAttr(node, "E");
     if (XmlNode child = FirstElement(node)) {
-      if (++depth > maxDepth)
-        throw XmlError(DescribeNode(top) + ": nested deeper than " + std::to_string(maxDepth) + " levels");
+      if (++depth > kMaxChartDepth)
+        throw XmlError(DescribeNode(top) + ": nested deeper than " + std::to_string(kMaxChartDepth) + " levels");
       node = child;
       continue;
     }

@@ -17,7 +17,12 @@ XmlNode FirstElement(XmlNode node);
 XmlNode NextElement(XmlNode node);
 XmlNode LastElement(XmlNode node);
 
+// Throws XmlError naming the node when a composite of its kind cannot be laid out with count
+// children: an if needs exactly two branches, a loop exactly one body.
+void RequireChartChildren(XmlNode node, int kind, int count);
+
 // Removes W, H and E from top and all its descendants; X and Y stay. Throws XmlError naming top
-// when the subtree is nested deeper than maxDepth levels, which the recursive layout passes
+// when the subtree is nested deeper than kMaxChartDepth levels, which the recursive layout passes
 // could not take.
-void ClearLayoutSizes(XmlNode top, int maxDepth);
+inline constexpr int kMaxChartDepth = 10000;
+void ClearLayoutSizes(XmlNode top);

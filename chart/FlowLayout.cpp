@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "ChartFont.h"
 #include "ChartImage.h"
@@ -12,13 +11,8 @@
 
 namespace {
 
-// Deeper subtrees are refused with an error instead of overflowing the stack of the recursive passes.
-constexpr int kMaxFlowDepth = 10000;
-
 bool IsCaseItem(int kind) { return kind == 804 || kind == 805; }
 bool IsTryPart(int kind) { return kind == 903 || kind == 906; }
-
-[[noreturn]] void ThrowStructure(XmlNode node, const std::string& what) { throw XmlError(DescribeNode(node) + ": " + what); }
 
 double WholeNumber(XmlNode node, const char* name) { return std::nearbyint(LayoutReal(node, name)); }
 
@@ -28,13 +22,6 @@ void WriteFlowSize(XmlNode node, double w, double h, double e) {
   SetLayoutNumber(node, "W", w);
   SetLayoutNumber(node, "H", h);
   SetLayoutNumber(node, "E", e);
-}
-
-void RequireChildren(XmlNode node, int kind, int count) {
-  if (kind == 301 && count != 2)
-    ThrowStructure(node, "an if needs a yes and a no branch, it has " + std::to_string(count) + " children");
-  if ((kind == 501 || kind == 601 || kind == 701) && count != 1)
-    ThrowStructure(node, "a loop has one body, it has " + std::to_string(count) + " children");
 }
 
 // Children stacked top to bottom: the widest W and E, the sum of the heights.
@@ -61,7 +48,7 @@ TFlowSize MeasureComposite(XmlNode node, int kind, const FlowLayoutContext& cont
   }
   // A catch or finally without children shows its head only, as when collapsed.
   if (IsTryPart(kind) && (count == 0 || !ChartNodeExpanded(node))) return box;
-  RequireChildren(node, kind, count);
+  RequireChartChildren(node, kind, count);
   switch (kind) {
     case 301: {
       TFlowSize yes = MeasureFlowNode(ChildAt(node, 0), context);
@@ -134,7 +121,7 @@ ScaledSizes FlowSizes(const TKxConfig& config) {
   return {std::fabs(s.BW), std::fabs(s.BH), std::fabs(s.SH), std::fabs(s.SV)};
 }
 
-void ClearLayoutAttributes(XmlNode top) { ClearLayoutSizes(top, kMaxFlowDepth); }
+void ClearLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 
 TFlowSize MeasureFlowNode(XmlNode node, const FlowLayoutContext& context) {
   if (HasAttr(node, "W")) return ReadFlowSize(node);

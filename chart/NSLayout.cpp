@@ -1,7 +1,6 @@
 #include "NSLayout.h"
 
 #include <algorithm>
-#include <string>
 
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
@@ -9,19 +8,7 @@
 
 namespace {
 
-// Deeper subtrees are refused with an error instead of overflowing the stack of the recursive passes.
-constexpr int kMaxNSDepth = 10000;
-
 TNSSize ReadNSSize(XmlNode node) { return {LayoutInt(node, "W"), LayoutInt(node, "H"), LayoutInt(node, "E")}; }
-
-[[noreturn]] void ThrowStructure(XmlNode node, const std::string& what) { throw XmlError(DescribeNode(node) + ": " + what); }
-
-void RequireChildren(XmlNode node, int kind, int count) {
-  if (kind == 301 && count != 2)
-    ThrowStructure(node, "an if needs a yes and a no branch, it has " + std::to_string(count) + " children");
-  if ((kind == 501 || kind == 601 || kind == 701) && count > 1)
-    ThrowStructure(node, "a loop has one body, it has " + std::to_string(count) + " children");
-}
 
 // Size of an expanded node with children, from its children's sizes.
 void CombineNSChildren(XmlNode node, int kind, TNSSize first, const NSLayoutContext& context, double& w, double& h) {
@@ -97,7 +84,7 @@ void SetNSRect(XmlNode node, double x, double y, double w, double h) {
 
 bool IsNSHeaderKind(int kind) { return kind == 804 || kind == 805 || kind == 903 || kind == 906; }
 
-void ClearNSLayoutAttributes(XmlNode top) { ClearLayoutSizes(top, kMaxNSDepth); }
+void ClearNSLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 
 TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
   if (HasAttr(node, "W")) return ReadNSSize(node);
@@ -120,7 +107,7 @@ TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
     } else if ((kind == 903 || kind == 906) && (count == 0 || !ChartNodeExpanded(node))) {
       h = 2.0f * s.BH;  // also the size of an expanded catch or finally without children
     } else {
-      RequireChildren(node, kind, count);
+      RequireChartChildren(node, kind, count);
       CombineNSChildren(node, kind, first, context, w, h);
     }
   }
