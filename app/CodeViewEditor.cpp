@@ -14,8 +14,6 @@
 
 namespace {
 
-QColor ToQColor(int32_t color) { return QColor::fromRgb(ColorToArgb(color)); }
-
 // Courier New, 13 pixels high: the editor styles take point sizes (10 points at 96 dots per inch).
 QFont EditorFont() {
   QFont font("Courier New");

@@ -1,5 +1,7 @@
 #include "ChartText.h"
 
+#include "NodeKinds.h"
+
 QString ChartDisplayText(std::string_view text) {
   QString display = QString::fromUtf8(text.data(), qsizetype(text.size()));
   display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -7,6 +9,10 @@ QString ChartDisplayText(std::string_view text) {
   if (display.endsWith(QChar('\n'))) display.chop(1);
   return display;
 }
+
+QString ChartNodeText(XmlNode node, const char* name) { return ChartDisplayText(AttrText(node, name)); }
+
+QString ChartKindCaption(int kind, uint8_t language) { return QString::fromStdString(ModeToKindName(kind, language)); }
 
 void DrawChartText(QPainter& painter, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
                    const QString& text) {

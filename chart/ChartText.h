@@ -5,13 +5,19 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <string_view>
 
 #include "ChartFont.h"
+#include "XmlDoc.h"
 
 // Structure-XML text for display: CR LF and CR become line feeds and a final line break is
 // dropped, so that a code text's lines are centred as they stand.
 QString ChartDisplayText(std::string_view text);
+// The node's attribute name as display text.
+QString ChartNodeText(XmlNode node, const char* name);
+// The caption a chart shows for a node kind.
+QString ChartKindCaption(int kind, uint8_t language);
 
 // Draws text in the font at its fractional size with the painter's pen, aligned in rect as
 // alignment says, wrapped at word boundaries and clipped at the rectangle.

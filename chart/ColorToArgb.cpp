@@ -52,3 +52,5 @@ uint32_t ColorToArgb(int32_t color) {
   }
   return 0xFF000000u | rgb;
 }
+
+QColor ToQColor(int32_t color) { return QColor::fromRgba(ColorToArgb(color)); }

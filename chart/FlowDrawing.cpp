@@ -6,13 +6,8 @@
 #include "ChartNumbers.h"
 #include "ChartText.h"
 #include "FlowLayout.h"
-#include "NodeKinds.h"
 
 namespace {
-
-QString NameOf(XmlNode node) { return ChartDisplayText(AttrText(node, "Name")); }
-
-QString KindCaption(int kind, const FlowCanvas& canvas) { return QString::fromStdString(ModeToKindName(kind, canvas.Language)); }
 
 void ReadCurrentValues(XmlNode node, FlowCanvas& canvas) {
   canvas.X = LayoutReal(node, "X");
@@ -35,7 +30,7 @@ void DrawIf(XmlNode node, FlowCanvas& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W;
   XmlNode yes = ChildAt(node, 0), no = ChildAt(node, 1);
-  DrawFlowDecision(c, NameOf(node), X, Y);
+  DrawFlowDecision(c, ChartNodeText(node, "Name"), X, Y);
   DrawFlowLines(c, {{X, Y + 2 * s.BH}, {X, Y + 2 * s.BH + s.SV}});
   if (LayoutReal(no, "W") == -1) {
     DrawFlowLines(c, {{X + s.BW, Y + s.BH}, {xR, Y + s.BH}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
@@ -55,7 +50,7 @@ void DrawFor(XmlNode node, FlowCanvas& c) {
                   {{X - s.BW, Y}, {xR - s.SH - s.BH, Y}, {xR - s.SH, Y + s.BH / 2}, {xR - s.SH - s.BH, Y + s.BH},
                    {X - s.BW, Y + s.BH}, {X - s.BW, Y}},
                   c.DecisionColor);
-  DrawFlowCaption(c, "for " + NameOf(node), QRectF(X - s.BW, Y, c.W - s.SH - s.BH / 2, s.BH));
+  DrawFlowCaption(c, "for " + ChartNodeText(node, "Name"), QRectF(X - s.BW, Y, c.W - s.SH - s.BH / 2, s.BH));
   DrawFlowLines(c, {{X, Y + s.BH}, {X, Y + s.BH + s.SV}});
   DrawFlowLines(c, {{xR - s.SH, Y + s.BH / 2}, {xR, Y + s.BH / 2}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
   DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
@@ -66,7 +61,7 @@ void DrawFor(XmlNode node, FlowCanvas& c) {
 void DrawWhile(XmlNode node, FlowCanvas& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
-  DrawFlowDecision(c, NameOf(node), X, Y + s.SV);
+  DrawFlowDecision(c, ChartNodeText(node, "Name"), X, Y + s.SV);
   DrawFlowLines(c, {{X, Y + 2 * s.BH + s.SV}, {X, Y + 2 * s.BH + 2 * s.SV}});
   DrawFlowLines(c, {{X + s.BW, Y + s.BH + s.SV}, {xR, Y + s.BH + s.SV}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
   DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
@@ -78,7 +73,7 @@ void DrawDoWhile(XmlNode node, FlowCanvas& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
   const double D = Bottom(ChildAt(node, 0));
-  DrawFlowDecision(c, NameOf(node), X, D);
+  DrawFlowDecision(c, ChartNodeText(node, "Name"), X, D);
   DrawFlowLines(c, {{X, D + 2 * s.BH}, {X, D + 2 * s.BH + s.SV}});
   const double exitY = Y + H - 3 * s.SV - s.BH;
   DrawFlowLines(c, {{X + s.BW, exitY}, {xR, exitY}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
@@ -100,7 +95,7 @@ void DrawSwitch(XmlNode node, FlowCanvas& c) {
     ReadCurrentValues(item, c);
     const double x = c.X, y = c.Y, h = c.H, xl = x - s.BW - c.E, xr = x - s.BW + c.W;
     const bool last = !NextElement(item);
-    DrawFlowDecision(c, NameOf(item), x, y - 2 * s.BH - 2 * s.SV);
+    DrawFlowDecision(c, ChartNodeText(item, "Name"), x, y - 2 * s.BH - 2 * s.SV);
     DrawFlowLines(c, {{x, y - 2 * s.SV}, {x, y}});
     if (c.FallThrough) {
       DrawFlowLines(c, {{x, y - s.SV}, {xl, y - s.SV}});
@@ -150,12 +145,12 @@ void DrawKindFigure(XmlNode node, int kind, FlowCanvas& c) {
       if (ChildCount(node) > 0 && !ChartNodeExpanded(node)) DrawConnectedBox(c, "... ...", true);
       return;
     case 901:
-      DrawFlowTryShape(c, KindCaption(901, c), false, TryShape::Head);
+      DrawFlowTryShape(c, ChartKindCaption(901, c.Language), false, TryShape::Head);
       DrawFlowTryShape(c, "TRY END", false, TryShape::End);
       return;
     case 903:
     case 906:
-      DrawFlowTryShape(c, KindCaption(kind, c), !ChartNodeExpanded(node), TryShape::Part);
+      DrawFlowTryShape(c, ChartKindCaption(kind, c.Language), !ChartNodeExpanded(node), TryShape::Part);
       return;
     default:
       return;  // the children's figures join up by themselves
@@ -170,12 +165,12 @@ void DrawFlowNode(XmlNode node, FlowCanvas& c) {
   const int kind = ChartNodeKind(node);
   switch (FlowFigureOf(node, kind)) {
     case FlowFigure::CodeText:
-      DrawFlowCodeText(c, ChartDisplayText(AttrText(node, "Text")), c.X, c.Y, c.W, c.H - c.Sizes.SV);
+      DrawFlowCodeText(c, ChartNodeText(node, "Text"), c.X, c.Y, c.W, c.H - c.Sizes.SV);
       DrawFlowLines(c, {{c.X, c.Y + c.H - c.Sizes.SV}, {c.X, c.Y + c.H}});
       return;
     case FlowFigure::Box:
     case FlowFigure::EmptyBranch:  // widened when drawn on its own
-      DrawConnectedBox(c, KindCaption(kind, c), false);
+      DrawConnectedBox(c, ChartKindCaption(kind, c.Language), false);
       return;
     case FlowFigure::Composite:
       DrawKindFigure(node, kind, c);

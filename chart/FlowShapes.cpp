@@ -11,10 +11,8 @@
 
 namespace {
 
-QColor ChartColor(int32_t color) { return QColor::fromRgba(ColorToArgb(color)); }
-
 QPen ChartPen(int32_t color) {
-  QPen pen(ChartColor(color), 2.0);
+  QPen pen(ToQColor(color), 2.0);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   return pen;
@@ -39,8 +37,8 @@ FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLa
       S(layout.Scale),
       Language(config.Language),
       Pen(ChartPen(config.Color_Line)),
-      TextColor(ChartColor(config.FontColor)),
-      DecisionColor(ChartColor(config.Color_IF)),
+      TextColor(ToQColor(config.FontColor)),
+      DecisionColor(ToQColor(config.Color_IF)),
       Regular(config.FontName, double(config.FontSize) * layout.Scale),
       Bold(config.FontName, double(config.FontSize) * layout.Scale, true) {}
 

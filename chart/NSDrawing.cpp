@@ -10,17 +10,8 @@
 #include "ChartText.h"
 #include "ColorToArgb.h"
 #include "NSLayout.h"
-#include "NodeKinds.h"
 
 namespace {
-
-QColor ArgbColor(int32_t color) { return QColor::fromRgba(ColorToArgb(color)); }
-
-QString NSCaption(const NSDrawContext& context, int kind) {
-  return QString::fromStdString(ModeToKindName(kind, context.Language));
-}
-
-QString NodeText(XmlNode node, const char* name) { return ChartDisplayText(AttrText(node, name)); }
 
 void DrawNSOutline(NSDrawContext& c, double x, double y, double w, double h) {
   DrawNSLines(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
@@ -33,42 +24,42 @@ void DrawNSFigure(XmlNode node, int kind, NSDrawContext& c, double x, double y, 
     case 301: {
       const int yesWidth = LayoutInt(ChildAt(node, 0), "W");
       DrawNSLines(c, {{x, y}, {x + w, y}, {x + w, y + bh}, {x, y + bh}, {x, y}, {x + yesWidth, y + bh}, {x + w, y}});
-      DrawNSText(c, NSCaption(c, kind), true, x, y, 2.0 * yesWidth, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, 2.0 * yesWidth, bh);
       return;
     }
     case 501:
       DrawNSLines(c, {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}, {x + w - sh, y + h}});
-      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
       return;
     case 601:
       DrawNSLines(c, {{x + sh, y + h}, {x, y + h}, {x, y}, {x + w, y}, {x + w, y + bh}});
-      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
       return;
     case 701:
       DrawNSLines(c, {{x + w - sh, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
-      DrawNSText(c, NSCaption(c, kind), true, x, y + h - bh, w, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y + h - bh, w, bh);
       return;
     case 801:
       DrawNSOutline(c, x, y, w, bh);
       DrawNSLines(c, {{x, y}, {x + bh, y + bh}});
       DrawNSLines(c, {{x + w, y}, {x + w - bh, y + bh}});
-      DrawNSText(c, NSCaption(c, kind) + ' ' + NodeText(node, "Name"), true, x, y, w, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language) + ' ' + ChartNodeText(node, "Name"), true, x, y, w, bh);
       return;
     case 804:
     case 805:
       DrawNSOutline(c, x, y, w, bh);
       DrawNSOutline(c, x, y, w, h);
-      DrawNSText(c, NodeText(node, "Name"), true, x, y, w, bh);
+      DrawNSText(c, ChartNodeText(node, "Name"), true, x, y, w, bh);
       return;
     case 901:
       DrawNSOutline(c, x, y, w, h);
-      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
       return;
     case 903:
     case 906:
       DrawNSLines(c, {{x + w, y}, {x + w, y + bh}});
       DrawNSLines(c, {{x, y + bh}, {x + w, y + bh}, {x + w, y + h}, {x, y + h}, {x, y + bh}});
-      DrawNSText(c, NSCaption(c, kind), true, x, y, w, bh);
+      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
       return;
     default:
       return;
@@ -79,8 +70,8 @@ void DrawNSFigure(XmlNode node, int kind, NSDrawContext& c, double x, double y, 
 
 NSDrawContext::NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes)
     : Painter(painter),
-      ChartPen(ArgbColor(config.Color_Line), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
-      TextPen(ArgbColor(config.FontColor)),
+      ChartPen(ToQColor(config.Color_Line), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+      TextPen(ToQColor(config.FontColor)),
       Regular(config.FontName, ChartFontPixelSize(config)),
       Bold(config.FontName, ChartFontPixelSize(config), true),
       Sizes(sizes),
@@ -121,16 +112,16 @@ void DrawNSNode(XmlNode node, NSDrawContext& context) {
   const int kind = ChartNodeKind(node);
   if (ChildCount(node) == 0) {
     if (kind == 210 && ShowsDetailText(node))
-      DrawNSBox(context, NodeText(node, "Text"), x, y, w, h);
+      DrawNSBox(context, ChartNodeText(node, "Text"), x, y, w, h);
     else if (IsNSHeaderKind(kind))
       DrawNSFigure(node, kind, context, x, y, w, h);
     else
-      DrawNSBox(context, NSCaption(context, kind), x, y, w, h);
+      DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
     return;
   }
   const bool expanded = ChartNodeExpanded(node);
   if (!expanded && !IsNSHeaderKind(kind)) {
-    DrawNSBox(context, NSCaption(context, kind), x, y, w, h);
+    DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
     return;
   }
   DrawNSFigure(node, kind, context, x, y, w, h);
