@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QUrl>
 
@@ -20,7 +19,6 @@
 #include "ProductInfo.h"
 #include "Settings.h"
 #include "SysVars.h"
-#include "TreeExpansion.h"
 #include "WindowArrange.h"
 #include "ZoomSteps.h"
 
@@ -171,27 +169,11 @@ void TMainForm::ToolButton_ZoomOutClick() {
 }
 
 void TMainForm::ToolButton_ExpandClick() {
-  TForm_View* view = ActiveView();
-  QTreeWidgetItem* item = view ? view->TreeView->currentItem() : nullptr;
-  if (!item) return;
-  {
-    const QSignalBlocker hold(view->TreeView);
-    SetSubtreeExpanded(item, true);
-  }
-  view->TreeViewClick();
-  view->TreeView->scrollToItem(item);
+  if (TForm_View* view = ActiveView()) view->PopItem_FullExpandNodeClick();
 }
 
 void TMainForm::ToolButton_CollapseClick() {
-  TForm_View* view = ActiveView();
-  QTreeWidgetItem* item = view ? view->TreeView->currentItem() : nullptr;
-  if (!item || !item->parent()) return;
-  {
-    const QSignalBlocker hold(view->TreeView);
-    SetSubtreeExpanded(item, false);
-  }
-  view->TreeViewClick();
-  view->TreeView->scrollToItem(item);
+  if (TForm_View* view = ActiveView()) view->PopItem_FullShrinkNodeClick();
 }
 
 void TMainForm::MenuItem_ShowLineNumbersClick() {
