@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ChartFont.h"
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
 #include "CodeBox.h"
@@ -176,7 +177,7 @@ void PlaceNSChildren(XmlNode node, const NSLayoutContext& context) {
 
 ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
   const ScaledSizes s = ComputeScaledSizes(config);
-  measurer.SetFont(config.FontName, double(config.FontSize) * config.Scale);
+  measurer.SetFont(config.FontName, ChartFontPixelSize(config));
   const NSLayoutContext context{s, measurer};
   ClearNSLayoutAttributes(top);
   MeasureNSNode(top, context);
