@@ -13,13 +13,6 @@
 
 namespace {
 
-int CountNodes(XmlNode node) {
-  int count = 1;
-  for (XmlNode child = node.first_child(); child; child = child.next_sibling()) count += CountNodes(child);
-  return count;
-}
-
-
 // One layout pass at scale 1 with the installed fonts (text measures are kept between passes).
 void BM_FlowLayoutPass(benchmark::State& state) {
   GlobalConfig = StartupConfig();

@@ -99,3 +99,9 @@ XmlNode MakeMixedFunction(pugi::xml_document& doc, int nodes) {
   }
   return function;
 }
+
+int CountNodes(XmlNode node) {
+  int count = 1;
+  for (XmlNode child = node.first_child(); child; child = child.next_sibling()) count += CountNodes(child);
+  return count;
+}

@@ -14,3 +14,5 @@ XmlNode MakeDeepNesting(pugi::xml_document& doc, int depth);
 XmlNode MakeBigSwitch(pugi::xml_document& doc, int cases);
 // A function of about the given number of nodes: code runs, ifs, loops and switches in turn.
 XmlNode MakeMixedFunction(pugi::xml_document& doc, int nodes);
+// The number of nodes of the subtree of node, node included.
+int CountNodes(XmlNode node);
