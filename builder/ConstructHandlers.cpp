@@ -79,10 +79,9 @@ Step StructureBuilder::AddFunctionLike(XmlNode parent, int32_t keyword, bool has
     SetAttr(function, "EndPos", End(last));
     co_return last;
   }
-  const int32_t close = GroupEnd(open);
   SetAttr(function, "BegPos", Beg(open));
+  const int32_t close = co_await AddBlock(function, open);
   SetAttr(function, "EndPos", End(close));
-  co_await AddNormal(function, open + 1, Partner(open) == kNoWord ? close : close - 1);
   co_return AbsorbStatementEnds(close);
 }
 
@@ -137,10 +136,9 @@ Step StructureBuilder::AddRepeatNode(XmlNode parent, int32_t keyword) {
     SetAttr(body, "BegPos", -1);
     SetAttr(body, "EndPos", -1);
   } else if (Kind(start) == 4) {
-    bodyEnd = GroupEnd(start);
     SetAttr(body, "BegPos", Beg(start));
+    bodyEnd = co_await AddBlock(body, start);
     SetAttr(body, "EndPos", End(bodyEnd));
-    co_await AddNormal(body, start + 1, Partner(start) == kNoWord ? bodyEnd : bodyEnd - 1);
   } else {
     // do without braces: its body is one statement or construct, as for the other loops.
     bodyEnd = co_await AddBranchBody(body, start);
@@ -160,9 +158,8 @@ Step StructureBuilder::AddCaseNode(XmlNode parent, int32_t keyword) {
     co_return header;
   }
   const int32_t close = GroupEnd(open);
-  const int32_t last = AbsorbStatementEnds(close);
+  const int32_t last = AbsorbStatementEnds(co_await AddCaseItems(caseNode, open, close));
   SetAttr(caseNode, "EndPos", End(last));
-  co_await AddCaseItems(caseNode, open, close);
   co_return last;
 }
 
@@ -177,6 +174,7 @@ int32_t StructureBuilder::LabelEnd(int32_t label, int32_t switchEnd) const {
 }
 
 Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t close) {
+  int32_t taken = close;
   for (int32_t search = open;;) {
     const int32_t label = FindCaseLabel(words_, search);
     if (label == kNoWord || label > close) break;  // a label after the block is another switch's
@@ -198,17 +196,22 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
 
     // The item's words run to the next label or to the block's closing brace; braces of a plain
     // block inside the item are ordinary words of its runs.
-    int32_t pending = kNoWord, depth = 0, current = colon + 1, stop = High() + 1;
-    while (current <= High()) {
+    int32_t pending = kNoWord, depth = 0, current = colon + 1, end = close;
+    bool atLabel = false;
+    while (current <= close) {
       const int kind = Kind(current);
-      if (kind == 806 || kind == 805 || (kind == 5 && depth == 0)) {
-        stop = current;
+      if (kind == 806 || kind == 805 || (kind == 5 && (depth == 0 || current == close))) {
+        end = current - 1;
+        atLabel = kind != 5;
         break;
       }
       if (IsConstructKind(kind)) {
         FlushCode(item, pending, current - 1);
         const int32_t last = co_await AddConstruct(item, current);
         current = NextWord(last);
+        // Nothing after the construct: the item runs to the end of the list. A construct that
+        // reaches past the block ends the item, and the switch with it.
+        end = current == kNoWord ? High() : std::max(end, last);
         if (current == kNoWord) break;
         continue;
       }
@@ -216,12 +219,13 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
       if (pending == kNoWord) pending = current;
       ++current;
     }
-    FlushCode(item, pending, stop - 1);
-    SetAttr(item, "EndPos", End(stop - 1));
-    if (stop > High() || Kind(stop) == 5) break;
-    search = stop - 1;
+    FlushCode(item, pending, end);
+    SetAttr(item, "EndPos", End(end));
+    taken = std::max(taken, end);
+    if (!atLabel) break;
+    search = end;
   }
-  co_return close;
+  co_return taken;
 }
 
 Step StructureBuilder::AddTryNode(XmlNode, int32_t keyword) { co_return keyword; }

@@ -63,12 +63,14 @@ Step StructureBuilder::AddNormal(XmlNode parent, int32_t from, int32_t to) {
     }
   }
   to = std::min(to, High());
+  int32_t taken = to;
   int32_t pending = kNoWord;
   int32_t current = from > to ? kNoWord : NextWord(from - 1);
   while (current != kNoWord && current <= to) {
     if (IsConstructKind(Kind(current))) {
       FlushCode(parent, pending, current - 1);
       const int32_t last = co_await AddConstruct(parent, current);
+      taken = std::max(taken, last);
       current = NextWord(last);
     } else {
       if (pending == kNoWord) pending = current;
@@ -76,22 +78,27 @@ Step StructureBuilder::AddNormal(XmlNode parent, int32_t from, int32_t to) {
     }
   }
   FlushCode(parent, pending, to);
-  co_return to;
+  co_return taken;
+}
+
+Step StructureBuilder::AddBlock(XmlNode receiver, int32_t open) {
+  const int32_t close = GroupEnd(open);
+  const int32_t taken = co_await AddNormal(receiver, open + 1, Partner(open) == kNoWord ? close : close - 1);
+  co_return std::max(close, taken);
 }
 
 Step StructureBuilder::AddBranchBody(XmlNode receiver, int32_t start) {
   const int kind = Kind(start);
   int32_t last = start;
   if (kind == 4) {
-    last = GroupEnd(start);
-    co_await AddNormal(receiver, start + 1, Partner(start) == kNoWord ? last : last - 1);
+    last = co_await AddBlock(receiver, start);
   } else if (InKindList(kind, {301, 501, 601, 701, 801, 1003, 1004, 1005})) {
     last = co_await AddConstruct(receiver, start);
   } else {
     // One statement; one without its statement end runs to the end of the list.
     last = kind == 901 ? TryStatementEnd(start) : FindKind(words_, start, 1);
     if (last == kNoWord) last = High();
-    co_await AddNormal(receiver, start, last);
+    last = co_await AddNormal(receiver, start, last);
   }
   SetAttr(receiver, "BegPos", Beg(start));
   SetAttr(receiver, "EndPos", End(last));

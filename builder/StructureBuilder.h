@@ -17,7 +17,8 @@ class StructureBuilder {
   // text is the source the word positions point into; both must outlive the builder.
   StructureBuilder(std::string_view text, WordSpan words);
 
-  // The nodes of the words from to to (both included) under parent.
+  // The nodes of the words from to to (both included) under parent; yields the last word taken,
+  // which is after to when a construct in the stretch reaches past it.
   Step AddNormal(XmlNode parent, int32_t from, int32_t to);
   // The body of a branch or loop that starts at word start, built into receiver (RT_Yes, RT_No or
   // RT_Body), which gets the body's span; yields the body's last word.
@@ -74,6 +75,9 @@ class StructureBuilder {
   XmlNode OpenConstruct(XmlNode parent, const char* name, int mode, int32_t keyword) const;
   // A branch or loop body element with Mode and Name; its span is set when it is built.
   static XmlNode AddBodyElement(XmlNode parent, const char* name, int mode, const char* caption);
+  // The words inside the group opened at open, built under receiver; yields the group's closer,
+  // or the last word taken when a construct inside reaches past it.
+  Step AddBlock(XmlNode receiver, int32_t open);
   // A body after word last: built when a word follows, otherwise left without source.
   Step BuildBodyAfter(XmlNode receiver, int32_t last);
   Step AddFunctionLike(XmlNode parent, int32_t keyword, bool hasParameters);

@@ -184,3 +184,51 @@ TEST(ConstructHandlers, ReturnTheLastWordTheyTook) {
   EXPECT_EQ(RunSteps(builder.AddJumpNode(build.root, 12)), 13);
   EXPECT_EQ(RunSteps(builder.AddCaseNode(build.root, 14)), 20);
 }
+
+// A construct whose body reaches past the block around it (a brace taken by a statement body, an
+// opener left without a partner): the enclosing construct ends after it, so no word is built twice.
+TEST(ConstructHandlers, ConstructsThatReachPastTheirBlock) {
+  ExpectOutlines({
+      {"a loop in a braced branch takes the branch's closing brace", "<?php if ( a ) { while ( y ) } b ; c ;",
+       "RT_IF 301 \"( a )\" [if ( a ) { while ( y ) } b ;]\n"
+       "  RT_Yes 303 \"YES\" [{ while ( y ) } b ;]\n"
+       "    RT_WHILE 601 \"( y )\" [while ( y ) } b ;]\n"
+       "      RT_Body 503 \"Body\" [} b ;]\n"
+       "        RT_Code [} b ;]\n"
+       "  RT_No 305 \"No\" [-]\n"
+       "RT_Code [c ;]\n"},
+      {"a function as a one-statement branch ends with its body", "<?php if ( a ) function f ( ) { x ; } y ;",
+       "RT_IF 301 \"( a )\" [if ( a ) function f ( ) { x ; }]\n"
+       "  RT_Yes 303 \"YES\" [function f ( ) { x ; }]\n"
+       "    RT_FUNCTION 1201 \"f\" [{ x ; }]\n"
+       "      RT_Code [x ;]\n"
+       "  RT_No 305 \"No\" [-]\n"
+       "RT_Code [y ;]\n"},
+      {"a function body", "<?php function f ( ) { while ( y ) } b ; c ;",
+       "RT_FUNCTION 1201 \"f\" [{ while ( y ) } b ;]\n"
+       "  RT_WHILE 601 \"( y )\" [while ( y ) } b ;]\n"
+       "    RT_Body 503 \"Body\" [} b ;]\n"
+       "      RT_Code [} b ;]\n"
+       "RT_Code [c ;]\n"},
+      {"a do-while body", "<?php do { while ( y ) } b ; } while ( c ) ; d ;",
+       "RT_REPEAT 701 \"( c )\" [do { while ( y ) } b ; } while ( c ) ;]\n"
+       "  RT_Body 503 \"Body\" [{ while ( y ) } b ;]\n"
+       "    RT_WHILE 601 \"( y )\" [while ( y ) } b ;]\n"
+       "      RT_Body 503 \"Body\" [} b ;]\n"
+       "        RT_Code [} b ;]\n"
+       "RT_Code [d ;]\n"},
+      {"a loop in a case item ends the item and the switch", "<?php switch ( x ) { case 1 : while ( y ) } a ; b ;",
+       "RT_CASE 801 \"( x )\" [switch ( x ) { case 1 : while ( y ) } a ;]\n"
+       "  RT_CASE_ITEM 804 \"1\" [while ( y ) } a ;]\n"
+       "    RT_WHILE 601 \"( y )\" [while ( y ) } a ;]\n"
+       "      RT_Body 503 \"Body\" [} a ;]\n"
+       "        RT_Code [} a ;]\n"
+       "RT_Code [b ;]\n"},
+      {"an unclosed brace in a case item stops at the switch's closing brace",
+       "<?php switch ( x ) { case 1 : { ( } a ; b ;",
+       "RT_CASE 801 \"( x )\" [switch ( x ) { case 1 : { ( }]\n"
+       "  RT_CASE_ITEM 804 \"1\" [{ (]\n"
+       "    RT_Code [{ (]\n"
+       "RT_Code [a ; b ;]\n"},
+  });
+}
