@@ -42,7 +42,7 @@ class TForm_View : public QMdiSubWindow {
   explicit TForm_View(QWidget* parent = nullptr);
   ~TForm_View() override;
 
-  // --- Parts the main window and the open routine use.
+  // --- Widgets the main window and the open routine use.
   QWidget* Panel_Left;
   QSplitter* Dock_Left;
   TitledPanel* Panel_CodeTrue;

@@ -7,7 +7,7 @@
 #include "ChartImage.h"
 #include "SysVars.h"
 
-ChartLimits FlowImageLimits() {
+ChartLimits ChartImageLimits() {
   int width = std::min(MaxWidth > 0 ? MaxWidth : 4000, kMaxChartImageSide);
   int height = std::min(MaxHeight > 0 ? MaxHeight : 8000, kMaxChartImageSide);
   height = int(std::min<long long>(height, kMaxChartImagePixels / width));

@@ -16,7 +16,7 @@ struct ChartLimits {
 
 // MaxWidth and MaxHeight as limits: a value of 0 or less is taken as its default (4000, 8000),
 // and both are kept within the bounds of ChartImage.h.
-ChartLimits FlowImageLimits();
+ChartLimits ChartImageLimits();
 
 // A zoom factor that every size can be multiplied by: not a number or infinite gives 1, a
 // negative value its magnitude, and it is at most 1e6.

@@ -214,7 +214,7 @@ ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& m
 }
 
 ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
-  const ChartLimits limits = FlowImageLimits();
+  const ChartLimits limits = ChartImageLimits();
   ChartFit fit = FitChartToLimits(UsableScale(config.Scale), limits, [&](float scale) {
     config.Scale = scale;
     return LayOutFlowPass(top, config, measurer);

@@ -12,7 +12,7 @@
 #include "NSLayout.h"
 
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
-  const ChartLimits limits = FlowImageLimits();
+  const ChartLimits limits = ChartImageLimits();
   ChartLayoutResult layout;
   const ChartFit fit = FitChartToLimits(UsableScale(config.Scale), limits, [&](float scale) {
     config.Scale = scale;

@@ -74,7 +74,7 @@ TEST(ChartFit, LimitsAndScalesAreUsable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.maxWidth) + " x " + std::to_string(c.maxHeight));
     MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
-    ChartLimits limits = FlowImageLimits();
+    ChartLimits limits = ChartImageLimits();
     EXPECT_EQ(limits.Width, c.width);
     EXPECT_EQ(limits.Height, c.height);
   }
