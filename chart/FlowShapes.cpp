@@ -1,11 +1,9 @@
 #include "FlowShapes.h"
 
-#include <QPainterPath>
 #include <QPolygonF>
 
-#include <cmath>
-
 #include "ChartNumbers.h"
+#include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
 
@@ -87,16 +85,7 @@ void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double 
 
 void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
   const double x = canvas.X, y = canvas.Y, bh = canvas.Sizes.BH;
-  const double r = RoundHalfEven(canvas.Sizes.BW / 2.0);
-  QPainterPath outline;
-  outline.moveTo(x - r + 1, y);
-  outline.lineTo(x + r - 1, y);
-  outline.arcTo(QRectF(x + r - bh / 2, y, bh, bh), 90, -180);
-  outline.lineTo(x + r - 1, y + bh);
-  outline.lineTo(x - r + 1, y + bh);
-  outline.arcTo(QRectF(x - r - bh / 2, y, bh, bh), 270, -180);
-  outline.closeSubpath();
-  canvas.Painter.strokePath(outline, canvas.Pen);
+  canvas.Painter.strokePath(ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh), canvas.Pen);
   DrawText(canvas, canvas.Bold, QRectF(x - canvas.Sizes.BW, y, 2 * canvas.Sizes.BW, bh), Qt::AlignCenter, text);
 }
 

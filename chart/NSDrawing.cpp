@@ -1,12 +1,10 @@
 #include "NSDrawing.h"
 
-#include <QPainterPath>
 #include <QRectF>
-
-#include <vector>
 
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
+#include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
 #include "NSLayout.h"
@@ -94,15 +92,8 @@ void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, 
 
 void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top) {
   const double bw = context.Sizes.BW, bh = context.Sizes.BH;
-  const int half = RoundHalfEven(2.0 * bw / 3.0);
-  QPainterPath outline(QPointF(cx - half + 1, top));
-  outline.lineTo(cx + half - 1, top);
-  outline.arcTo(QRectF(cx + half - bh / 2, top, bh, bh), 90, -180);
-  outline.lineTo(cx - half + 1, top + bh);
-  outline.arcTo(QRectF(cx - half - bh / 2, top, bh, bh), 270, -180);
-  outline.closeSubpath();
   context.Painter.setPen(context.ChartPen);
-  context.Painter.drawPath(outline);
+  context.Painter.drawPath(ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh));
   DrawNSText(context, name, true, cx - bw, top, 2.0 * bw, bh);
 }
 
