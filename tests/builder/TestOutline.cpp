@@ -2,6 +2,7 @@
 
 #include "BracketMatch.h"
 #include "GetXML.h"
+#include "MessageSeam.h"
 #include "TestWords.h"
 
 TestBuild::TestBuild(std::string text)
@@ -45,4 +46,12 @@ std::string BuildOutline(std::string_view source) {
   pugi::xml_document doc;
   ParseStructureXml(doc, xml);
   return Outline(doc.document_element(), source);
+}
+
+void ExpectOutlines(const std::vector<OutlineCase>& cases) {
+  for (const OutlineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::MessageRecorder recorder;
+    EXPECT_EQ(BuildOutline(c.source), c.outline);
+  }
 }

@@ -36,3 +36,11 @@ std::string Outline(XmlNode root, std::string_view source);
 
 // The outline of what BuildStructureXml makes of source, parsed back from its text.
 std::string BuildOutline(std::string_view source);
+
+struct OutlineCase {
+  const char* name;
+  const char* source;
+  const char* outline;
+};
+// Expects each case's BuildOutline, the messages it shows captured.
+void ExpectOutlines(const std::vector<OutlineCase>& cases);

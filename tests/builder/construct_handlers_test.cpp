@@ -1,25 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MessageSeam.h"
 #include "TestWords.h"
-
-namespace {
-
-struct OutlineCase {
-  const char* name;
-  const char* source;
-  const char* outline;
-};
-
-void ExpectOutlines(const std::vector<OutlineCase>& cases) {
-  for (const OutlineCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::MessageRecorder recorder;
-    EXPECT_EQ(BuildOutline(c.source), c.outline);
-  }
-}
-
-}  // namespace
 
 TEST(ConstructHandlers, FunctionsBranchesLoopsAndJumps) {
   ExpectOutlines({

@@ -3,18 +3,8 @@
 #include "MessageSeam.h"
 #include "TestWords.h"
 
-namespace {
-
-struct OutlineCase {
-  const char* name;
-  const char* source;
-  const char* outline;
-};
-
-}  // namespace
-
 TEST(AddNormal, RunsCommentsAndBodies) {
-  const OutlineCase cases[] = {
+  ExpectOutlines({
       {"two statements then an if; a comment after a construct belongs to no run",
        "<?php a ; b ; if ( c ) d ; // x\n?>",
        "RT_Code [a ; b ;]\n"
@@ -79,12 +69,7 @@ TEST(AddNormal, RunsCommentsAndBodies) {
        "      RT_Yes 303 \"YES\" [d ;]\n"
        "        RT_Code [d ;]\n"
        "      RT_No 305 \"No\" [-]\n"},
-  };
-  for (const OutlineCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::MessageRecorder recorder;
-    EXPECT_EQ(BuildOutline(c.source), c.outline);
-  }
+  });
 }
 
 TEST(AddNormal, StretchStartingBeforeThePreviousOneBuildsNothing) {
