@@ -1,12 +1,20 @@
-# A language module: a shared library built into Languages/<folder>/ beside the program.
-# -fno-gnu-unique keeps dlclose effective, so every load starts with fresh globals.
-function(orvane_language_module target folder)
+# A language module: a shared library built into Languages/<folder>/ beside the program, exporting
+# export alone; the static libraries' symbols stay inside. -fno-gnu-unique (also on the static
+# libraries a module links) keeps dlclose effective, so every load starts with fresh globals. A
+# test checks the built module's exports and that it holds no unique symbol.
+function(orvane_language_module target folder export)
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ORVANE_LANGUAGES_DIR}/${folder}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global: ${export};\n  local: *;\n};\n")
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined)
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS ${map})
+  add_test(NAME ${target}_exports COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${target}> -DEXPORT=${export}
+    -DNM=${CMAKE_NM} -DREADELF=${CMAKE_READELF} -P ${CMAKE_SOURCE_DIR}/cmake/CheckModuleExports.cmake)
 endfunction()
 
 # A test executable registered with ctest. Exported symbols let loaded modules reach the host message hook.
