@@ -9,9 +9,6 @@ namespace {
 bool IsHexDigit(unsigned char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsOctalDigit(unsigned char c) { return c >= '0' && c <= '7'; }
 bool IsBinaryDigit(unsigned char c) { return c == '0' || c == '1'; }
-bool IsTabOrSpace(unsigned char c) { return c == ' ' || c == '\t'; }
-
-unsigned char At(std::string_view text, size_t pos) { return pos < text.size() ? text[pos] : 0; }
 
 // Digits with single underscores between them: 1_000_000.
 template <typename DigitTest>

@@ -22,6 +22,10 @@ inline bool IsLabelStart(unsigned char c) {
 inline bool IsLabelChar(unsigned char c) { return IsLabelStart(c) || (c >= '0' && c <= '9'); }
 inline bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 inline bool IsCodeSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool IsTabOrSpace(unsigned char c) { return c == ' ' || c == '\t'; }
+
+// The byte at pos, or 0 past the end of text.
+inline unsigned char At(std::string_view text, size_t pos) { return pos < text.size() ? text[pos] : 0; }
 
 // Whether text holds word (ASCII, lower case) at pos, in any case.
 bool MatchesFolded(std::string_view text, size_t pos, std::string_view word);

@@ -9,8 +9,6 @@ namespace scanner {
 
 namespace {
 
-unsigned char At(std::string_view text, size_t pos) { return pos < text.size() ? text[pos] : 0; }
-
 struct HeredocStart {
   bool valid = false;
   bool nowdoc = false;
@@ -23,7 +21,7 @@ HeredocStart ParseHeredocStart(std::string_view text, size_t pos) {
   HeredocStart start;
   if (text.substr(pos, 3) != "<<<") return start;
   size_t p = pos + 3;
-  while (At(text, p) == ' ' || At(text, p) == '\t') ++p;
+  while (IsTabOrSpace(At(text, p))) ++p;
   char quote = At(text, p) == '\'' || At(text, p) == '"' ? text[p] : 0;
   if (quote) ++p;
   if (!IsLabelStart(At(text, p))) return start;
@@ -47,7 +45,7 @@ HeredocStart ParseHeredocStart(std::string_view text, size_t pos) {
 // the label, then a byte that cannot continue a label. Otherwise 0.
 size_t ClosingLabelEnd(std::string_view text, size_t lineStart, std::string_view label) {
   size_t p = lineStart;
-  while (At(text, p) == ' ' || At(text, p) == '\t') ++p;
+  while (IsTabOrSpace(At(text, p))) ++p;
   if (text.substr(p, label.size()) != label) return 0;
   size_t end = p + label.size();
   return end < text.size() && IsLabelChar(text[end]) ? 0 : end;

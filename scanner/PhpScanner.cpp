@@ -30,7 +30,7 @@ class WordScanner {
   }
 
  private:
-  unsigned char At(size_t pos) const { return pos < text_.size() ? text_[pos] : 0; }
+  unsigned char At(size_t pos) const { return scanner::At(text_, pos); }
 
   // end is exclusive.
   void Add(size_t beg, size_t end, int16_t kind) {
