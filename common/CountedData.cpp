@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -35,6 +37,9 @@ void FreeWords(TKxWord* words) {
 
 char* AllocCountedString(std::string_view text) {
   if (text.empty()) return nullptr;
+  if (text.size() > size_t(INT32_MAX))
+    throw std::length_error("a text of " + std::to_string(text.size()) + " bytes is longer than a counted string (" +
+                            std::to_string(INT32_MAX) + " bytes)");
   auto* data = static_cast<char*>(AllocBlock(int32_t(text.size()), text.size() + 1));
   std::memcpy(data, text.data(), text.size());
   return data;

@@ -21,7 +21,8 @@ void FreeWords(TKxWord* words);
 // Reference count of a non-empty list; the builder raises it while it works on a list.
 int32_t& WordsRefCount(TKxWord* words);
 
-// A new NUL-terminated counted string holding text; null for the empty text.
+// A new NUL-terminated counted string holding text; null for the empty text. Throws
+// std::length_error for a text whose length does not fit the 32-bit length field.
 char* AllocCountedString(std::string_view text);
 int32_t CountedStringLength(const char* text);
 std::string_view CountedStringView(const char* text);

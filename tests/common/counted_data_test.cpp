@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <cstring>
+#include <stdexcept>
 
 TEST(CountedData, HandWrittenElementReadsBackAsIfKeywordAtOffset7) {
   unsigned char bytes[14] = {};
@@ -42,4 +45,13 @@ TEST(CountedData, StringIsNulTerminatedWithLengthBeforeIt) {
   FreeCountedString(text);
   EXPECT_EQ(AllocCountedString(""), nullptr);
   EXPECT_EQ(CountedStringView(nullptr), ""sv);
+}
+
+TEST(CountedData, StringLongerThanItsLengthFieldIsRefused) {
+  // Address space only: nothing of it is read before the length is checked.
+  const size_t size = size_t(INT32_MAX) + 1;
+  void* block = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(block, MAP_FAILED);
+  EXPECT_THROW(AllocCountedString(std::string_view(static_cast<const char*>(block), size)), std::length_error);
+  munmap(block, size);
 }
