@@ -13,7 +13,7 @@ StructureBuilder::StructureBuilder(std::string_view text, WordSpan words) : text
 
 int32_t StructureBuilder::NextWord(int32_t index) const {
   if (index >= High()) return kNoWord;
-  const int32_t next = NextValidID(words_, std::max(index, -1));
+  const int32_t next = NextValidID(words_, index);
   return next <= index || IsSkippedKind(Kind(next)) ? kNoWord : next;
 }
 

@@ -20,7 +20,7 @@ int32_t NextValidID(WordSpan words, int32_t index) {
     ShowHostMessage("\rError raise when NextValidID!\r");
     return high;
   }
-  for (int32_t i = index + 1; i <= high; ++i)
+  for (int32_t i = std::max(index, -1) + 1; i <= high; ++i)
     if (!IsSkippedKind(words[size_t(i)].Kind)) return i;
   return high;
 }
@@ -30,7 +30,7 @@ int32_t PrevValidID(WordSpan words, int32_t index) {
     ShowHostMessage("\rError raise when PrevValidID!\r");
     return 0;
   }
-  for (int32_t i = index - 1; i >= 0; --i)
+  for (int32_t i = std::min(index - 1, int32_t(words.size()) - 1); i >= 0; --i)
     if (!IsSkippedKind(words[size_t(i)].Kind)) return i;
   return 0;
 }

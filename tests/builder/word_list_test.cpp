@@ -35,10 +35,12 @@ TEST(WordList, Navigation) {
       {"next over only skipped returns High", NextValidID, 4, 6, {}},
       {"next at High returns High", NextValidID, 6, 6, {}},
       {"next past High complains", NextValidID, 7, 6, {"\rError raise when NextValidID!\r"}},
+      {"next from far below -1 starts at word 0", NextValidID, -5, 1, {}},
       {"prev skips comments", PrevValidID, 3, 1, {}},
       {"prev over only skipped returns 0", PrevValidID, 1, 0, {}},
       {"prev at 0 returns 0", PrevValidID, 0, 0, {}},
       {"prev below 0 complains", PrevValidID, -1, 0, {"\rError raise when PrevValidID!\r"}},
+      {"prev from far past High starts at High", PrevValidID, 20, 4, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
