@@ -316,18 +316,18 @@ void TForm_View::Redraw() {
   SelectSourceRange(int(AttrInt(node, "BegPos")), int(AttrInt(node, "EndPos")));
   ScrollBox->horizontalScrollBar()->setValue(0);
   ScrollBox->verticalScrollBar()->setValue(0);
-  DrawChart(node, SpTBXItem_FlowChart->isChecked());
-  drawnPath_ = TreeItemPath(item);
+  DrawChart(item, node, SpTBXItem_FlowChart->isChecked());
   QScrollBar* treeScroll = TreeView->horizontalScrollBar();
   treeScroll->setValue(treeScroll->value() - treeScroll->pageStep());
 }
 
-void TForm_View::DrawChart(XmlNode node, bool flowChart) {
+void TForm_View::DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowChart) {
   // A drawing that fails half-way leaves no chart to hit-test.
   drawnPath_.reset();
   HighlightRect = {};
   LastLayout = DrawChartOfKind(node, Image, GlobalConfig, flowChart);
   drawnFlowChart_ = flowChart;
+  drawnPath_ = TreeItemPath(item);
   ImageView->ImageChanged();
 }
 

@@ -135,7 +135,8 @@ class TForm_View : public QMdiSubWindow {
   void BuildEditor();
   void BuildPopups();
   void ConnectTree();
-  void DrawChart(XmlNode node, bool flowChart);
+  // Draws node's chart of the kind and remembers item as the drawn node.
+  void DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowChart);
   void ScrollSelectionIntoView();
   void SwitchChartKind(QAction* clicked, QAction* other);
   // Runs change on the tree with its own redraws held back, then redraws once.

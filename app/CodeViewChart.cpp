@@ -25,10 +25,8 @@ void TForm_View::SwitchChartKind(QAction* clicked, QAction* other) {
   other->setChecked(!clicked->isChecked());
   // The root has no chart of its own: the kind changes for the next drawing, the picture stays.
   if (!item->parent()) return;
-  platform::RunGuarded([&] {
-    DrawChart(FindXmlNodeOfTreeNode(*XMLDocument, item), SpTBXItem_FlowChart->isChecked());
-    drawnPath_ = TreeItemPath(item);
-  });
+  platform::RunGuarded(
+      [&] { DrawChart(item, FindXmlNodeOfTreeNode(*XMLDocument, item), SpTBXItem_FlowChart->isChecked()); });
 }
 
 void TForm_View::SpTBXItem_FlowChartClick() { SwitchChartKind(SpTBXItem_FlowChart, SpTBXItem_NSChart); }
