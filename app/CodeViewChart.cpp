@@ -5,6 +5,7 @@
 #include "ChartImageView.h"
 #include "CodeTree.h"
 #include "CommandGuard.h"
+#include "ScaledSizes.h"
 #include "SysVars.h"
 #include "TreeExpansion.h"
 #include "XorFrame.h"
@@ -128,13 +129,7 @@ void TForm_View::PopItem_ChartShowDetailCodeClick() {
   platform::RunGuarded([&] {
     XmlNode node = FindXmlNodeOfTreeNode(*XMLDocument, item);
     if (AttrInt(node, "Mode") != kCodeMode) return;
-    const long long current = HasAttr(node, "ShowDetailCode") ? AttrInt(node, "ShowDetailCode") : 0;
-    switch (current) {
-      case 0: SetAttr(node, "ShowDetailCode", ViewConfig.ShowDetailCode ? 2LL : 1LL); break;
-      case 1: SetAttr(node, "ShowDetailCode", 2LL); break;
-      case 2: SetAttr(node, "ShowDetailCode", 1LL); break;
-      default: break;
-    }
+    ToggleDetailCode(node, ViewConfig.ShowDetailCode);
     Redraw();
   });
 }

@@ -25,4 +25,13 @@ bool ShowsDetailText(XmlNode node) {
   return GlobalConfig.ShowDetailCode;
 }
 
+void ToggleDetailCode(XmlNode node, bool viewDefault) {
+  switch (HasAttr(node, "ShowDetailCode") ? AttrInt(node, "ShowDetailCode") : 0) {
+    case 0: SetAttr(node, "ShowDetailCode", viewDefault ? 2LL : 1LL); break;
+    case 1: SetAttr(node, "ShowDetailCode", 2LL); break;
+    case 2: SetAttr(node, "ShowDetailCode", 1LL); break;
+    default: break;
+  }
+}
+
 bool IsExpandedNode(XmlNode node) { return std::strcmp(node.attribute("Expanded").value(), "True") == 0; }

@@ -14,6 +14,9 @@ ScaledSizes ComputeScaledSizes(const TKxConfig& config);
 // The detail rule: whether a code node shows its statement text (true) or its kind caption. The
 // node's ShowDetailCode of 1 shows the text, 2 the caption; otherwise GlobalConfig.ShowDetailCode decides.
 bool ShowsDetailText(XmlNode node);
+// Flips the node's ShowDetailCode: an absent (or 0) value becomes 2 when viewDefault shows text,
+// else 1; 1 and 2 swap; any other value stays. Throws XmlError when the value is not a number.
+void ToggleDetailCode(XmlNode node, bool viewDefault);
 
 // A node is expanded when its Expanded attribute is the word "True".
 bool IsExpandedNode(XmlNode node);

@@ -37,3 +37,24 @@ TEST(ScaledSizes, DetailRule) {
   }
   GlobalConfig.ShowDetailCode = saved;
 }
+
+TEST(ScaledSizes, DetailToggle) {
+  struct Case {
+    const char* before;  // null: absent
+    bool viewDefault;
+    const char* after;
+  } cases[] = {{nullptr, true, "2"}, {nullptr, false, "1"}, {"0", true, "2"}, {"1", true, "2"},
+               {"2", false, "1"},    {"7", true, "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before ? c.before : "absent") + (c.viewDefault ? " view on" : " view off"));
+    pugi::xml_document doc;
+    XmlNode node = doc.append_child("RT_Code");
+    if (c.before) SetAttr(node, "ShowDetailCode", c.before);
+    ToggleDetailCode(node, c.viewDefault);
+    EXPECT_STREQ(node.attribute("ShowDetailCode").value(), c.after);
+  }
+  pugi::xml_document doc;
+  XmlNode node = doc.append_child("RT_Code");
+  SetAttr(node, "ShowDetailCode", "x");
+  EXPECT_THROW(ToggleDetailCode(node, true), XmlError);
+}
