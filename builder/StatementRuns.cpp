@@ -51,18 +51,17 @@ void StructureBuilder::FlushCode(XmlNode parent, int32_t& first, int32_t last) c
 }
 
 Step StructureBuilder::AddNormal(XmlNode parent, int32_t from, int32_t to) {
+  to = std::min(to, High());
   if (from >= 0 && from <= High()) {
     // A stretch that starts before the one built just before it means the build went backwards.
     const int32_t start = Beg(from);
-    const bool backwards = !startPosList_.empty() && startPosList_.back() > start;
-    const std::string previous = backwards ? std::to_string(startPosList_.back()) : std::string();
+    const int32_t previous = startPosList_.empty() ? start : startPosList_.back();
     startPosList_.push_back(start);
-    if (backwards) {
-      ShowHostMessage("Error when AddNormal!\r" + previous);
-      co_return from;
+    if (previous > start) {
+      ShowHostMessage("Error when AddNormal!\r" + std::to_string(previous));
+      co_return to;
     }
   }
-  to = std::min(to, High());
   int32_t taken = to;
   int32_t pending = kNoWord;
   int32_t current = from > to ? kNoWord : NextWord(from - 1);

@@ -76,7 +76,8 @@ TEST(AddNormal, StretchStartingBeforeThePreviousOneBuildsNothing) {
   TestBuild build("a ; b ; c ;");
   platform::MessageRecorder recorder;
   RunSteps(build.builder.AddNormal(build.root, 2, 3));
-  RunSteps(build.builder.AddNormal(build.root, 0, 1));  // starts at 0, before 4
+  // Starts at 0, before 4: refused, and the caller goes on after the stretch's last word.
+  EXPECT_EQ(RunSteps(build.builder.AddNormal(build.root, 0, 1)), 1);
   RunSteps(build.builder.AddNormal(build.root, 4, 5));  // compared with 0 only
   EXPECT_EQ(build.builder.StartPosList(), (std::vector<int32_t>{4, 0, 8}));
   EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Error when AddNormal!\r4"});
