@@ -10,7 +10,6 @@
 
 #include "CountedData.h"
 #include "GetXML.h"
-#include "HostMessage.h"
 #include "PhpScanner.h"
 
 namespace {
