@@ -1,6 +1,7 @@
 #include "MessageSeam.h"
 
 #include <cstdio>
+#include <type_traits>
 #include <utility>
 
 #include "HostMessage.h"
@@ -73,3 +74,5 @@ std::vector<std::string> MessageRecorder::Texts() const {
 extern "C" __attribute__((visibility("default"))) void OrvaneHostMessage(const char* text) {
   platform::ShowMessage(text ? text : "");
 }
+
+static_assert(std::is_same_v<decltype(&OrvaneHostMessage), HostMessageHook>);
