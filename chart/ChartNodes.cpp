@@ -9,6 +9,10 @@ int ChartNodeKind(XmlNode node) {
   return int(AttrInt(node, "Mode"));
 }
 
+bool IsCaseItem(int kind) { return kind == 804 || kind == 805; }
+bool IsTryPart(int kind) { return kind == 903 || kind == 906; }
+bool IsHeaderKind(int kind) { return IsCaseItem(kind) || IsTryPart(kind); }
+
 bool ChartNodeExpanded(XmlNode node) {
   if (!HasAttr(node, "Expanded")) throw XmlError(DescribeNode(node) + ": attribute Expanded is missing");
   return IsExpandedNode(node);

@@ -7,6 +7,12 @@
 // naming any other node without a readable Mode.
 int ChartNodeKind(XmlNode node);
 
+// Case items (804, 805) and the catch and finally parts of a try (903, 906); together the header
+// kinds, which are never collapsed as a whole and draw a figure of their own.
+bool IsCaseItem(int kind);
+bool IsTryPart(int kind);
+bool IsHeaderKind(int kind);
+
 // Expanded read as a truth value (only "True" is true); throws XmlError naming the node when the
 // attribute is missing.
 bool ChartNodeExpanded(XmlNode node);

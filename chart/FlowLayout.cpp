@@ -11,9 +11,6 @@
 
 namespace {
 
-bool IsCaseItem(int kind) { return kind == 804 || kind == 805; }
-bool IsTryPart(int kind) { return kind == 903 || kind == 906; }
-
 double WholeNumber(XmlNode node, const char* name) { return std::nearbyint(LayoutReal(node, name)); }
 
 TFlowSize ReadFlowSize(XmlNode node) { return {WholeNumber(node, "W"), WholeNumber(node, "H"), WholeNumber(node, "E")}; }
@@ -25,7 +22,7 @@ void WriteFlowSize(XmlNode node, double w, double h, double e) {
 }
 
 // Children stacked top to bottom: the widest W and E, the sum of the heights.
-TFlowSize MeasureStack(XmlNode node, const FlowLayoutContext& context) {
+TFlowSize MeasureStack(XmlNode node, const ChartLayoutContext& context) {
   TFlowSize stack = MeasureFlowNode(FirstElement(node), context);
   for (XmlNode child = NextElement(FirstElement(node)); child; child = NextElement(child)) {
     TFlowSize size = MeasureFlowNode(child, context);
@@ -37,7 +34,7 @@ TFlowSize MeasureStack(XmlNode node, const FlowLayoutContext& context) {
 }
 
 // The size of a node shown with its children, by kind.
-TFlowSize MeasureComposite(XmlNode node, int kind, const FlowLayoutContext& context) {
+TFlowSize MeasureComposite(XmlNode node, int kind, const ChartLayoutContext& context) {
   const ScaledSizes& s = context.Sizes;
   const int count = ChildCount(node);
   const TFlowSize box{2.0 * s.BW, double(s.BH) + s.SV, 0};
@@ -110,7 +107,7 @@ void PlaceStack(XmlNode node, double x, double y) {
 FlowFigure FlowFigureOf(XmlNode node, int kind) {
   auto leaf = [&] { return AttrInt(node, "BegPos") == -1 ? FlowFigure::EmptyBranch : FlowFigure::Box; };
   if (kind == 210) return ShowsDetailText(node) ? FlowFigure::CodeText : leaf();
-  const bool header = IsCaseItem(kind) || IsTryPart(kind);
+  const bool header = IsHeaderKind(kind);
   if (ChildCount(node) == 0 && !header) return leaf();
   if (!header && !ChartNodeExpanded(node)) return FlowFigure::Box;
   return FlowFigure::Composite;
@@ -123,7 +120,7 @@ ScaledSizes FlowSizes(const TKxConfig& config) {
 
 void ClearLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 
-TFlowSize MeasureFlowNode(XmlNode node, const FlowLayoutContext& context) {
+TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context) {
   if (HasAttr(node, "W")) return ReadFlowSize(node);
   const ScaledSizes& s = context.Sizes;
   const int kind = ChartNodeKind(node);
@@ -148,7 +145,7 @@ TFlowSize MeasureFlowNode(XmlNode node, const FlowLayoutContext& context) {
   return ReadFlowSize(node);
 }
 
-void PlaceFlowChildren(XmlNode node, const FlowLayoutContext& context) {
+void PlaceFlowChildren(XmlNode node, const ChartLayoutContext& context) {
   const int kind = ChartNodeKind(node);
   if (FlowFigureOf(node, kind) != FlowFigure::Composite || ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
   const ScaledSizes& s = context.Sizes;
@@ -199,7 +196,7 @@ void PlaceFlowChildren(XmlNode node, const FlowLayoutContext& context) {
 ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
   const ScaledSizes s = FlowSizes(config);
   measurer.SetFont(config.FontName, ChartFontPixelSize(config));
-  const FlowLayoutContext context{s, measurer};
+  const ChartLayoutContext context{s, measurer};
   ClearLayoutAttributes(top);
   MeasureFlowNode(top, context);
   Place(top, s.SH + LayoutReal(top, "E") + s.BW, 2.0 * s.SV + s.BH);

@@ -22,12 +22,6 @@ struct TFlowSize {
   double E = 0;
 };
 
-// One layout pass's sizes and measuring font.
-struct FlowLayoutContext {
-  ScaledSizes Sizes;
-  const TextMeasurer& Measurer;
-};
-
 // How a node is shown: a code box with its text, a box with its kind caption, nothing (an empty
 // branch), or the figure of its kind with its children.
 enum class FlowFigure { CodeText, Box, EmptyBranch, Composite };
@@ -44,10 +38,10 @@ void ClearLayoutAttributes(XmlNode node);
 // already has W is not measured again). Throws XmlError naming the node when its structure cannot
 // be laid out: an if without exactly two branches, a loop without exactly one body, a subtree
 // nested too deep, or a missing attribute.
-TFlowSize MeasureFlowNode(XmlNode node, const FlowLayoutContext& context);
+TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context);
 
 // Writes X and Y of the node's shown children from its own X and Y, then places theirs.
-void PlaceFlowChildren(XmlNode node, const FlowLayoutContext& context);
+void PlaceFlowChildren(XmlNode node, const ChartLayoutContext& context);
 
 // One pass at the settings' scale: clears, measures and places the subtree of top (whose axis is
 // at SH + E + BW, its top at 2 SV + BH) and returns the image size with the margins and the room

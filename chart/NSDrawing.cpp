@@ -7,7 +7,6 @@
 #include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
-#include "NSLayout.h"
 
 namespace {
 
@@ -104,14 +103,14 @@ void DrawNSNode(XmlNode node, NSDrawContext& context) {
   if (ChildCount(node) == 0) {
     if (kind == 210 && ShowsDetailText(node))
       DrawNSBox(context, ChartNodeText(node, "Text"), x, y, w, h);
-    else if (IsNSHeaderKind(kind))
+    else if (IsHeaderKind(kind))
       DrawNSFigure(node, kind, context, x, y, w, h);
     else
       DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
     return;
   }
   const bool expanded = ChartNodeExpanded(node);
-  if (!expanded && !IsNSHeaderKind(kind)) {
+  if (!expanded && !IsHeaderKind(kind)) {
     DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
     return;
   }

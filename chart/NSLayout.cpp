@@ -12,7 +12,7 @@ namespace {
 TNSSize ReadNSSize(XmlNode node) { return {LayoutInt(node, "W"), LayoutInt(node, "H"), LayoutInt(node, "E")}; }
 
 // Size of an expanded node with children, from its children's sizes.
-void CombineNSChildren(XmlNode node, int kind, TNSSize first, const NSLayoutContext& context, double& w, double& h) {
+void CombineNSChildren(XmlNode node, int kind, TNSSize first, const ChartLayoutContext& context, double& w, double& h) {
   const ScaledSizes& s = context.Sizes;
   switch (kind) {
     case 301: {
@@ -83,29 +83,27 @@ void SetNSRect(XmlNode node, double x, double y, double w, double h) {
 
 }  // namespace
 
-bool IsNSHeaderKind(int kind) { return kind == 804 || kind == 805 || kind == 903 || kind == 906; }
-
 void ClearNSLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 
-TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
+TNSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context) {
   if (HasAttr(node, "W")) return ReadNSSize(node);
   const ScaledSizes& s = context.Sizes;
   const int kind = ChartNodeKind(node);
   const int count = ChildCount(node);
   double w = 2.0f * s.BW, h = s.BH;
-  if (count == 0 && !IsNSHeaderKind(kind)) {
+  if (count == 0 && !IsHeaderKind(kind)) {
     if (kind == 210 && ShowsDetailText(node)) {
       CodeBoxSize box = MeasureCodeBox(node, s, context.Measurer);
       w = box.W, h = box.H;
     }
-  } else if (!IsNSHeaderKind(kind) && !ChartNodeExpanded(node)) {
+  } else if (!IsHeaderKind(kind) && !ChartNodeExpanded(node)) {
     // Collapsed: a caption box; the children are not measured.
   } else {
     TNSSize first;
     if (count > 0) first = MeasureNSNode(ChildAt(node, 0), context);
-    if ((kind == 804 || kind == 805) && (count == 0 || !ChartNodeExpanded(node))) {
+    if (IsCaseItem(kind) && (count == 0 || !ChartNodeExpanded(node))) {
       // A header row only.
-    } else if ((kind == 903 || kind == 906) && (count == 0 || !ChartNodeExpanded(node))) {
+    } else if (IsTryPart(kind) && (count == 0 || !ChartNodeExpanded(node))) {
       h = 2.0f * s.BH;  // also the size of an expanded catch or finally without children
     } else {
       RequireChartChildren(node, kind, count);
@@ -118,7 +116,7 @@ TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context) {
   return ReadNSSize(node);
 }
 
-void PlaceNSChildren(XmlNode node, const NSLayoutContext& context) {
+void PlaceNSChildren(XmlNode node, const ChartLayoutContext& context) {
   if (ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
   const ScaledSizes& s = context.Sizes;
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
@@ -178,7 +176,7 @@ void PlaceNSChildren(XmlNode node, const NSLayoutContext& context) {
 ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
   const ScaledSizes s = ComputeScaledSizes(config);
   measurer.SetFont(config.FontName, ChartFontPixelSize(config));
-  const NSLayoutContext context{s, measurer};
+  const ChartLayoutContext context{s, measurer};
   ClearNSLayoutAttributes(top);
   MeasureNSNode(top, context);
   SetLayoutNumber(top, "X", s.SH);

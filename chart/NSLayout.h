@@ -15,24 +15,15 @@ struct TNSSize {
   int E = 0;
 };
 
-// One drawing's sizes and measuring font.
-struct NSLayoutContext {
-  ScaledSizes Sizes;
-  const TextMeasurer& Measurer;
-};
-
-// Case items, catch and finally: kinds that are never collapsed as a whole and draw their own figure.
-bool IsNSHeaderKind(int kind);
-
 // Removes W, H and E from the node and all its descendants; X and Y stay.
 void ClearNSLayoutAttributes(XmlNode node);
 // Measures the node and the children it shows, bottom-up, writing W, H and E. Throws XmlError naming
 // the node when its structure cannot be laid out (an if without exactly two branches, a loop with
 // more than one body).
-TNSSize MeasureNSNode(XmlNode node, const NSLayoutContext& context);
+TNSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context);
 // From the node's own X, Y, W and H, positions its children, widening and lengthening them so that
 // they fill it, then places theirs.
-void PlaceNSChildren(XmlNode node, const NSLayoutContext& context);
+void PlaceNSChildren(XmlNode node, const ChartLayoutContext& context);
 
 // The whole layout at the settings' scale: clears, measures and places the subtree of top (whose
 // rectangle starts at SH, 2 × SV + BH) and sizes the image around it with the START and END

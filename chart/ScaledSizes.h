@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SysRecords.h"
+#include "TextMeasure.h"
 #include "XmlDoc.h"
 
 // BaseWidth, BaseHeight, SpaceHorz and SpaceVert times Scale; a product of exactly 0 is replaced
@@ -10,6 +11,12 @@ struct ScaledSizes {
   float BW = 0, BH = 0, SH = 0, SV = 0;
 };
 ScaledSizes ComputeScaledSizes(const TKxConfig& config);
+
+// One layout pass's sizes and measuring font.
+struct ChartLayoutContext {
+  ScaledSizes Sizes;
+  const TextMeasurer& Measurer;
+};
 
 // The detail rule: whether a code node shows its statement text (true) or its kind caption. The
 // node's ShowDetailCode of 1 shows the text, 2 the caption; otherwise GlobalConfig.ShowDetailCode decides.
