@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "NodeKinds.h"
 #include "ScaledSizes.h"
 
 int ChartNodeKind(XmlNode node) {
@@ -9,8 +10,8 @@ int ChartNodeKind(XmlNode node) {
   return int(AttrInt(node, "Mode"));
 }
 
-bool IsCaseItem(int kind) { return kind == 804 || kind == 805; }
-bool IsTryPart(int kind) { return kind == 903 || kind == 906; }
+bool IsCaseItem(int kind) { return InArray(kind, {804, 805}); }
+bool IsTryPart(int kind) { return InArray(kind, {903, 906}); }
 bool IsHeaderKind(int kind) { return IsCaseItem(kind) || IsTryPart(kind); }
 
 bool ChartNodeExpanded(XmlNode node) {

@@ -6,6 +6,7 @@
 #include "ChartNumbers.h"
 #include "ChartText.h"
 #include "FlowLayout.h"
+#include "NodeKinds.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ void DrawDoWhile(XmlNode node, FlowCanvas& c) {
   DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + (H - 2 * s.SV) / 2});
 }
 
-bool IsJump(int kind) { return kind == 1002 || kind == 1003 || kind == 1004 || kind == 1005; }
+bool IsJump(int kind) { return InArray(kind, {1002, 1003, 1004, 1005}); }
 
 // Each case item is a column under a diamond of its own; the switch's Y and H frame them all.
 void DrawSwitch(XmlNode node, FlowCanvas& c) {
   const ScaledSizes& s = c.Sizes;
   const double switchX = c.X, switchY = c.Y, switchH = c.H;
-  const bool fallsThrough = c.Language == 2 || c.Language == 4;
+  const bool fallsThrough = InArray(c.Language, {2, 4});
   c.FallThrough = false;
   int index = 0;
   for (XmlNode item = FirstElement(node); item; item = NextElement(item), ++index) {
