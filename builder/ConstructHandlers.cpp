@@ -200,7 +200,7 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
     bool atLabel = false;
     while (current <= close) {
       const int kind = Kind(current);
-      if (kind == 806 || kind == 805 || (kind == 5 && (depth == 0 || current == close))) {
+      if (kind == 806 || kind == 805 || (kind == 5 && (depth == 0 || current == Partner(open)))) {
         end = current - 1;
         atLabel = kind != 5;
         break;

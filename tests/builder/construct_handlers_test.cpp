@@ -211,5 +211,10 @@ TEST(ConstructHandlers, ConstructsThatReachPastTheirBlock) {
        "  RT_CASE_ITEM 804 \"1\" [{ (]\n"
        "    RT_Code [{ (]\n"
        "RT_Code [a ; b ;]\n"},
+      {"an unclosed switch block keeps the brace of a block inside its last item",
+       "<?php switch ( x ) { case 1 : { a ; }",
+       "RT_CASE 801 \"( x )\" [switch ( x ) { case 1 : { a ; }]\n"
+       "  RT_CASE_ITEM 804 \"1\" [{ a ; }]\n"
+       "    RT_Code [{ a ; }]\n"},
   });
 }
