@@ -51,9 +51,3 @@ ChartFrame SelectionFrame(XmlNode node, bool flowChart, const ChartLayoutResult&
   return {RoundHalfEven(x0 - halfSH), RoundHalfEven(y - halfSV), RoundHalfEven(x0 + w + e + halfSH),
           RoundHalfEven(y + h - halfSV)};
 }
-
-XmlNode NodeAtPath(XmlNode top, const std::vector<int>& path) {
-  XmlNode node = top;
-  for (int index : path) node = ChildAt(node, index);
-  return node;
-}

@@ -23,6 +23,3 @@ std::optional<std::vector<int>> NodeAtChartPoint(XmlNode top, bool flowChart, co
 // The selection frame of a node: for a flowchart its box widened by half a gap on each side and
 // raised by half a gap; for an NS chart its rectangle.
 ChartFrame SelectionFrame(XmlNode node, bool flowChart, const ChartLayoutResult& layout);
-
-// The node at a child-index path below top (null when the path leaves the tree).
-XmlNode NodeAtPath(XmlNode top, const std::vector<int>& path);

@@ -14,7 +14,6 @@
 #include "MessageSeam.h"
 #include "SysVars.h"
 #include "TitledPanel.h"
-#include "TreeExpansion.h"
 
 namespace {
 

@@ -10,11 +10,3 @@ void SetSubtreeExpanded(QTreeWidgetItem* item, bool expanded) {
   for (int i = 0; i < item->childCount(); ++i) SetSubtreeExpanded(item->child(i), expanded);
   if (!expanded) SetNodeExpanded(item, false);
 }
-
-std::vector<int> TreeItemPath(const QTreeWidgetItem* item) {
-  std::vector<int> path;
-  // indexOfChild only reads, though Qt declares its argument non-const.
-  for (; item && item->parent(); item = item->parent())
-    path.insert(path.begin(), item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)));
-  return path;
-}

@@ -1,5 +1,6 @@
 #include "CodeTree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -68,12 +69,22 @@ void SyncExpandedToXml(const QTreeWidgetItem* item, XmlNode node) {
 }
 
 XmlNode FindXmlNodeOfTreeNode(const pugi::xml_document& doc, const QTreeWidgetItem* item) {
-  XmlNode node = doc.document_element();
-  if (!item || !node) return XmlNode();
+  const XmlNode root = doc.document_element();
+  if (!item || !root) return XmlNode();
+  return NodeAtPath(root, TreeItemPath(item));
+}
+
+std::vector<int> TreeItemPath(const QTreeWidgetItem* item) {
   std::vector<int> path;
   // indexOfChild only reads, though Qt declares its argument non-const.
-  for (; item->parent(); item = item->parent())
+  for (; item && item->parent(); item = item->parent())
     path.push_back(item->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(item)));
-  for (auto position = path.rbegin(); position != path.rend() && node; ++position) node = ChildAt(node, *position);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+XmlNode NodeAtPath(XmlNode top, const std::vector<int>& path) {
+  XmlNode node = top;
+  for (auto index = path.begin(); index != path.end() && node; ++index) node = ChildAt(node, *index);
   return node;
 }

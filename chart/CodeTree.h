@@ -4,6 +4,8 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 #include "XmlDoc.h"
 
 // The item data role that holds an item's image index (ModeToImageIndex of its kind; -1: none).
@@ -26,3 +28,8 @@ void SyncExpandedToXml(const QTreeWidgetItem* item, XmlNode node);
 // The XML node that item stands for, found by its child-index path from the root; empty when
 // item is null, doc has no document element or the path leaves the document.
 XmlNode FindXmlNodeOfTreeNode(const pugi::xml_document& doc, const QTreeWidgetItem* item);
+
+// The child positions from the root item down to item (empty for the root).
+std::vector<int> TreeItemPath(const QTreeWidgetItem* item);
+// The node at a child-index path below top (null when the path leaves the tree).
+XmlNode NodeAtPath(XmlNode top, const std::vector<int>& path);
