@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartNodes.h"
 #include "CodeTreeIcons.h"
 #include "MessageSeam.h"
 #include "NodeKinds.h"
@@ -47,8 +48,7 @@ void BuildCodeTree(const pugi::xml_document& doc, QTreeWidget* tree) {
 }
 
 void AddXmlChildNodes(XmlNode node, QTreeWidgetItem* item) {
-  for (XmlNode child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) {
     if (!HasAttr(child, "Name")) ReportMissingName(child);
     QTreeWidgetItem* childItem = NewTreeItem(child);
     item->addChild(childItem);
@@ -59,12 +59,10 @@ void AddXmlChildNodes(XmlNode node, QTreeWidgetItem* item) {
 
 void SyncExpandedToXml(const QTreeWidgetItem* item, XmlNode node) {
   SetAttr(node, "Expanded", item->isExpanded() && item->childCount() > 0 ? "True" : "False");
-  XmlNode child = ChildAt(node, 0);
-  for (int i = 0; i < item->childCount(); ++i) {
+  XmlNode child = FirstElement(node);
+  for (int i = 0; i < item->childCount(); ++i, child = NextElement(child)) {
     if (!child) throw XmlError(DescribeNode(node) + ": the code tree has more children than the XML node");
     SyncExpandedToXml(item->child(i), child);
-    do child = child.next_sibling();
-    while (child && child.type() != pugi::node_element);
   }
 }
 
