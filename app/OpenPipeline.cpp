@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <stdexcept>
-
 #include "CodeTree.h"
 #include "CodeView.h"
 #include "FileStamp.h"
