@@ -2,7 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "PaintedIcon.h"
 
 namespace {
 
@@ -174,17 +175,5 @@ void DrawIcon(QPainter& p, ToolIcon icon) {
 }  // namespace
 
 QIcon MakeToolIcon(ToolIcon icon) {
-  QIcon result;
-  for (int size : {16, 24, 32}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    DrawIcon(painter, icon);
-    painter.end();
-    result.addPixmap(pixmap);
-  }
-  return result;
+  return PaintedIcon([icon](QPainter& p) { DrawIcon(p, icon); }, {16, 24, 32});
 }

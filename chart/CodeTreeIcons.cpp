@@ -1,15 +1,14 @@
 #include "CodeTreeIcons.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
 
 #include <array>
 
-// Each picture is drawn on a 16 by 16 grid, once at 16 and once at 32 pixels for dense screens.
+#include "PaintedIcon.h"
+
 namespace {
 
 const QColor Ink(40, 40, 48);
@@ -209,22 +208,12 @@ void PaintReturn(QPainter& p) {
   Arrowhead(p, QPointF(2.5, 10), QPointF(-1, 0), purple);
 }
 
+// Each picture is drawn on the 16 by 16 grid of PaintedIcon; at 32 pixels too for dense screens.
 using Painter = void (*)(QPainter&);
 constexpr std::array<Painter, CodeTreeIconCount> Painters = {
     PaintFile,    PaintFunction,    PaintLoopBody, PaintIf,    PaintYes,   PaintNo,      PaintCode,
     PaintFor,     PaintSwitch,      PaintCaseItem, PaintCaseDefault, PaintDoWhile, PaintWhile, PaintTry,
     PaintCatch,   PaintFinally,     PaintTryBody,  PaintBreak, PaintContinue, PaintReturn};
-
-QPixmap RenderIcon(int index, int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 16.0, size / 16.0);
-  Painters[index](painter);
-  painter.end();
-  return QPixmap::fromImage(image);
-}
 
 }  // namespace
 
@@ -236,9 +225,6 @@ QIcon CodeTreeIcon(int index) {
   static const bool releaseRegistered = (qAddPostRoutine([] { icons.fill(QIcon()); }), true);
   (void)releaseRegistered;
   QIcon& icon = icons[index];
-  if (icon.isNull()) {
-    icon.addPixmap(RenderIcon(index, 16));
-    icon.addPixmap(RenderIcon(index, 32));
-  }
+  if (icon.isNull()) icon = PaintedIcon(Painters[index], {16, 32});
   return icon;
 }
