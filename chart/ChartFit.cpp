@@ -26,7 +26,7 @@ ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<C
     bool fits = extent.Width <= limits.Width && extent.Height <= limits.Height;
     double overflow = std::max(extent.Width / limits.Width, extent.Height / limits.Height);
     if (fits || pass == kMaxShrinkPasses || !std::isfinite(overflow) || overflow > lastOverflow * 0.99)
-      return {scale, extent, fits, pass};
+      return {scale, extent, fits};
     lastOverflow = overflow;
     bool widthTighter = double(limits.Width) * extent.Height < double(limits.Height) * extent.Width;
     double factor = widthTighter ? limits.Width / extent.Width : limits.Height / extent.Height;

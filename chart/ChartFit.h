@@ -28,7 +28,6 @@ struct ChartFit {
   float Scale = 1;     // the scale of the last pass, whose layout stands
   ChartExtent Extent;  // that pass's image size
   bool Fits = true;    // false: the image is to be cut at the limits
-  int Passes = 0;
 };
 
 // Lays out at scale; while the extent exceeds the limits, multiplies the scale by the tighter
