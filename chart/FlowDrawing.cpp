@@ -89,8 +89,8 @@ bool IsJump(int kind) { return InArray(kind, {1002, 1003, 1004, 1005}); }
 void DrawSwitch(XmlNode node, FlowCanvas& c) {
   const ScaledSizes& s = c.Sizes;
   const double switchX = c.X, switchY = c.Y, switchH = c.H;
-  const bool fallsThrough = InArray(c.Language, {2, 4});
-  c.FallThrough = false;
+  const bool drawsFallThrough = InArray(c.Language, {2, 4});
+  bool fallThrough = false;  // the previous column runs on into this one
   int index = 0;
   for (XmlNode item = FirstElement(node); item; item = NextElement(item), ++index) {
     ReadCurrentValues(item, c);
@@ -98,27 +98,27 @@ void DrawSwitch(XmlNode node, FlowCanvas& c) {
     const bool last = !NextElement(item);
     DrawFlowDecision(c, ChartNodeText(item, "Name"), x, y - 2 * s.BH - 2 * s.SV);
     DrawFlowLines(c, {{x, y - 2 * s.SV}, {x, y}});
-    if (c.FallThrough) {
+    if (fallThrough) {
       DrawFlowLines(c, {{x, y - s.SV}, {xl, y - s.SV}});
-      c.FallThrough = false;
+      fallThrough = false;
     }
     if (index > 0) DrawFlowLines(c, {{x - s.BW, y - s.BH - 2 * s.SV}, {xl, y - s.BH - 2 * s.SV}});
     if (!last) {
       DrawFlowLines(c, {{x + s.BW, y - s.BH - 2 * s.SV}, {xr + 2 * s.SH, y - s.BH - 2 * s.SV}});
-      if (fallsThrough) {
+      if (drawsFallThrough) {
         XmlNode lastChild = LastElement(item);
         if (!lastChild) {
           DrawFlowLines(c, {{x, y}, {xr + s.SH, y}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
-          c.FallThrough = true;
+          fallThrough = true;
         } else if (!IsJump(ChartNodeKind(lastChild))) {
           DrawFlowLines(c, {{x, y + h}, {xr + s.SH, y + h}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
-          c.FallThrough = true;
+          fallThrough = true;
         }
       }
     } else {
       DrawFlowLines(c, {{x, switchY + switchH - s.SV}, {switchX, switchY + switchH - s.SV}, {switchX, switchY + switchH}});
     }
-    if (!c.FallThrough) DrawFlowLines(c, {{x, y + h}, {x, switchY + switchH - s.SV}});
+    if (!fallThrough) DrawFlowLines(c, {{x, y + h}, {x, switchY + switchH - s.SV}});
     DrawFlowArrow(c, ArrowDirection::Down, {x, y + h - 3.5});
   }
 }

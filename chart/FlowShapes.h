@@ -17,7 +17,7 @@
 #include "SysRecords.h"
 
 // One flowchart drawing: the surface and the objects made from the settings, plus the current
-// values (reference point, size of the node being drawn) and the switch's fall-through flag.
+// values (reference point, size of the node being drawn).
 struct FlowCanvas {
   FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout);
 
@@ -31,7 +31,6 @@ struct FlowCanvas {
   ChartFont Regular, Bold;
 
   double X = 0, Y = 0, W = 0, H = 0, E = 0;
-  bool FallThrough = false;
 };
 
 enum class ArrowDirection { Down, Up };
