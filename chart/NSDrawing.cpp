@@ -7,6 +7,7 @@
 #include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
+#include "NSLayout.h"
 
 namespace {
 
@@ -100,21 +101,17 @@ void DrawNSNode(XmlNode node, NSDrawContext& context) {
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
   const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
   const int kind = ChartNodeKind(node);
-  if (ChildCount(node) == 0) {
-    if (kind == 210 && ShowsDetailText(node))
+  switch (NSFigureOf(node, kind)) {
+    case NSFigure::CodeText:
       DrawNSBox(context, ChartNodeText(node, "Text"), x, y, w, h);
-    else if (IsHeaderKind(kind))
-      DrawNSFigure(node, kind, context, x, y, w, h);
-    else
+      return;
+    case NSFigure::Box:
       DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
-    return;
+      return;
+    case NSFigure::Composite:
+      DrawNSFigure(node, kind, context, x, y, w, h);
+      break;
   }
-  const bool expanded = ChartNodeExpanded(node);
-  if (!expanded && !IsHeaderKind(kind)) {
-    DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
-    return;
-  }
-  DrawNSFigure(node, kind, context, x, y, w, h);
-  if (!expanded) return;
+  if (ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
   for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context);
 }

@@ -83,6 +83,12 @@ void SetNSRect(XmlNode node, double x, double y, double w, double h) {
 
 }  // namespace
 
+NSFigure NSFigureOf(XmlNode node, int kind) {
+  if (IsHeaderKind(kind)) return NSFigure::Composite;
+  if (ChildCount(node) == 0) return kind == 210 && ShowsDetailText(node) ? NSFigure::CodeText : NSFigure::Box;
+  return ChartNodeExpanded(node) ? NSFigure::Composite : NSFigure::Box;
+}
+
 void ClearNSLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 
 TNSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context) {
@@ -91,14 +97,11 @@ TNSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context) {
   const int kind = ChartNodeKind(node);
   const int count = ChildCount(node);
   double w = 2.0f * s.BW, h = s.BH;
-  if (count == 0 && !IsHeaderKind(kind)) {
-    if (kind == 210 && ShowsDetailText(node)) {
-      CodeBoxSize box = MeasureCodeBox(node, s, context.Measurer);
-      w = box.W, h = box.H;
-    }
-  } else if (!IsHeaderKind(kind) && !ChartNodeExpanded(node)) {
-    // Collapsed: a caption box; the children are not measured.
-  } else {
+  const NSFigure figure = NSFigureOf(node, kind);
+  if (figure == NSFigure::CodeText) {
+    CodeBoxSize box = MeasureCodeBox(node, s, context.Measurer);
+    w = box.W, h = box.H;
+  } else if (figure == NSFigure::Composite) {
     TNSSize first;
     if (count > 0) first = MeasureNSNode(ChildAt(node, 0), context);
     if (IsCaseItem(kind) && (count == 0 || !ChartNodeExpanded(node))) {

@@ -15,6 +15,11 @@ struct TNSSize {
   int E = 0;
 };
 
+// How a node is shown: a code box with its text, a box with its kind caption, or the figure of its
+// kind (with its children when expanded). Case items, catch and finally always show their figure.
+enum class NSFigure { CodeText, Box, Composite };
+NSFigure NSFigureOf(XmlNode node, int kind);
+
 // Removes W, H and E from the node and all its descendants; X and Y stay.
 void ClearNSLayoutAttributes(XmlNode node);
 // Measures the node and the children it shows, bottom-up, writing W, H and E. Throws XmlError naming
