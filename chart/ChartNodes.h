@@ -27,8 +27,9 @@ XmlNode LastElement(XmlNode node);
 // children: an if needs exactly two branches, a loop exactly one body.
 void RequireChartChildren(XmlNode node, int kind, int count);
 
-// Removes W, H and E from top and all its descendants; X and Y stay. Throws XmlError naming top
-// when the subtree is nested deeper than kMaxChartDepth levels, which the recursive layout passes
-// could not take.
+// The deepest nesting the recursive layout and drawing passes take.
 inline constexpr int kMaxChartDepth = 10000;
+
+// Removes W, H and E from top and all its descendants; X and Y stay. Throws XmlError naming top
+// when the subtree is nested deeper than kMaxChartDepth levels.
 void ClearLayoutSizes(XmlNode top);
