@@ -197,11 +197,9 @@ void TForm_View::closeEvent(QCloseEvent* event) {
                              "\"\r\rhas been changed,Do you want save it?";
     const platform::MessageAnswer answer = platform::ShowMessageBox(
         {text, "Confirm", platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question});
+    // A save that fails says why and keeps the window open.
     if (answer == platform::MessageAnswer::Yes) {
-      try {
-        SaveCodeFile();
-      } catch (const std::exception& error) {
-        platform::ShowMessage(error.what());
+      if (!platform::RunGuarded([this] { SaveCodeFile(); })) {
         event->ignore();
         return;
       }
