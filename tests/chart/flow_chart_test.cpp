@@ -12,7 +12,6 @@
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
 #include "flow_test_xml.h"
-#include "generated_charts.h"
 
 namespace {
 
@@ -156,62 +155,6 @@ TEST(FlowChart, AMalformedStructureLeavesTheImageAsItWas) {
   EXPECT_THROW(DrawXmlFlowChart(top, image, StartupChartConfig()), XmlError);
   EXPECT_EQ(image.size(), QSize(7, 5));
   EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::blue));
-}
-
-TEST(FlowChart, NoSettingMakesAnEmptyOrOversizedImage) {
-  struct Case {
-    const char* name;
-    int baseWidth, spaceHorz, maxWidth, maxHeight;
-    float scale;
-    uint8_t fontSize;
-  } cases[] = {
-      {"all zero", 0, 0, 0, 0, 0.0f, 0},  {"negative", -60, -10, -1, -1, -3.0f, 9},
-      {"huge scale", 60, 10, 4000, 8000, 1e30f, 255}, {"not a number", 60, 10, 4000, 8000, NAN, 9},
-      {"tiny limits", 60, 10, 1, 1, 1.0f, 9},
-  };
-  const int savedWidth = MaxWidth, savedHeight = MaxHeight;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    pugi::xml_document doc;
-    XmlNode top = ParseChartXml(doc, Function(If(kBox, kBox) + For(kBox)));
-    TKxConfig config = StartupChartConfig();
-    config.BaseWidth = c.baseWidth, config.SpaceHorz = c.spaceHorz, config.Scale = c.scale, config.FontSize = c.fontSize;
-    MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
-    QImage image;
-    ChartLayoutResult result = DrawXmlFlowChart(top, image, config);
-    EXPECT_GE(image.width(), 1);
-    EXPECT_GE(image.height(), 1);
-    EXPECT_LE(image.width(), c.maxWidth > 0 ? c.maxWidth : 4000);
-    EXPECT_LE(image.height(), c.maxHeight > 0 ? c.maxHeight : 8000);
-    EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
-    EXPECT_TRUE(std::isfinite(result.Scale) && result.BW > 0 && result.BH > 0);
-  }
-  MaxWidth = savedWidth, MaxHeight = savedHeight;
-}
-
-TEST(FlowChart, LargeStructuresDrawWithinTheLimits) {
-  struct Case {
-    const char* name;
-    XmlNode (*make)(pugi::xml_document&);
-  } cases[] = {
-      {"function of 20000 code lines", [](pugi::xml_document& d) { return MakeLongFunction(d, 20000); }},
-      {"elseif chain of 1000", [](pugi::xml_document& d) { return MakeElseIfChain(d, 1000); }},
-      {"nesting 2000 deep", [](pugi::xml_document& d) { return MakeDeepNesting(d, 2000); }},
-      {"switch of 500 cases", [](pugi::xml_document& d) { return MakeBigSwitch(d, 500); }},
-  };
-  GlobalConfig.ShowDetailCode = true;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    pugi::xml_document doc;
-    XmlNode top = c.make(doc);
-    QImage image;
-    ChartLayoutResult result = DrawXmlFlowChart(top, image, StartupChartConfig());
-    EXPECT_LE(image.width(), 4000);
-    EXPECT_LE(image.height(), 8000);
-    EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
-    EXPECT_LT(result.Scale, 1.0f);
-    EXPECT_TRUE(HasAttr(top, "W"));
-  }
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+// Both chart engines on charts far larger than the image limits, and on settings that would make
+// absurd images.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "ChartNumbers.h"
+#include "FlowChart.h"
+#include "NSChart.h"
+#include "SysVars.h"
+#include "chart_test_fixtures.h"
+#include "flow_test_xml.h"
+#include "generated_charts.h"
+
+namespace {
+
+struct Engine {
+  const char* name;
+  ChartLayoutResult (*draw)(XmlNode node, QImage& image, TKxConfig config);
+  bool flowChart;
+};
+
+const Engine kEngines[] = {{"flowchart", DrawXmlFlowChart, true}, {"NS chart", DrawXmlNSChart, false}};
+
+// The start-up settings for the test, and the default image limits again after it.
+struct StartupGlobals {
+  StartupGlobals() { GlobalConfig = StartupChartConfig(); }
+  ~StartupGlobals() { MaxWidth = 4000, MaxHeight = 8000; }
+};
+
+TEST(ChartBounds, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
+  const struct {
+    const char* name;
+    std::function<XmlNode(pugi::xml_document&)> make;
+  } structures[] = {
+      {"function of 20000 code lines", [](pugi::xml_document& d) { return MakeLongFunction(d, 20000); }},
+      {"elseif chain of 1000", [](pugi::xml_document& d) { return MakeElseIfChain(d, 1000); }},
+      {"nesting 2000 deep", [](pugi::xml_document& d) { return MakeDeepNesting(d, 2000); }},
+      {"switch of 500 cases", [](pugi::xml_document& d) { return MakeBigSwitch(d, 500); }},
+  };
+  const StartupGlobals globals;
+  MaxWidth = 4000, MaxHeight = 8000;
+  for (const Engine& engine : kEngines) {
+    for (const auto& structure : structures) {
+      SCOPED_TRACE(std::string(engine.name) + ", " + structure.name);
+      pugi::xml_document doc;
+      XmlNode top = structure.make(doc);
+      QImage image;
+      const ChartLayoutResult result = engine.draw(top, image, StartupChartConfig());
+      EXPECT_LE(image.width(), 4000);
+      EXPECT_LE(image.height(), 8000);
+      EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
+      EXPECT_LT(result.Scale, 1.0f);
+      EXPECT_GT(result.Scale, 0.0f);
+      ASSERT_TRUE(HasAttr(top, "W"));
+      // The layout that stands is the one drawn: it was made at the reported scale.
+      const double left = engine.flowChart ? result.SH + LayoutReal(top, "E") + result.BW : result.SH;
+      EXPECT_FLOAT_EQ(float(LayoutReal(top, "X")), float(left));
+    }
+  }
+}
+
+TEST(ChartBounds, NoSettingMakesAnEmptyOrOversizedImage) {
+  const struct {
+    const char* name;
+    float scale;
+    int baseWidth, spaceHorz, maxWidth, maxHeight;
+    uint8_t fontSize;
+  } cases[] = {
+      {"all zero", 0.0f, 0, 0, 0, 0, 0},
+      {"negative", -3.0f, -60, -10, -1, -1, 9},
+      {"huge scale", 1e30f, 60, 10, 4000, 8000, 255},
+      {"not a number", std::numeric_limits<float>::quiet_NaN(), 60, 10, 4000, 8000, 9},
+      {"negative scale", -2.0f, 60, 10, 4000, 8000, 9},
+      {"negative base width", 1.0f, -500, 10, 4000, 8000, 9},
+      {"limits of zero take their defaults", 1.0f, 60, 10, 0, -1, 9},
+      {"tiny limits", 1.0f, 60, 10, 50, 50, 9},
+      {"one-pixel limits", 1.0f, 60, 10, 1, 1, 9},
+  };
+  const struct {
+    const char* name;
+    std::function<XmlNode(pugi::xml_document&)> make;
+  } structures[] = {
+      {"if and for",
+       [](pugi::xml_document& d) {
+         using namespace flowxml;
+         return ParseChartXml(d, Function(If(kBox, kBox) + For(kBox)));
+       }},
+      {"mixed function", [](pugi::xml_document& d) { return MakeMixedFunction(d, 60); }},
+  };
+  const StartupGlobals globals;
+  for (const Engine& engine : kEngines) {
+    for (const auto& structure : structures) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(engine.name) + ", " + structure.name + ", " + c.name);
+        MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
+        pugi::xml_document doc;
+        XmlNode top = structure.make(doc);
+        TKxConfig config = StartupChartConfig();
+        config.Scale = c.scale, config.BaseWidth = c.baseWidth, config.SpaceHorz = c.spaceHorz;
+        config.FontSize = c.fontSize;
+        QImage image;
+        const ChartLayoutResult result = engine.draw(top, image, config);
+        EXPECT_GE(image.width(), 1);
+        EXPECT_GE(image.height(), 1);
+        EXPECT_LE(image.width(), c.maxWidth > 0 ? c.maxWidth : 4000);
+        EXPECT_LE(image.height(), c.maxHeight > 0 ? c.maxHeight : 8000);
+        EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
+        EXPECT_TRUE(std::isfinite(result.Scale));
+        // Flowcharts draw negative settings as their magnitudes.
+        if (engine.flowChart) {
+          EXPECT_TRUE(result.BW > 0 && result.BH > 0);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
