@@ -147,14 +147,4 @@ TEST(FlowChart, CaptionsAndCodeTextAreDrawnInTheTextColour) {
   EXPECT_EQ(inkIn(QRect(x + 1, y + 2, 2, h - 4)), 0);
 }
 
-TEST(FlowChart, AMalformedStructureLeavesTheImageAsItWas) {
-  pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, Function(Node("RT_IF", 301, "(a)", 40, Node("RT_Yes", 303, "YES", 41, kBox))));
-  QImage image(7, 5, QImage::Format_RGB32);
-  image.fill(Qt::blue);
-  EXPECT_THROW(DrawXmlFlowChart(top, image, StartupChartConfig()), XmlError);
-  EXPECT_EQ(image.size(), QSize(7, 5));
-  EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::blue));
-}
-
 }  // namespace

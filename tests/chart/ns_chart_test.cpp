@@ -11,7 +11,6 @@
 
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
-#include "generated_charts.h"
 
 namespace {
 
@@ -165,28 +164,6 @@ TEST(NSChart, CollapsedLoopIsOneBoxAsWideAsItsColumn) {
   EXPECT_TRUE(LineAt(image, right, 70));
   EXPECT_TRUE(LineAt(image, 10, 70));
   EXPECT_FALSE(LineAt(image, 20, 75));  // no bar, no body box
-}
-
-TEST(NSChart, DrawingTwiceGivesTheSameAttributesAndPixels) {
-  pugi::xml_document doc;
-  XmlNode top = MakeMixedFunction(doc, 200);
-  GlobalConfig = ProbeConfig();
-  QImage first, second;
-  DrawXmlNSChart(top, first, ProbeConfig());
-  const std::string firstAttributes = AttributeDump(top);
-  DrawXmlNSChart(top, second, ProbeConfig());
-  EXPECT_TRUE(first == second);
-  EXPECT_TRUE(AttributeDump(top) == firstAttributes);
-}
-
-TEST(NSChart, AStructureErrorLeavesTheImageAsItWas) {
-  pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, R"X(<RT_IF Mode="301" BegPos="4" EndPos="9"><RT_Yes Mode="303" Name="YES"/></RT_IF>)X");
-  QImage image(7, 5, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  EXPECT_THROW(DrawXmlNSChart(top, image, ProbeConfig()), XmlError);
-  EXPECT_EQ(image.size(), QSize(7, 5));
-  EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
 }
 
 TEST(NSChart, ReportsTheScaleAndSizesItUsed) {

@@ -1,5 +1,5 @@
-// Both chart engines on charts far larger than the image limits, and on settings that would make
-// absurd images.
+// What both chart engines guarantee alike: a second drawing changes nothing, a structure error
+// leaves the image alone, and no chart or setting makes an image beyond the limits.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,7 +32,43 @@ struct StartupGlobals {
   ~StartupGlobals() { MaxWidth = 4000, MaxHeight = 8000; }
 };
 
-TEST(ChartBounds, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
+TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
+  const StartupGlobals globals;
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.name);
+    pugi::xml_document doc;
+    XmlNode top = MakeMixedFunction(doc, 200);
+    QImage first, second;
+    engine.draw(top, first, StartupChartConfig());
+    const std::string firstAttributes = AttributeDump(top);
+    engine.draw(top, second, StartupChartConfig());
+    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(AttributeDump(top) == firstAttributes);
+  }
+}
+
+TEST(ChartEngines, AStructureErrorLeavesTheImageAsItWas) {
+  using namespace flowxml;
+  const std::string malformed[] = {
+      R"X(<RT_IF Mode="301" BegPos="4" EndPos="9"><RT_Yes Mode="303" Name="YES"/></RT_IF>)X",
+      Function(Node("RT_IF", 301, "(a)", 40, Node("RT_Yes", 303, "YES", 41, kBox))),
+  };
+  const StartupGlobals globals;
+  for (const Engine& engine : kEngines) {
+    for (const std::string& xml : malformed) {
+      SCOPED_TRACE(std::string(engine.name) + ", " + xml);
+      pugi::xml_document doc;
+      XmlNode top = ParseChartXml(doc, xml);
+      QImage image(7, 5, QImage::Format_RGB32);
+      image.fill(Qt::blue);
+      EXPECT_THROW(engine.draw(top, image, StartupChartConfig()), XmlError);
+      EXPECT_EQ(image.size(), QSize(7, 5));
+      EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 255));
+    }
+  }
+}
+
+TEST(ChartEngines, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
   const struct {
     const char* name;
     std::function<XmlNode(pugi::xml_document&)> make;
@@ -64,7 +100,7 @@ TEST(ChartBounds, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
   }
 }
 
-TEST(ChartBounds, NoSettingMakesAnEmptyOrOversizedImage) {
+TEST(ChartEngines, NoSettingMakesAnEmptyOrOversizedImage) {
   const struct {
     const char* name;
     float scale;
