@@ -1,6 +1,8 @@
 // One handler per construct keyword. Where a word a handler looks for is missing, it builds what
 // it found: an unclosed group runs to the end of the list, a body that is not there is left
 // without source (-1, -1), and the handler still returns an index at or after its keyword.
+#include <algorithm>
+
 #include "StructureBuilder.h"
 
 XmlNode StructureBuilder::OpenConstruct(XmlNode parent, const char* name, int mode, int32_t keyword) const {
@@ -223,7 +225,7 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
     SetAttr(item, "EndPos", End(end));
     taken = std::max(taken, end);
     if (!atLabel) break;
-    search = end;
+    search = std::max(end, label + 1);  // a label without a colon right before the next one
   }
   co_return taken;
 }

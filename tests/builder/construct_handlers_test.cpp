@@ -150,6 +150,11 @@ TEST(ConstructHandlers, MissingWords) {
       {"label without a colon at the end", "<?php switch ( x ) { case",
        "RT_CASE 801 \"( x )\" [switch ( x ) { case]\n"
        "  RT_CASE_ITEM 804 \"\" [-]\n"},
+      {"label without a colon right before another label", "<?php switch ( x ) { default case 1 : a ; }",
+       "RT_CASE 801 \"( x )\" [switch ( x ) { default case 1 : a ; }]\n"
+       "  RT_CASE_ITEM 804 \"default\" [29>27]\n"
+       "  RT_CASE_ITEM 804 \"1\" [a ;]\n"
+       "    RT_Code [a ;]\n"},
       {"label that ends the list", "<?php switch ( x ) { case 1 :",
        "RT_CASE 801 \"( x )\" [switch ( x ) { case 1 :]\n"
        "  RT_CASE_ITEM 804 \"1\" [-]\n"},
