@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "CountedData.h"
 #include "MessageSeam.h"
@@ -14,6 +15,16 @@ namespace {
 std::string Build(std::string_view source) {
   std::vector<TKxWord> words = TestWords(source);
   return BuildStructureXml(source, words);
+}
+
+// The spans of the nodes that hold source words themselves (runs and jumps), in document order.
+void LeafSpans(XmlNode node, std::vector<std::pair<long long, long long>>& spans) {
+  for (int i = 0; i < ChildCount(node); ++i) {
+    XmlNode child = ChildAt(node, i);
+    const std::string_view name = child.name();
+    if (name == "RT_Code" || name == "RT_JUMP") spans.emplace_back(AttrInt(child, "BegPos"), AttrInt(child, "EndPos"));
+    LeafSpans(child, spans);
+  }
 }
 
 std::vector<std::string> AttributeNames(XmlNode node) {
@@ -196,4 +207,25 @@ TEST(GetXML, HostileInput) {
   ParseStructureXml(doc, BuildStructureXml(source, words));
   EXPECT_EQ(AttrText(doc.select_node("//RT_Code").node(), "Text"), "b");
   EXPECT_EQ(AttrInt(doc.select_node("//RT_IF").node(), "EndPos"), 2001);
+}
+
+// Random soups of brackets, keywords, labels and statement ends: every build ends, and no source
+// word lands in two nodes.
+TEST(GetXML, RandomWordSoupsBuildEachWordOnce) {
+  const char* const vocabulary[] = {"a",     ";",      ":",   "{",     "}",  "(",      ")",    "if",
+                                    "else",  "elseif", "for", "while", "do", "switch", "case", "default",
+                                    "try",   "break",  "return", "function", "class", "/* c */"};
+  std::mt19937 random(1);
+  platform::MessageRecorder recorder;
+  for (int round = 0; round < 20000; ++round) {
+    std::string source = "<?php";
+    for (unsigned n = 1 + random() % 40; n > 0; --n)
+      source += std::string(" ") + vocabulary[random() % std::size(vocabulary)];
+    pugi::xml_document doc;
+    ParseStructureXml(doc, Build(source));
+    std::vector<std::pair<long long, long long>> spans;
+    LeafSpans(doc.document_element(), spans);
+    for (size_t i = 1; i < spans.size(); ++i)
+      ASSERT_GT(spans[i].first, spans[i - 1].second) << source << "\n" << BuildOutline(source);
+  }
 }
