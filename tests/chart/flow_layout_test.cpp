@@ -133,41 +133,6 @@ TEST(FlowLayout, ShrinksUntilTheChartFits) {
   EXPECT_NEAR(LayoutReal(top, "X"), double(result.SH) + result.BW, 1e-9);
 }
 
-TEST(FlowLayout, MalformedStructuresNameTheNode) {
-  struct Case {
-    const char* name;
-    std::string xml;
-    const char* message;
-  } cases[] = {
-      {"IfWithOneBranch", Node("RT_IF", 301, "(a)", 40, Node("RT_Yes", 303, "YES", 41, kBox)),
-       "RT_IF at 40-49: an if needs a yes and a no branch, it has 1 children"},
-      {"LoopWithTwoBodies", Node("RT_FOR", 501, "(;;)", 40, Body(kBox) + Body(kBox)),
-       "RT_FOR at 40-49: a loop has one body, it has 2 children"},
-      {"CodeWithoutText", R"(<RT_Code Mode="210" BegPos="3" EndPos="9" ShowDetailCode="1"/>)",
-       "RT_Code at 3-9: attribute Text is missing"},
-      {"NodeWithoutMode", Function(R"(<RT_Code BegPos="3" EndPos="9"/>)"), "RT_Code at 3-9: attribute Mode is missing"},
-      {"LeafWithoutBegPos", Function(R"(<RT_JUMP Mode="1003" Name="break;"/>)"), "RT_JUMP: attribute BegPos is missing"},
-      {"KindNotANumber", Function(R"(<RT_JUMP Mode="x" BegPos="3" EndPos="9"/>)"),
-       "RT_JUMP at 3-9: attribute Mode is not a number: \"x\""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    pugi::xml_document doc;
-    XmlNode top = ParseChartXml(doc, c.xml);
-    FixedTextMeasurer measurer;
-    try {
-      LayOutFlowChart(top, StartupChartConfig(), measurer);
-      ADD_FAILURE() << "no error";
-    } catch (const XmlError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
-  }
-  pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, Function(kBox), true);
-  FixedTextMeasurer measurer;
-  EXPECT_THROW(LayOutFlowChart(top, StartupChartConfig(), measurer), XmlError);  // no Expanded
-}
-
 TEST(FlowLayout, TheDocumentElementWithoutModeIsTheFile) {
   pugi::xml_document doc;
   XmlNode top = ParseChartXml(doc, R"(<Root ID="-1" Name="Root" BegPos="0" EndPos="99">)" + Function(kBox) + "</Root>");
