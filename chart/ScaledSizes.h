@@ -1,4 +1,5 @@
-// Sizes and choices that both chart engines take from the settings.
+// Sizes, the detail rule and the expanded state, as both chart engines take them from the settings
+// and the nodes.
 #pragma once
 
 #include "SysRecords.h"
