@@ -8,7 +8,8 @@
 #include "ChartLayoutResult.h"
 #include "XmlDoc.h"
 
-// A rectangle in chart pixels, both ends inclusive; Left -1 means no rectangle.
+// A rectangle in chart pixels from (Left, Top) up to, not including, (Right, Bottom), as a toolkit
+// rectangle; Left -1 means no rectangle.
 struct ChartFrame {
   int Left = -1, Top = -1, Right = -1, Bottom = -1;
   bool Exists() const { return Left != -1; }
