@@ -63,7 +63,8 @@ int32_t MatchLink(WordSpan words, int32_t index) {
 std::vector<int32_t> LinkBrackets(WordSpan words) {
   // A scan for a partner kind, started at word j, meets the same words whenever it runs: a nested
   // opener always returns its partner or its own index plus 1. So the first partner such a scan
-  // reaches from j (firstClose[k][j]) follows from the words after j, computed back to front.
+  // reaches from j (firstBrace[j], firstParen[j]) follows from the words after j, computed back
+  // to front.
   const int32_t count = int32_t(words.size());
   constexpr int32_t kNone = -1;
   std::vector<int32_t> firstBrace(size_t(count) + 2, kNone), firstParen(size_t(count) + 2, kNone);

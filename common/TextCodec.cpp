@@ -36,8 +36,8 @@ uint32_t DecodeUtf8(std::string_view s) {
   }
 }
 
-// Runs the conversion; at a sequence the target lacks, calls onInvalid(offset) which returns how
-// many input bytes it consumed (0 = fail).
+// Runs the conversion; at a sequence it cannot convert, calls onInvalid(offset, out), which may
+// append a substitute to out and returns how many input bytes it consumed (0 = fail).
 template <typename OnInvalid>
 std::string Convert(std::string_view bytes, const char* from, const char* to, OnInvalid onInvalid) {
   IconvHandle cd(from, to);
