@@ -170,7 +170,7 @@ int32_t StructureBuilder::LabelEnd(int32_t label, int32_t switchEnd) const {
   for (int32_t i = label + 1; i <= switchEnd; ++i) {
     const int kind = Kind(i);
     if (kind == 2 || kind == 1) return i;
-    if (kind == 806 || kind == 805) break;
+    if (IsCaseLabel(kind)) break;
   }
   return label;
 }
@@ -195,39 +195,41 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
       break;
     }
     SetAttr(item, "BegPos", Beg(colon + 1));
-
-    // The item's words run to the next label or to the block's closing brace; braces of a plain
-    // block inside the item are ordinary words of its runs.
-    int32_t pending = kNoWord, depth = 0, current = colon + 1, end = close;
-    bool atLabel = false;
-    while (current <= close) {
-      const int kind = Kind(current);
-      if (kind == 806 || kind == 805 || (kind == 5 && (depth == 0 || current == Partner(open)))) {
-        end = current - 1;
-        atLabel = kind != 5;
-        break;
-      }
-      if (IsConstructKind(kind)) {
-        FlushCode(item, pending, current - 1);
-        const int32_t last = co_await AddConstruct(item, current);
-        current = NextWord(last);
-        // Nothing after the construct: the item runs to the end of the list. A construct that
-        // reaches past the block ends the item, and the switch with it.
-        end = current == kNoWord ? High() : std::max(end, last);
-        if (current == kNoWord) break;
-        continue;
-      }
-      depth += kind == 4 ? 1 : kind == 5 ? -1 : 0;
-      if (pending == kNoWord) pending = current;
-      ++current;
-    }
-    FlushCode(item, pending, end);
+    const int32_t end = co_await AddCaseItemWords(item, colon + 1, open, close);
     SetAttr(item, "EndPos", End(end));
     taken = std::max(taken, end);
-    if (!atLabel) break;
+    if (end >= close || !IsCaseLabel(Kind(end + 1))) break;
     search = std::max(end, label + 1);  // a label without a colon right before the next one
   }
   co_return taken;
+}
+
+Step StructureBuilder::AddCaseItemWords(XmlNode item, int32_t first, int32_t open, int32_t close) {
+  // The item's words run to the next label or to the block's closing brace; braces of a plain
+  // block inside the item are ordinary words of its runs.
+  int32_t pending = kNoWord, depth = 0, end = close;
+  for (int32_t current = first; current <= close;) {
+    const int kind = Kind(current);
+    if (IsCaseLabel(kind) || (kind == 5 && (depth == 0 || current == Partner(open)))) {
+      end = current - 1;
+      break;
+    }
+    if (IsConstructKind(kind)) {
+      FlushCode(item, pending, current - 1);
+      const int32_t last = co_await AddConstruct(item, current);
+      current = NextWord(last);
+      // Nothing after the construct: the item runs to the end of the list. A construct that
+      // reaches past the block ends the item, and the switch with it.
+      end = current == kNoWord ? High() : std::max(end, last);
+      if (current == kNoWord) break;
+      continue;
+    }
+    depth += kind == 4 ? 1 : kind == 5 ? -1 : 0;
+    if (pending == kNoWord) pending = current;
+    ++current;
+  }
+  FlushCode(item, pending, end);
+  co_return end;
 }
 
 Step StructureBuilder::AddTryNode(XmlNode, int32_t keyword) { co_return keyword; }

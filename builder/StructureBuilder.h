@@ -82,7 +82,10 @@ class StructureBuilder {
   Step BuildBodyAfter(XmlNode receiver, int32_t last);
   Step AddFunctionLike(XmlNode parent, int32_t keyword, bool hasParameters);
   Step AddLoopNode(XmlNode parent, int32_t keyword, const char* name, int mode);
+  // The items of the switch block open..close under caseNode; yields the last word they took.
   Step AddCaseItems(XmlNode caseNode, int32_t open, int32_t close);
+  // One item's words from word first on, built under item; yields the item's last word.
+  Step AddCaseItemWords(XmlNode item, int32_t first, int32_t open, int32_t close);
   // The handler of the construct keyword at index.
   Step AddConstruct(XmlNode parent, int32_t index);
 

@@ -14,6 +14,8 @@ bool IsSkippedKind(int kind) {
   return InKindList(kind, {-1, 101, 102, 103, 104, 105, 401, 402, 403, 404, 405, 406, 407, 408, 411});
 }
 
+bool IsCaseLabel(int kind) { return kind == 806 || kind == 805; }
+
 int32_t NextValidID(WordSpan words, int32_t index) {
   const int32_t high = int32_t(words.size()) - 1;
   if (index > high) {
@@ -43,7 +45,7 @@ int32_t FindKind(WordSpan words, int32_t from, int kind) {
 
 int32_t FindCaseLabel(WordSpan words, int32_t from) {
   for (int32_t i = from < 0 ? 0 : from; i < int32_t(words.size()); ++i)
-    if (words[size_t(i)].Kind == 806 || words[size_t(i)].Kind == 805) return i;
+    if (IsCaseLabel(words[size_t(i)].Kind)) return i;
   return -1;
 }
 

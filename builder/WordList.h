@@ -15,6 +15,8 @@ using WordSpan = std::span<TKxWord>;
 bool InKindList(int kind, std::initializer_list<int> kinds);
 // Comments, attributes, modifiers and the other kinds navigation passes over.
 bool IsSkippedKind(int kind);
+// A case (806) or default (805) label.
+bool IsCaseLabel(int kind);
 
 // The first index after index whose word is not skipped; High when there is none.
 int32_t NextValidID(WordSpan words, int32_t index);
