@@ -90,22 +90,19 @@ void ResetStructureDocument(pugi::xml_document& doc) {
 
 namespace {
 
-struct StringWriter : pugi::xml_writer {
+// pugixml's output with CR LF line ends. It writes line breaks inside attribute values as
+// character references, so every raw LF it writes is a line end between nodes.
+struct CrLfWriter : pugi::xml_writer {
   std::string text;
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-};
-
-// pugixml writes line breaks inside attribute values as character references, so every raw LF
-// left in its output is a line end between nodes.
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
+  void write(const void* data, size_t size) override {
+    std::string_view bytes(static_cast<const char*>(data), size);
+    for (size_t lf; (lf = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(lf + 1)) {
+      text.append(bytes.substr(0, lf));
+      text += "\r\n";
+    }
+    text.append(bytes);
   }
-  return out;
-}
+};
 
 std::string DeclaredEncoding(std::string_view bytes) {
   static const std::regex declaration(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["'])");
@@ -134,9 +131,9 @@ std::string LineAndColumn(std::string_view text, ptrdiff_t offset) {
 }  // namespace
 
 std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent) {
-  StringWriter writer;
+  CrLfWriter writer;
   doc.save(writer, indent, pugi::format_indent, pugi::encoding_utf8);
-  return Utf8ToGb2312Xml(WithCrLf(writer.text));
+  return Utf8ToGb2312Xml(writer.text);
 }
 
 void ParseStructureXml(pugi::xml_document& doc, std::string_view bytes) {
