@@ -1,4 +1,6 @@
 // The one export of the PHP language module.
+#include <type_traits>
+
 #include "GetXML.h"
 #include "ModuleEntries.h"
 
@@ -6,3 +8,5 @@ extern "C" __attribute__((visibility("default"))) void GetXML(char** result, con
                                                               int32_t /*reserved*/) {
   RunGetXML(result, text, words);
 }
+
+static_assert(std::is_same_v<decltype(&GetXML), GetXMLProc>);
