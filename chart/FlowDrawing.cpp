@@ -10,7 +10,7 @@
 
 namespace {
 
-void ReadCurrentValues(XmlNode node, FlowCanvas& canvas) {
+void ReadCurrentValues(XmlNode node, FlowTarget& canvas) {
   canvas.X = LayoutReal(node, "X");
   canvas.Y = LayoutReal(node, "Y");
   canvas.E = LayoutReal(node, "E");
@@ -22,71 +22,70 @@ void ReadCurrentValues(XmlNode node, FlowCanvas& canvas) {
 double Bottom(XmlNode child) { return LayoutReal(child, "Y") + LayoutReal(child, "H"); }
 
 // A box at the current point with its connector down the gap below it.
-void DrawConnectedBox(FlowCanvas& c, const QString& text, bool sideBars) {
-  DrawFlowBox(c, text, sideBars, c.X, c.Y);
-  DrawFlowLines(c, {{c.X, c.Y + c.Sizes.BH}, {c.X, c.Y + c.Sizes.BH + c.Sizes.SV}});
+void DrawConnectedBox(FlowTarget& c, const QString& text, bool sideBars) {
+  c.Box(text, sideBars, c.X, c.Y);
+  c.Lines({{c.X, c.Y + c.Sizes.BH}, {c.X, c.Y + c.Sizes.BH + c.Sizes.SV}});
 }
 
-void DrawIf(XmlNode node, FlowCanvas& c) {
+void DrawIf(XmlNode node, FlowTarget& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W;
   XmlNode yes = ChildAt(node, 0), no = ChildAt(node, 1);
-  DrawFlowDecision(c, ChartNodeText(node, "Name"), X, Y);
-  DrawFlowLines(c, {{X, Y + 2 * s.BH}, {X, Y + 2 * s.BH + s.SV}});
+  c.Decision(ChartNodeText(node, "Name"), X, Y);
+  c.Lines({{X, Y + 2 * s.BH}, {X, Y + 2 * s.BH + s.SV}});
   if (LayoutReal(no, "W") == -1) {
-    DrawFlowLines(c, {{X + s.BW, Y + s.BH}, {xR, Y + s.BH}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
-    DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
+    c.Lines({{X + s.BW, Y + s.BH}, {xR, Y + s.BH}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+    c.Arrow(ArrowDirection::Down, {xR, Y + H / 2});
   } else {
     const double noX = LayoutReal(no, "X"), noY = LayoutReal(no, "Y");
-    DrawFlowLines(c, {{X + s.BW, Y + s.BH}, {noX, Y + s.BH}, {noX, noY}});
-    DrawFlowLines(c, {{noX, Bottom(no)}, {noX, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+    c.Lines({{X + s.BW, Y + s.BH}, {noX, Y + s.BH}, {noX, noY}});
+    c.Lines({{noX, Bottom(no)}, {noX, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
   }
-  DrawFlowLines(c, {{X, Bottom(yes)}, {X, Y + H}});
+  c.Lines({{X, Bottom(yes)}, {X, Y + H}});
 }
 
-void DrawFor(XmlNode node, FlowCanvas& c) {
+void DrawFor(XmlNode node, FlowTarget& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
-  FillFlowPolygon(c,
-                  {{X - s.BW, Y}, {xR - s.SH - s.BH, Y}, {xR - s.SH, Y + s.BH / 2}, {xR - s.SH - s.BH, Y + s.BH},
-                   {X - s.BW, Y + s.BH}, {X - s.BW, Y}},
-                  c.DecisionColor);
-  DrawFlowCaption(c, "for " + ChartNodeText(node, "Name"), QRectF(X - s.BW, Y, c.W - s.SH - s.BH / 2, s.BH));
-  DrawFlowLines(c, {{X, Y + s.BH}, {X, Y + s.BH + s.SV}});
-  DrawFlowLines(c, {{xR - s.SH, Y + s.BH / 2}, {xR, Y + s.BH / 2}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
-  DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
-  DrawFlowLines(c, {{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y + s.BH / 2}, {X - s.BW, Y + s.BH / 2}});
-  DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + H / 2});
+  c.ForShape(
+      {{X - s.BW, Y}, {xR - s.SH - s.BH, Y}, {xR - s.SH, Y + s.BH / 2}, {xR - s.SH - s.BH, Y + s.BH},
+       {X - s.BW, Y + s.BH}, {X - s.BW, Y}});
+  c.Caption("for " + ChartNodeText(node, "Name"), QRectF(X - s.BW, Y, c.W - s.SH - s.BH / 2, s.BH));
+  c.Lines({{X, Y + s.BH}, {X, Y + s.BH + s.SV}});
+  c.Lines({{xR - s.SH, Y + s.BH / 2}, {xR, Y + s.BH / 2}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  c.Arrow(ArrowDirection::Down, {xR, Y + H / 2});
+  c.Lines({{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y + s.BH / 2}, {X - s.BW, Y + s.BH / 2}});
+  c.Arrow(ArrowDirection::Up, {xL, Y + H / 2});
 }
 
-void DrawWhile(XmlNode node, FlowCanvas& c) {
+void DrawWhile(XmlNode node, FlowTarget& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
-  DrawFlowDecision(c, ChartNodeText(node, "Name"), X, Y + s.SV);
-  DrawFlowLines(c, {{X, Y + 2 * s.BH + s.SV}, {X, Y + 2 * s.BH + 2 * s.SV}});
-  DrawFlowLines(c, {{X + s.BW, Y + s.BH + s.SV}, {xR, Y + s.BH + s.SV}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
-  DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H / 2});
-  DrawFlowLines(c, {{X, Bottom(ChildAt(node, 0))}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
-  DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + H / 2});
+  c.Decision(ChartNodeText(node, "Name"), X, Y + s.SV);
+  c.Lines({{X, Y + 2 * s.BH + s.SV}, {X, Y + 2 * s.BH + 2 * s.SV}});
+  c.Lines({{X + s.BW, Y + s.BH + s.SV}, {xR, Y + s.BH + s.SV}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  c.Arrow(ArrowDirection::Down, {xR, Y + H / 2});
+  c.Lines({{X, Bottom(ChildAt(node, 0))}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
+  c.Arrow(ArrowDirection::Up, {xL, Y + H / 2});
 }
 
-void DrawDoWhile(XmlNode node, FlowCanvas& c) {
+void DrawDoWhile(XmlNode node, FlowTarget& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
   const double D = Bottom(ChildAt(node, 0));
-  DrawFlowDecision(c, ChartNodeText(node, "Name"), X, D);
-  DrawFlowLines(c, {{X, D + 2 * s.BH}, {X, D + 2 * s.BH + s.SV}});
+  c.Decision(ChartNodeText(node, "Name"), X, D);
+  c.Lines({{X, D + 2 * s.BH}, {X, D + 2 * s.BH + s.SV}});
   const double exitY = Y + H - 3 * s.SV - s.BH;
-  DrawFlowLines(c, {{X + s.BW, exitY}, {xR, exitY}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
-  DrawFlowArrow(c, ArrowDirection::Down, {xR, Y + H - 2 * s.SV - s.BH / 2});
-  DrawFlowLines(c, {{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
-  DrawFlowArrow(c, ArrowDirection::Up, {xL, Y + (H - 2 * s.SV) / 2});
+  c.Lines({{X + s.BW, exitY}, {xR, exitY}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
+  c.Arrow(ArrowDirection::Down, {xR, Y + H - 2 * s.SV - s.BH / 2});
+  c.Lines({{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
+  c.Arrow(ArrowDirection::Up, {xL, Y + (H - 2 * s.SV) / 2});
 }
 
 bool IsJump(int kind) { return InArray(kind, {1002, 1003, 1004, 1005}); }
 
 // Each case item is a column under a diamond of its own; the switch's Y and H frame them all.
-void DrawSwitch(XmlNode node, FlowCanvas& c) {
+void DrawSwitch(XmlNode node, FlowTarget& c) {
   const ScaledSizes& s = c.Sizes;
   const double switchX = c.X, switchY = c.Y, switchH = c.H;
   const bool drawsFallThrough = InArray(c.Language, {2, 4});
@@ -96,35 +95,35 @@ void DrawSwitch(XmlNode node, FlowCanvas& c) {
     ReadCurrentValues(item, c);
     const double x = c.X, y = c.Y, h = c.H, xl = x - s.BW - c.E, xr = x - s.BW + c.W;
     const bool last = !NextElement(item);
-    DrawFlowDecision(c, ChartNodeText(item, "Name"), x, y - 2 * s.BH - 2 * s.SV);
-    DrawFlowLines(c, {{x, y - 2 * s.SV}, {x, y}});
+    c.Decision(ChartNodeText(item, "Name"), x, y - 2 * s.BH - 2 * s.SV);
+    c.Lines({{x, y - 2 * s.SV}, {x, y}});
     if (fallThrough) {
-      DrawFlowLines(c, {{x, y - s.SV}, {xl, y - s.SV}});
+      c.Lines({{x, y - s.SV}, {xl, y - s.SV}});
       fallThrough = false;
     }
-    if (index > 0) DrawFlowLines(c, {{x - s.BW, y - s.BH - 2 * s.SV}, {xl, y - s.BH - 2 * s.SV}});
+    if (index > 0) c.Lines({{x - s.BW, y - s.BH - 2 * s.SV}, {xl, y - s.BH - 2 * s.SV}});
     if (!last) {
-      DrawFlowLines(c, {{x + s.BW, y - s.BH - 2 * s.SV}, {xr + 2 * s.SH, y - s.BH - 2 * s.SV}});
+      c.Lines({{x + s.BW, y - s.BH - 2 * s.SV}, {xr + 2 * s.SH, y - s.BH - 2 * s.SV}});
       if (drawsFallThrough) {
         XmlNode lastChild = LastElement(item);
         if (!lastChild) {
-          DrawFlowLines(c, {{x, y}, {xr + s.SH, y}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
+          c.Lines({{x, y}, {xr + s.SH, y}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
           fallThrough = true;
         } else if (!IsJump(ChartNodeKind(lastChild))) {
-          DrawFlowLines(c, {{x, y + h}, {xr + s.SH, y + h}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
+          c.Lines({{x, y + h}, {xr + s.SH, y + h}, {xr + s.SH, y - s.SV}, {xr + 2 * s.SH, y - s.SV}});
           fallThrough = true;
         }
       }
     } else {
-      DrawFlowLines(c, {{x, switchY + switchH - s.SV}, {switchX, switchY + switchH - s.SV}, {switchX, switchY + switchH}});
+      c.Lines({{x, switchY + switchH - s.SV}, {switchX, switchY + switchH - s.SV}, {switchX, switchY + switchH}});
     }
-    if (!fallThrough) DrawFlowLines(c, {{x, y + h}, {x, switchY + switchH - s.SV}});
-    DrawFlowArrow(c, ArrowDirection::Down, {x, y + h - 3.5});
+    if (!fallThrough) c.Lines({{x, y + h}, {x, switchY + switchH - s.SV}});
+    c.CaseFootArrow(x, y + h);
   }
 }
 
 // The figure of an expanded node (or of a case item, catch or finally in any state).
-void DrawKindFigure(XmlNode node, int kind, FlowCanvas& c) {
+void DrawKindFigure(XmlNode node, int kind, FlowTarget& c) {
   switch (kind) {
     case 301:
       DrawIf(node, c);
@@ -146,12 +145,12 @@ void DrawKindFigure(XmlNode node, int kind, FlowCanvas& c) {
       if (ChildCount(node) > 0 && !ChartNodeExpanded(node)) DrawConnectedBox(c, "... ...", true);
       return;
     case 901:
-      DrawFlowTryShape(c, ChartKindCaption(901, c.Language), false, TryShape::Head);
-      DrawFlowTryShape(c, "TRY END", false, TryShape::End);
+      c.Try(ChartKindCaption(901, c.Language), false, TryShape::Head);
+      c.Try("TRY END", false, TryShape::End);
       return;
     case 903:
     case 906:
-      DrawFlowTryShape(c, ChartKindCaption(kind, c.Language), !ChartNodeExpanded(node), TryShape::Part);
+      c.Try(ChartKindCaption(kind, c.Language), !ChartNodeExpanded(node), TryShape::Part);
       return;
     default:
       return;  // the children's figures join up by themselves
@@ -160,14 +159,14 @@ void DrawKindFigure(XmlNode node, int kind, FlowCanvas& c) {
 
 }  // namespace
 
-void DrawFlowNode(XmlNode node, FlowCanvas& c) {
+void DrawFlowNode(XmlNode node, FlowTarget& c) {
   ReadCurrentValues(node, c);
   if (c.W == -1) return;
   const int kind = ChartNodeKind(node);
   switch (FlowFigureOf(node, kind)) {
     case FlowFigure::CodeText:
-      DrawFlowCodeText(c, ChartNodeText(node, "Text"), c.X, c.Y, c.W, c.H - c.Sizes.SV);
-      DrawFlowLines(c, {{c.X, c.Y + c.H - c.Sizes.SV}, {c.X, c.Y + c.H}});
+      c.CodeText(ChartNodeText(node, "Text"), c.X, c.Y, c.W, c.H - c.Sizes.SV);
+      c.Lines({{c.X, c.Y + c.H - c.Sizes.SV}, {c.X, c.Y + c.H}});
       return;
     case FlowFigure::Box:
     case FlowFigure::EmptyBranch:  // widened when drawn on its own

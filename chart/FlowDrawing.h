@@ -10,7 +10,7 @@
 
 // Draws the node's figure and, when it is expanded, its children's. Throws XmlError naming a node
 // that lacks an attribute its figure needs.
-void DrawFlowNode(XmlNode node, FlowCanvas& canvas);
+void DrawFlowNode(XmlNode node, FlowTarget& target);
 
 // Paints the chart of the laid-out top node onto image (white, of the layout's size): the START
 // terminal above it, the END terminal below it, and its figure.

@@ -30,15 +30,26 @@ void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt:
 }  // namespace
 
 FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout)
-    : Painter(painter),
-      Sizes{layout.BW, layout.BH, layout.SH, layout.SV},
+    : FlowTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
+      Painter(painter),
       S(layout.Scale),
-      Language(config.Language),
       Pen(ChartPen(config.Color_Line)),
       TextColor(ToQColor(config.FontColor)),
       DecisionColor(ToQColor(config.Color_IF)),
       Regular(config.FontName, double(config.FontSize) * layout.Scale),
       Bold(config.FontName, double(config.FontSize) * layout.Scale, true) {}
+
+void FlowCanvas::Lines(std::initializer_list<QPointF> points) { DrawFlowLines(*this, points); }
+void FlowCanvas::ForShape(std::initializer_list<QPointF> points) { FillFlowPolygon(*this, points, DecisionColor); }
+void FlowCanvas::Arrow(ArrowDirection direction, QPointF at) { DrawFlowArrow(*this, direction, at); }
+void FlowCanvas::CaseFootArrow(double x, double foot) { DrawFlowArrow(*this, ArrowDirection::Down, {x, foot - 3.5}); }
+void FlowCanvas::Decision(const QString& text, double x, double y) { DrawFlowDecision(*this, text, x, y); }
+void FlowCanvas::Box(const QString& text, bool sideBars, double x, double y) { DrawFlowBox(*this, text, sideBars, x, y); }
+void FlowCanvas::CodeText(const QString& text, double x, double y, double w, double h) {
+  DrawFlowCodeText(*this, text, x, y, w, h);
+}
+void FlowCanvas::Caption(const QString& text, const QRectF& rect) { DrawFlowCaption(*this, text, rect); }
+void FlowCanvas::Try(const QString& text, bool bar, TryShape shape) { DrawFlowTryShape(*this, text, bar, shape); }
 
 void DrawFlowLines(FlowCanvas& canvas, std::initializer_list<QPointF> points) {
   StrokePolyline(canvas, QPolygonF(QList<QPointF>(points)));

@@ -13,29 +13,30 @@
 
 #include "ChartFont.h"
 #include "ChartLayoutResult.h"
-#include "ScaledSizes.h"
+#include "FlowTarget.h"
 #include "SysRecords.h"
 
-// One flowchart drawing: the surface and the objects made from the settings, plus the current
-// values (reference point, size of the node being drawn).
-struct FlowCanvas {
+// One flowchart drawing on the screen: the surface and the objects made from the settings.
+struct FlowCanvas : FlowTarget {
   FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout);
 
   QPainter& Painter;
-  ScaledSizes Sizes;
   float S;               // the scale of the layout that stands
-  uint8_t Language;      // C and C++ (2, 4) draw the switch's fall-through
   QPen Pen;              // Color_Line, 2 pixels whatever the scale
   QColor TextColor;      // FontColor
   QColor DecisionColor;  // Color_IF
   ChartFont Regular, Bold;
 
-  double X = 0, Y = 0, W = 0, H = 0, E = 0;
+  void Lines(std::initializer_list<QPointF> points) override;
+  void ForShape(std::initializer_list<QPointF> points) override;
+  void Arrow(ArrowDirection direction, QPointF at) override;
+  void CaseFootArrow(double x, double foot) override;
+  void Decision(const QString& text, double x, double y) override;
+  void Box(const QString& text, bool sideBars, double x, double y) override;
+  void CodeText(const QString& text, double x, double y, double w, double h) override;
+  void Caption(const QString& text, const QRectF& rect) override;
+  void Try(const QString& text, bool bar, TryShape shape) override;
 };
-
-enum class ArrowDirection { Down, Up };
-// The kinds of DrawFlowTryShape: the TRY head, a CATCH or FINALLY head, the TRY END.
-enum class TryShape { Head = 0, Part = 1, End = 2 };
 
 // An open polyline through the points (a closed figure repeats its first point).
 void DrawFlowLines(FlowCanvas& canvas, std::initializer_list<QPointF> points);

@@ -11,53 +11,53 @@
 
 namespace {
 
-void DrawNSOutline(NSDrawContext& c, double x, double y, double w, double h) {
-  DrawNSLines(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+void DrawNSOutline(NSTarget& c, double x, double y, double w, double h) {
+  c.Lines({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
 }
 
 // The figure of a node kind, in the node's rectangle (x, y, w, h); kinds without one draw nothing.
-void DrawNSFigure(XmlNode node, int kind, NSDrawContext& c, double x, double y, double w, double h) {
+void DrawNSFigure(XmlNode node, int kind, NSTarget& c, double x, double y, double w, double h) {
   const double bh = c.Sizes.BH, sh = c.Sizes.SH;
   switch (kind) {
     case 301: {
-      const int yesWidth = LayoutInt(ChildAt(node, 0), "W");
-      DrawNSLines(c, {{x, y}, {x + w, y}, {x + w, y + bh}, {x, y + bh}, {x, y}, {x + yesWidth, y + bh}, {x + w, y}});
-      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, 2.0 * yesWidth, bh);
+      const int yesWidth = c.YesWidth(node);
+      c.Lines({{x, y}, {x + w, y}, {x + w, y + bh}, {x, y + bh}, {x, y}, {x + yesWidth, y + bh}, {x + w, y}});
+      c.Label(ChartKindCaption(kind, c.Language), x, y, 2.0 * yesWidth, bh);
       return;
     }
     case 501:
-      DrawNSLines(c, {{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}, {x + w - sh, y + h}});
-      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
+      c.Lines({{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}, {x + w - sh, y + h}});
+      c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
     case 601:
-      DrawNSLines(c, {{x + sh, y + h}, {x, y + h}, {x, y}, {x + w, y}, {x + w, y + bh}});
-      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
+      c.Lines({{x + sh, y + h}, {x, y + h}, {x, y}, {x + w, y}, {x + w, y + bh}});
+      c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
     case 701:
-      DrawNSLines(c, {{x + w - sh, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
-      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y + h - bh, w, bh);
+      c.Lines({{x + w - sh, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
+      c.Label(ChartKindCaption(kind, c.Language), x, y + h - bh, w, bh);
       return;
     case 801:
       DrawNSOutline(c, x, y, w, bh);
-      DrawNSLines(c, {{x, y}, {x + bh, y + bh}});
-      DrawNSLines(c, {{x + w, y}, {x + w - bh, y + bh}});
-      DrawNSText(c, ChartKindCaption(kind, c.Language) + ' ' + ChartNodeText(node, "Name"), true, x, y, w, bh);
+      c.Lines({{x, y}, {x + bh, y + bh}});
+      c.Lines({{x + w, y}, {x + w - bh, y + bh}});
+      c.Label(ChartKindCaption(kind, c.Language) + ' ' + ChartNodeText(node, "Name"), x, y, w, bh);
       return;
     case 804:
     case 805:
       DrawNSOutline(c, x, y, w, bh);
       DrawNSOutline(c, x, y, w, h);
-      DrawNSText(c, ChartNodeText(node, "Name"), true, x, y, w, bh);
+      c.Label(ChartNodeText(node, "Name"), x, y, w, bh);
       return;
     case 901:
       DrawNSOutline(c, x, y, w, h);
-      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
+      c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
     case 903:
     case 906:
-      DrawNSLines(c, {{x + w, y}, {x + w, y + bh}});
-      DrawNSLines(c, {{x, y + bh}, {x + w, y + bh}, {x + w, y + h}, {x, y + h}, {x, y + bh}});
-      DrawNSText(c, ChartKindCaption(kind, c.Language), true, x, y, w, bh);
+      c.Lines({{x + w, y}, {x + w, y + bh}});
+      c.Lines({{x, y + bh}, {x + w, y + bh}, {x + w, y + h}, {x, y + h}, {x, y + bh}});
+      c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
     default:
       return;
@@ -67,13 +67,21 @@ void DrawNSFigure(XmlNode node, int kind, NSDrawContext& c, double x, double y, 
 }  // namespace
 
 NSDrawContext::NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes)
-    : Painter(painter),
+    : NSTarget(sizes, config.Language),
+      Painter(painter),
       ChartPen(ToQColor(config.Color_Line), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
       TextPen(ToQColor(config.FontColor)),
       Regular(config.FontName, ChartFontPixelSize(config)),
-      Bold(config.FontName, ChartFontPixelSize(config), true),
-      Sizes(sizes),
-      Language(config.Language) {}
+      Bold(config.FontName, ChartFontPixelSize(config), true) {}
+
+void NSDrawContext::Lines(std::initializer_list<QPointF> points) { DrawNSLines(*this, points); }
+void NSDrawContext::Label(const QString& text, double x, double y, double w, double h) {
+  DrawNSText(*this, text, true, x, y, w, h);
+}
+void NSDrawContext::Box(const QString& text, double x, double y, double w, double h) {
+  DrawNSBox(*this, text, x, y, w, h);
+}
+int NSDrawContext::YesWidth(XmlNode ifNode) { return LayoutInt(ChildAt(ifNode, 0), "W"); }
 
 void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) {
   context.Painter.setPen(context.ChartPen);
@@ -97,16 +105,16 @@ void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, doub
   DrawNSText(context, name, true, cx - bw, top, 2.0 * bw, bh);
 }
 
-void DrawNSNode(XmlNode node, NSDrawContext& context) {
+void DrawNSNode(XmlNode node, NSTarget& context) {
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
   const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
   const int kind = ChartNodeKind(node);
   switch (NSFigureOf(node, kind)) {
     case NSFigure::CodeText:
-      DrawNSBox(context, ChartNodeText(node, "Text"), x, y, w, h);
+      context.Box(ChartNodeText(node, "Text"), x, y, w, h);
       return;
     case NSFigure::Box:
-      DrawNSBox(context, ChartKindCaption(kind, context.Language), x, y, w, h);
+      context.Box(ChartKindCaption(kind, context.Language), x, y, w, h);
       return;
     case NSFigure::Composite:
       DrawNSFigure(node, kind, context, x, y, w, h);

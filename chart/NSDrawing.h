@@ -10,19 +10,22 @@
 #include <initializer_list>
 
 #include "ChartFont.h"
-#include "ScaledSizes.h"
+#include "NSTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
-// One drawing's painter, pens, fonts and sizes.
-struct NSDrawContext {
+// One drawing's painter, pens and fonts on the screen.
+struct NSDrawContext : NSTarget {
   NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes);
   QPainter& Painter;
   QPen ChartPen;  // Color_Line, 1 pixel
   QPen TextPen;   // FontColor
   ChartFont Regular, Bold;
-  ScaledSizes Sizes;
-  uint8_t Language;
+
+  void Lines(std::initializer_list<QPointF> points) override;
+  void Label(const QString& text, double x, double y, double w, double h) override;  // bold
+  void Box(const QString& text, double x, double y, double w, double h) override;
+  int YesWidth(XmlNode ifNode) override;  // throws XmlError when the first child has no W
 };
 
 // Strokes one open polyline through the points with the chart pen.
@@ -35,4 +38,4 @@ void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, 
 void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top);
 // Draws the node's figure and, when it is expanded, its children's. Throws XmlError naming a node
 // whose layout or attributes cannot be read.
-void DrawNSNode(XmlNode node, NSDrawContext& context);
+void DrawNSNode(XmlNode node, NSTarget& target);
