@@ -1,8 +1,8 @@
 #include "SourceFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "AtomicFile.h"
 #include "TextCodec.h"
 
 namespace {
@@ -63,8 +63,9 @@ SourceText ReadSourceFile(const QString& fileName) {
 
 void SaveSourceFile(const QString& fileName, const std::string& utf8, SourceEncoding encoding, bool bom) {
   const std::string bytes = EncodeSource(utf8, encoding, bom);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-      !file.commit())
-    throw SourceFileError("Cannot save " + fileName.toStdString() + ": " + file.errorString().toStdString());
+  try {
+    platform::WriteFileAtomically(fileName.toStdString(), bytes);
+  } catch (const platform::FileWriteError& error) {
+    throw SourceFileError(error.what());
+  }
 }

@@ -1,13 +1,13 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace platform {
 namespace {
@@ -204,36 +204,12 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::Save() const {
-  // A symbolic link stays a link: the file it points at is replaced.
-  std::string target = path_;
-  struct stat link {};
-  if (::lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    std::error_code ec;
-    target = std::filesystem::weakly_canonical(path_, ec).string();
-    if (ec) throw IniFileError("Cannot write " + path_ + ": " + ec.message());
-  }
-
   std::string bytes;
   for (const Line& line : lines_) bytes += line.text + line.ending;
-
-  // Written beside the file and renamed over it, so a failed write leaves the old file whole.
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw IniFileError("Cannot write " + path_ + ": " + ErrnoText());
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
-  bool written = ::fchmod(fd, mode) == 0;
-  for (size_t done = 0; written && done < bytes.size();) {
-    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-    written = count > 0;
-    if (written) done += size_t(count);
-  }
-  std::string error = written ? "" : ErrnoText();
-  if (::close(fd) != 0 && error.empty()) error = ErrnoText();
-  if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = ErrnoText();
-  if (!error.empty()) {
-    ::unlink(temp.c_str());
-    throw IniFileError("Cannot write " + path_ + ": " + error);
+  try {
+    WriteFileAtomically(path_, bytes);
+  } catch (const FileWriteError& error) {
+    throw IniFileError(error.what());
   }
 }
 

@@ -157,7 +157,7 @@ TEST_F(SavePrompt, FailedSaveKeepsTheWindowOpen) {
   view->FileName = dir.filePath("missing-folder/page.php");
   EXPECT_FALSE(Close(MessageAnswer::Yes));
   ASSERT_EQ(recorder.Requests().size(), 2u);
-  EXPECT_NE(recorder.Requests()[1].text.find("Cannot save"), std::string::npos);
+  EXPECT_NE(recorder.Requests()[1].text.find("Cannot write"), std::string::npos);
   EXPECT_TRUE(view->SynEdit->isModified());
 }
 

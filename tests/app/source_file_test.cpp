@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../ReadOnlyFolder.h"
+
 TEST(SourceFile, DecodesAndEncodesBackByteIdentical) {
   struct Case {
     const char* name;
@@ -41,11 +43,10 @@ TEST(SourceFile, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(ReadSourceFile(name).utf8, "old");
   EXPECT_THROW(SaveSourceFile(name, "\xE4\xB8\xAD", SourceEncoding::Latin1, false), SourceFileError);
   EXPECT_EQ(ReadSourceFile(name).utf8, "old");
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  if (!QFile(dir.filePath("probe")).open(QIODevice::WriteOnly)) {  // root ignores permissions
+  {
+    ReadOnlyFolder readOnly(dir.path().toStdString());
     EXPECT_THROW(SaveSourceFile(name, "new", SourceEncoding::Utf8, false), SourceFileError);
-    EXPECT_EQ(ReadSourceFile(name).utf8, "old");
   }
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(ReadSourceFile(name).utf8, "old");
   EXPECT_THROW(ReadSourceFile(dir.filePath("missing.php")), SourceFileError);
 }

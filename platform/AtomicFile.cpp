@@ -1,0 +1,50 @@
+#include "AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// The file that really gets replaced: a symbolic link's final target.
+std::string ReplacedFile(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  std::error_code ec;
+  std::string target = std::filesystem::weakly_canonical(path, ec).string();
+  if (ec) throw FileWriteError("Cannot write " + path + ": " + ec.message());
+  return target;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string target = ReplacedFile(path);
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw FileWriteError("Cannot write " + path + ": " + ErrnoText());
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
+  bool written = ::fchmod(fd, mode) == 0;
+  for (size_t done = 0; written && done < bytes.size();) {
+    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    written = count > 0;
+    if (written) done += size_t(count);
+  }
+  std::string error = written && ::fsync(fd) == 0 ? "" : ErrnoText();
+  if (::close(fd) != 0 && error.empty()) error = ErrnoText();
+  if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = ErrnoText();
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    throw FileWriteError("Cannot write " + path + ": " + error);
+  }
+}
+
+}  // namespace platform

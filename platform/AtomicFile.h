@@ -1,0 +1,20 @@
+// The one way the program replaces a file's contents: all of the new bytes or none of them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Its text is "Cannot write <path>: <reason>".
+struct FileWriteError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Writes bytes beside path and renames them over it. A symbolic link stays a link (the file it
+// points at is replaced) and an existing file keeps its permissions. On failure the old file is as
+// it was, no temporary file is left, and FileWriteError is thrown.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace platform
