@@ -267,6 +267,13 @@ XmlNode TForm_View::SelectedXmlNode() const {
   return FindXmlNodeOfTreeNode(*XMLDocument, TreeView->currentItem());
 }
 
+TKxConfig TForm_View::DrawnConfig() const {
+  TKxConfig config = GlobalConfig;
+  const QTreeWidgetItem* item = TreeView->currentItem();
+  if (item && drawnPath_ == TreeItemPath(item)) config.Scale = LastLayout.Scale;
+  return config;
+}
+
 void TForm_View::ForgetChartNodes() {
   drawnPath_.reset();
   pickedPath_.reset();

@@ -84,6 +84,9 @@ class TForm_View : public QMdiSubWindow {
   // The XML node of the selected tree node, for the exports; null when there is none or the
   // document is not usable.
   XmlNode SelectedXmlNode() const;
+  // GlobalConfig with the scale the selected node's chart was really drawn at (a chart too large
+  // for the image is drawn smaller), so the exporters place shapes where the picture has them.
+  TKxConfig DrawnConfig() const;
   // Writes the editor's text to FileName in the file's encoding, clears the modified mark and
   // takes the new time stamp; throws SourceFileError (the old file stays as it was).
   void SaveCodeFile();

@@ -115,3 +115,22 @@ std::string RepairUtf8(std::string_view bytes) {
   }
   return out;
 }
+
+std::string XmlSafeText(std::string_view bytes) {
+  const std::string text = RepairUtf8(bytes);
+  const std::string_view view(text);
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < view.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(view[i]);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+      out += "\xEF\xBF\xBD";
+    } else if (view.substr(i, 3) == "\xEF\xBF\xBE" || view.substr(i, 3) == "\xEF\xBF\xBF") {
+      out += "\xEF\xBF\xBD";
+      i += 2;
+    } else {
+      out += char(byte);
+    }
+  }
+  return out;
+}

@@ -20,3 +20,8 @@ bool IsValidUtf8(std::string_view bytes);
 
 // The bytes as valid UTF-8: each byte that starts no valid sequence becomes U+FFFD.
 std::string RepairUtf8(std::string_view bytes);
+
+// Text that XML 1.0 can carry: the bytes repaired as by RepairUtf8, then every character XML 1.0
+// cannot hold (control characters other than tab, line feed and carriage return; U+FFFE and
+// U+FFFF) replaced by U+FFFD.
+std::string XmlSafeText(std::string_view bytes);

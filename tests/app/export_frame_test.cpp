@@ -41,6 +41,27 @@ TEST_F(MainWindowTest, TheExportFrameHandsTheSelectedNodeToTheWriterOfTheChartKi
   EXPECT_EQ(calls, (std::vector<std::string>{"flow RT_FUNCTION /tmp/x.svg 3", "ns RT_FUNCTION /tmp/y.svg 3"}));
 }
 
+TEST_F(MainWindowTest, TheWritersGetTheScaleTheChartWasReallyDrawnAt) {
+  const int32_t savedMaxWidth = MaxWidth;
+  MaxWidth = 100;  // the function's flowchart is wider: it is drawn smaller
+  Open({Write("a.php", kPhpA)});
+  TForm_View* view = form_->ActiveView();
+  std::vector<float> scales;
+  const ChartWriter writer = [&](XmlNode, const std::string&, TKxConfig config) { scales.push_back(config.Scale); };
+  dialogs_.Answer({"/tmp/x.svg"});
+  form_->RunExportCommand({}, {writer, writer});
+  MaxWidth = savedMaxWidth;
+  ASSERT_EQ(scales.size(), 1u);
+  EXPECT_LT(view->LastLayout.Scale, GlobalConfig.Scale);
+  EXPECT_EQ(scales[0], view->LastLayout.Scale);
+  // The root, which no drawing laid out, keeps the configured scale.
+  view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0));
+  dialogs_.Answer({"/tmp/x.svg"});
+  form_->RunExportCommand({}, {writer, writer});
+  ASSERT_EQ(scales.size(), 2u);
+  EXPECT_EQ(scales[1], GlobalConfig.Scale);
+}
+
 TEST_F(MainWindowTest, AnExportFromAWindowWithoutTreeEndsAfterTheDialog) {
   Open({Write("plain.php", "no code here\n")});
   bool called = false;

@@ -40,6 +40,26 @@ TEST(TextCodec, Utf8Validity) {
   }
 }
 
+TEST(TextCodec, XmlSafeTextReplacesWhatXmlCannotCarry) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string safe;
+  } cases[] = {
+      {"tab, line feed, carriage return kept", "a\tb\nc\rd", "a\tb\nc\rd"},
+      {"NUL", std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+      {"form feed and escape", "\f\x1B", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"U+FFFE and U+FFFF", "\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"U+FFFD and DEL kept", "\xEF\xBF\xBD\x7F", "\xEF\xBF\xBD\x7F"},
+      {"invalid UTF-8", "caf\xE9", "caf\xEF\xBF\xBD"},
+      {"chinese kept", "\xE4\xB8\xAD", "\xE4\xB8\xAD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(XmlSafeText(c.bytes), c.safe);
+  }
+}
+
 TEST(TextCodec, RepairUtf8ReplacesWhatIsNotUtf8) {
   struct Case {
     const char* name;
