@@ -24,7 +24,7 @@ void BM_NSLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_NSLayout)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The whole drawing: layout passes until the image fits, then painting.
+// The whole drawing: the layout (at a smaller scale only beyond the image bound), then painting.
 void BM_DrawXmlNSChart(benchmark::State& state) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;

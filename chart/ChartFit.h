@@ -3,20 +3,27 @@
 
 #include <functional>
 
+#include "ChartImage.h"
+
 // A chart's image size in pixels, as whole numbers.
 struct ChartExtent {
   double Width = 0;
   double Height = 0;
 };
 
+// The largest image a chart may have: each side, and the pixel count.
 struct ChartLimits {
   int Width = 0;
   int Height = 0;
+  long long Pixels = kMaxChartImagePixels;
 };
 
 // MaxWidth and MaxHeight as limits: a value of 0 or less is taken as its default (4000, 8000),
 // and both are kept within the bounds of ChartImage.h.
 ChartLimits ChartImageLimits();
+
+// The bounds of ChartImage.h themselves: the largest image that is allocated at all.
+ChartLimits ChartImageBound();
 
 // A zoom factor that every size can be multiplied by: not a number or infinite gives 1, a
 // negative value its magnitude, and it is at most 1e6.
@@ -31,7 +38,9 @@ struct ChartFit {
 };
 
 // Lays out at scale; while the extent exceeds the limits, multiplies the scale by the tighter
-// limit's ratio (width when MaxWidth / MaxHeight < Width / Height, else height) and lays out
-// again. Gives up, keeping the last layout, after kMaxShrinkPasses passes or when a pass brings
-// the chart less than 1% nearer to the limits (sizes and a font that no longer shrink).
+// limit's ratio (width when MaxWidth / MaxHeight < Width / Height, else height; the square root of
+// the pixel ratio when that is smaller still) and lays out again. When kMaxShrinkPasses passes
+// have not made it fit, one last pass runs at the scale where the first and the last pass, taken
+// as linear in the scale, meet the limits (aimed a little inside them). A chart that does not get
+// smaller with the scale keeps its last layout and does not fit.
 ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut);

@@ -40,7 +40,11 @@ TFlowSize MeasureComposite(XmlNode node, int kind, const ChartLayoutContext& con
   const TFlowSize box{2.0 * s.BW, double(s.BH) + s.SV, 0};
   if (IsCaseItem(kind)) {
     if (count == 0) return {2.0 * s.BW, 0, 0};
-    if (!ChartNodeExpanded(node)) return box;
+    if (!ChartNodeExpanded(node)) {
+      // A collapsed case item still measures its first child, which is neither placed nor drawn.
+      MeasureFlowNode(FirstElement(node), context);
+      return box;
+    }
     return MeasureStack(node, context);
   }
   // A catch or finally without children shows its head only, as when collapsed.

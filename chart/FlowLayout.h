@@ -5,7 +5,8 @@
 //   E  its extent left of X - BW (0 when nothing lies there),
 //   H  its height, including the gap SV below its last figure.
 // An empty branch (no source, no children) has W -1, H -1, E 0 and draws nothing. Descendants of a
-// collapsed node lose W, H and E and keep the X and Y of an earlier layout.
+// collapsed node lose W, H and E and keep the X and Y of an earlier layout; only the first child of
+// a collapsed case item is measured all the same.
 #pragma once
 
 #include "ChartFit.h"
@@ -50,5 +51,6 @@ ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& m
 
 // The whole layout: passes at ever smaller scales until the chart fits MaxWidth × MaxHeight (see
 // FitChartToLimits). Returns the scale and sizes of the pass that stands and the image size,
-// bounded by the limits (a chart that could not be made to fit is cut there).
+// bounded by the limits (a chart that could not be made to fit, its sizes not shrinking with the
+// scale, is cut there).
 ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);

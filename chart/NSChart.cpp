@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <memory>
 
 #include "ChartFit.h"
@@ -12,15 +11,16 @@
 #include "NSLayout.h"
 
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
-  const ChartLimits limits = ChartImageLimits();
+  // The chart has no size limit of its own: it is laid out smaller only when its image could not
+  // be allocated at all.
   ChartLayoutResult layout;
-  const ChartFit fit = FitChartToLimits(UsableScale(config.Scale), limits, [&](float scale) {
+  const ChartFit fit = FitChartToLimits(UsableScale(config.Scale), ChartImageBound(), [&](float scale) {
     config.Scale = scale;
     layout = LayoutNSChart(node, config, measurer);
     return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
   });
-  // A chart that still exceeds the limits after the last pass is cut off at them.
-  QImage canvas = MakeChartImage(QSize(std::min(layout.ImageWidth, limits.Width), std::min(layout.ImageHeight, limits.Height)));
+  // A chart that still exceeds the bound after the last pass is cut off at it.
+  QImage canvas = MakeChartImage(QSize(layout.ImageWidth, layout.ImageHeight));
   config.Scale = fit.Scale;
   {
     QPainter painter(&canvas);

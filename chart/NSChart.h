@@ -8,9 +8,9 @@
 #include "TextMeasure.h"
 #include "XmlDoc.h"
 
-// Lays the subtree of node out (writing X, Y, W, H, E), at a smaller scale while the image would
-// exceed MaxWidth × MaxHeight, and replaces image by the chart: START and END terminals around the
-// node's figure. Returns the scale, sizes and image size really used. A structure that cannot be
+// Lays the subtree of node out (writing X, Y, W, H, E) at the settings' scale, smaller only when
+// the image would exceed the bounds of ChartImage.h, and replaces image by the chart: START and END
+// terminals around the node's figure. Returns the scale, sizes and image size really used. A structure that cannot be
 // laid out throws XmlError naming the node and leaves image as it was.
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer);
 // The same with the installed fonts.

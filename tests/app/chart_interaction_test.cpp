@@ -119,12 +119,18 @@ TEST_P(ChartInteraction, ClickBesideEveryNodeKeepsFrameAndPick) {
   EXPECT_EQ(view->Image, framed);
 }
 
-TEST_P(ChartInteraction, ClicksOnAShrunkChartFindTheRightBox) {
+// Small image limits shrink the flowchart; the NS chart has none and keeps its scale.
+TEST_P(ChartInteraction, ClicksUnderSmallImageLimitsFindTheRightBox) {
   MaxWidth = 120;
   MaxHeight = 240;
   view->TreeViewClick();
-  ASSERT_LT(view->LastLayout.Scale, 1.0f);
-  EXPECT_LE(view->Image.width(), 120);
+  if (FlowChart()) {
+    ASSERT_LT(view->LastLayout.Scale, 1.0f);
+    EXPECT_LE(view->Image.width(), 120);
+  } else {
+    EXPECT_EQ(view->LastLayout.Scale, 1.0f);
+    EXPECT_GT(view->Image.width(), 120);
+  }
   for (int i : {0, 3}) {
     SCOPED_TRACE(i);
     Click(function->child(i));

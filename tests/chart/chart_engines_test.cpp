@@ -1,5 +1,6 @@
 // What both chart engines guarantee alike: a second drawing changes nothing, a structure error
-// leaves the image alone, and no chart or setting makes an image beyond the limits.
+// leaves the image alone, and no chart or setting makes an image beyond the engine's limits
+// (MaxWidth × MaxHeight for flowcharts, the allocation bound for NS charts).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <limits>
 
+#include "ChartFit.h"
 #include "ChartNumbers.h"
 #include "FlowChart.h"
 #include "NSChart.h"
@@ -22,9 +24,17 @@ struct Engine {
   const char* name;
   ChartLayoutResult (*draw)(XmlNode node, QImage& image, TKxConfig config);
   bool flowChart;
+  ChartLimits (*limits)();  // the largest image the engine draws
 };
 
-const Engine kEngines[] = {{"flowchart", DrawXmlFlowChart, true}, {"NS chart", DrawXmlNSChart, false}};
+const Engine kEngines[] = {{"flowchart", DrawXmlFlowChart, true, ChartImageLimits},
+                           {"NS chart", DrawXmlNSChart, false, ChartImageBound}};
+
+void ExpectWithin(const QImage& image, ChartLimits limits) {
+  EXPECT_LE(image.width(), limits.Width);
+  EXPECT_LE(image.height(), limits.Height);
+  EXPECT_LE(image.width() * (long long)image.height(), limits.Pixels);
+}
 
 // The start-up settings for the test, and the default image limits again after it.
 struct StartupGlobals {
@@ -87,8 +97,7 @@ TEST(ChartEngines, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
       XmlNode top = structure.make(doc);
       QImage image;
       const ChartLayoutResult result = engine.draw(top, image, StartupChartConfig());
-      EXPECT_LE(image.width(), 4000);
-      EXPECT_LE(image.height(), 8000);
+      ExpectWithin(image, engine.limits());
       EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
       EXPECT_LT(result.Scale, 1.0f);
       EXPECT_GT(result.Scale, 0.0f);
@@ -143,8 +152,7 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrOversizedImage) {
         const ChartLayoutResult result = engine.draw(top, image, config);
         EXPECT_GE(image.width(), 1);
         EXPECT_GE(image.height(), 1);
-        EXPECT_LE(image.width(), c.maxWidth > 0 ? c.maxWidth : 4000);
-        EXPECT_LE(image.height(), c.maxHeight > 0 ? c.maxHeight : 8000);
+        ExpectWithin(image, engine.limits());
         EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
         EXPECT_TRUE(std::isfinite(result.Scale));
         // Flowcharts draw negative settings as their magnitudes.

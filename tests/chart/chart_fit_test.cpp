@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "ChartImage.h"
@@ -46,24 +47,50 @@ TEST(ChartFit, ShrinksByTheTighterLimit) {
   }
 }
 
-TEST(ChartFit, GivesUpWhenTheChartNoLongerShrinks) {
-  int passes = 0;
-  // Fixed sizes (substitutes of zero settings, a font at its 1-pixel floor) that ignore the scale.
-  ChartFit fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float) {
-    ++passes;
-    return ChartExtent{9000, 100};
-  });
-  EXPECT_FALSE(fit.Fits);
-  EXPECT_EQ(passes, 2);
-  EXPECT_EQ(fit.Extent.Width, 9000);
+TEST(ChartFit, ShrinksThePixelCountWithinTheBound) {
+  ProportionalChart chart{100000, 100000, {}};
+  ChartFit fit = FitChartToLimits(1.0f, ChartImageBound(), std::ref(chart));
+  EXPECT_TRUE(fit.Fits);
+  EXPECT_EQ(chart.scales.size(), 2u);
+  EXPECT_LE(fit.Extent.Width * fit.Extent.Height, double(kMaxChartImagePixels));
+  EXPECT_GT(fit.Extent.Width * fit.Extent.Height, 0.99 * double(kMaxChartImagePixels));
+}
 
-  passes = 0;
-  fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float scale) {
-    ++passes;
-    return ChartExtent{std::nearbyint(4100 + 100 * scale), 100};  // shrinks, ever more slowly
+// Sizes that do not all scale (substitutes, whole pixels, a font's floor) make the shrink factor
+// overshoot ever less; the bound on the passes must not leave such a chart too large.
+TEST(ChartFit, AChartThatCanFitEndsUpFitting) {
+  std::vector<float> scales;
+  ChartFit fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float scale) {
+    scales.push_back(scale);
+    return ChartExtent{std::nearbyint(3000 + 1500 * scale), 100};
   });
-  EXPECT_FALSE(fit.Fits);
-  EXPECT_LE(passes, kMaxShrinkPasses);
+  EXPECT_TRUE(fit.Fits);
+  EXPECT_EQ(scales.size(), size_t(kMaxShrinkPasses) + 1);
+  EXPECT_LE(fit.Extent.Width, 4000);
+  EXPECT_GE(fit.Extent.Width, 3950);
+  EXPECT_EQ(fit.Scale, scales.back());
+}
+
+TEST(ChartFit, AChartThatCannotFitKeepsItsLastLayout) {
+  const struct {
+    const char* name;
+    std::function<double(float)> width;
+  } cases[] = {
+      {"sizes that ignore the scale", [](float) { return 9000.0; }},
+      {"shrinks, but never below the limit", [](float scale) { return std::nearbyint(4100 + 100 * scale); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> scales;
+    ChartFit fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float scale) {
+      scales.push_back(scale);
+      return ChartExtent{c.width(scale), 100};
+    });
+    EXPECT_FALSE(fit.Fits);
+    EXPECT_EQ(scales.size(), size_t(kMaxShrinkPasses));
+    EXPECT_EQ(fit.Scale, scales.back());
+    EXPECT_EQ(fit.Extent.Width, c.width(fit.Scale));
+  }
 }
 
 TEST(ChartFit, LimitsAndScalesAreUsable) {

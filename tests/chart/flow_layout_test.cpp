@@ -115,22 +115,50 @@ TEST(FlowLayout, CodeTextIsRewrittenOnceAndForAll) {
   EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "Text"), "a = 1;\r\n\r\nb\r\n");
 }
 
-TEST(FlowLayout, ShrinksUntilTheChartFits) {
-  const int savedWidth = MaxWidth;
+TEST(FlowLayout, ACollapsedCaseItemMeasuresItsFirstChildOnly) {
   pugi::xml_document doc;
-  std::string items;
-  for (int i = 0; i < 40; ++i) items += Item(kBox);
-  XmlNode top = ParseChartXml(doc, Node("RT_CASE", 801, "(x)", 0, items));
+  const std::string collapsedItem = R"(<RT_CASE_ITEM Mode="804" Name="1" BegPos="4" EndPos="13" Expanded="False">)" +
+                                    Code("  a = 1;   &#13;&#10;") + kBox + "</RT_CASE_ITEM>";
+  XmlNode top = ParseChartXml(doc, Switch(collapsedItem + Item(kBox)));
   FixedTextMeasurer measurer;
-  MaxWidth = 1000;
-  ChartLayoutResult result = LayOutFlowChart(top, StartupChartConfig(), measurer);
-  MaxWidth = savedWidth;
-  // 40 columns of 120 with 39 gaps of 20 and margins of 10: 5600 wide at scale 1.
-  EXPECT_LE(result.ImageWidth, 1000);
-  EXPECT_GT(result.ImageWidth, 950);
-  EXPECT_NEAR(result.Scale, 1000.0 / 5600, 0.01);
-  EXPECT_FLOAT_EQ(result.BW, 60 * result.Scale);
-  EXPECT_NEAR(LayoutReal(top, "X"), double(result.SH) + result.BW, 1e-9);
+  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "W"), "120");
+  EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "H"), "40");
+  XmlNode first = NodeAtPath(top, "0/0");
+  EXPECT_EQ(AttrText(first, "W"), "120");
+  EXPECT_EQ(AttrText(first, "E"), "0");
+  EXPECT_EQ(AttrText(first, "Text"), "a = 1;\r\n");
+  EXPECT_FALSE(HasAttr(first, "X"));
+  EXPECT_FALSE(HasAttr(NodeAtPath(top, "0/1"), "W"));
+}
+
+TEST(FlowLayout, ShrinksUntilTheChartFits) {
+  // Switches of one-box columns: n columns of 120 with n - 1 gaps of 20 and margins of 10.
+  const struct {
+    const char* name;
+    int columns, maxWidth, width, height;
+  } cases[] = {
+      {"40 columns into 1000", 40, 1000, 983, 50},
+      // 4760 wide at scale 1; the last passes gain less than 1 % each and still lead on to a fit.
+      {"34 columns into 4000", 34, 4000, 3969, 234},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document doc;
+    std::string items;
+    for (int i = 0; i < c.columns; ++i) items += Item(kBox);
+    XmlNode top = ParseChartXml(doc, Switch(items));
+    FixedTextMeasurer measurer;
+    const int savedWidth = MaxWidth;
+    MaxWidth = c.maxWidth;
+    ChartLayoutResult result = LayOutFlowChart(top, StartupChartConfig(), measurer);
+    MaxWidth = savedWidth;
+    EXPECT_EQ(result.ImageWidth, c.width);
+    EXPECT_EQ(result.ImageHeight, c.height);
+    EXPECT_NEAR(result.Scale, double(c.maxWidth) / (140 * c.columns - 20), 0.01);
+    EXPECT_FLOAT_EQ(result.BW, 60 * result.Scale);
+    EXPECT_NEAR(LayoutReal(top, "X"), double(result.SH) + result.BW, 1e-9);
+  }
 }
 
 TEST(FlowLayout, TheDocumentElementWithoutModeIsTheFile) {

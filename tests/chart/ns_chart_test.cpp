@@ -183,4 +183,37 @@ TEST(NSChart, ReportsTheScaleAndSizesItUsed) {
   EXPECT_TRUE(LineAt(image, cx + 62 + 31.25 / 2, 31.25 + 31.25 / 2));
 }
 
+// MaxWidth and MaxHeight bound flowcharts only: an NS chart beyond them keeps the settings' scale.
+TEST(NSChart, DrawsAtTheSettingsScaleBeyondMaxWidthAndMaxHeight) {
+  std::string statements, items;
+  for (int i = 0; i < 400; ++i) statements += kBreak;
+  for (int i = 0; i < 42; ++i) items += R"X(<RT_CASE_ITEM Mode="804" Name="1" BegPos="0" EndPos="9">)X" + std::string(kBreak) + "</RT_CASE_ITEM>";
+  const struct {
+    const char* name;
+    std::string xml;
+    QSize size;
+    const char* lastPath;
+    const char* lastY;
+  } cases[] = {
+      {"function of 400 statements", R"X(<RT_FUNCTION Mode="1201" BegPos="0" EndPos="99" Name="f">)X" + statements + "</RT_FUNCTION>",
+       {140, 8120}, "399", "8040"},
+      {"switch of 42 cases", R"X(<RT_CASE Mode="801" BegPos="0" EndPos="99" Name="(x)">)X" + items + "</RT_CASE>", {5060, 180},
+       "41/0", "100"},
+  };
+  MaxWidth = 4000, MaxHeight = 8000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document doc;
+    XmlNode top = ParseChartXml(doc, c.xml);
+    GlobalConfig = ProbeConfig();
+    QImage image;
+    const ChartLayoutResult result = DrawXmlNSChart(top, image, ProbeConfig());
+    EXPECT_EQ(image.size(), c.size);
+    EXPECT_EQ(result.Scale, 1.0f);
+    EXPECT_EQ(result.BW, 60.0f);
+    EXPECT_EQ(AttrText(NodeAtPath(top, c.lastPath), "Y"), c.lastY);
+    EXPECT_EQ(AttrText(NodeAtPath(top, c.lastPath), "W"), "120");
+  }
+}
+
 }  // namespace
