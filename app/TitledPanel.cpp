@@ -1,5 +1,6 @@
 #include "TitledPanel.h"
 
+#include <QSplitter>
 #include <QVBoxLayout>
 
 TitledPanel::TitledPanel(const QString& title, QWidget* body, QWidget* parent) : QWidget(parent), body_(body) {
@@ -30,6 +31,8 @@ TitledPanel::TitledPanel(const QString& title, QWidget* body, QWidget* parent) :
   layout->setSpacing(0);
   layout->addWidget(titleBar_);
   layout->addWidget(body_, 1);
+  // Keeps the title bar at the top once the body is hidden.
+  layout->addStretch(0);
 }
 
 void TitledPanel::AddTitleItem(QAction* action) {
@@ -45,5 +48,11 @@ void TitledPanel::AddTitleItem(QAction* action) {
 void TitledPanel::ToggleMinimized() {
   minimized_ = !minimized_;
   body_->setVisible(!minimized_);
-  setMaximumHeight(minimized_ ? titleBar_->sizeHint().height() : QWIDGETSIZE_MAX);
+  // The room given up is along the splitter that holds the panel: beside it, only as wide as the
+  // title bar; above or below its neighbours, only as high.
+  const auto* splitter = qobject_cast<const QSplitter*>(parentWidget());
+  if (splitter && splitter->orientation() == Qt::Horizontal)
+    setMaximumWidth(minimized_ ? titleBar_->sizeHint().width() : QWIDGETSIZE_MAX);
+  else
+    setMaximumHeight(minimized_ ? titleBar_->sizeHint().height() : QWIDGETSIZE_MAX);
 }

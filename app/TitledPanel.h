@@ -1,5 +1,5 @@
 // A panel with a bold title bar carrying items and a minimise button above its body; minimising
-// leaves only the title bar.
+// leaves only the title bar and gives the rest of the panel's room to its neighbours.
 #pragma once
 
 #include <QAction>

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ClickSplitter.h"
 #include "MessageSeam.h"
 #include "Settings.h"
 #include "SysVars.h"
+#include "TitledPanel.h"
 
 namespace {
 
@@ -82,6 +84,49 @@ TEST_F(CodeView, SelectionScrollsItsStartIntoView) {
   const long shown = view->SynEdit->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
   EXPECT_LE(first, 200);
   EXPECT_GT(first + shown, 200);
+}
+
+// Each minimise button leaves its panel's title bar and gives the rest of its room to the panels
+// beside it; whichever is minimised, the code tree and the source fill the window's height.
+TEST_F(CodeView, MinimisedPanelsGiveTheirRoomToTheOthers) {
+  view->resize(1000, 700);
+  view->show();
+  QCoreApplication::processEvents();
+  const std::vector<QWidget*> panels = {view->Panel_CodeTrue, view->Panel_SourceCode, view->Panel_CodeView};
+  const auto geometries = [&] {
+    std::vector<QRect> rects;
+    for (QWidget* panel : panels) rects.push_back(panel->geometry());
+    return rects;
+  };
+  const std::vector<QRect> before = geometries();
+  const int height = view->Splitter_Left->height();
+  const struct {
+    const char* name;
+    TitledPanel* panel;
+    int (QWidget::*extent)() const;  // along the splitter that holds it
+  } rows[] = {
+      {"Chart", view->Panel_CodeView, &QWidget::width},
+      {"Code Tree", view->Panel_CodeTrue, &QWidget::height},
+      {"Source Code", view->Panel_SourceCode, &QWidget::height},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int extent = (row.panel->*row.extent)();
+    row.panel->MinimizeAction->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(row.panel->IsMinimized());
+    EXPECT_LT((row.panel->*row.extent)(), extent / 2);
+    EXPECT_EQ(view->Panel_CodeTrue->y(), 0);
+    EXPECT_EQ(view->Panel_SourceCode->geometry().bottom() + 1, height);
+    EXPECT_EQ(view->Panel_Left->height(), height);
+    EXPECT_EQ(view->Panel_CodeView->height(), height);
+    EXPECT_EQ(view->Panel_Left->width() + view->Splitter_Left->handleWidth() + view->Panel_CodeView->width(),
+              view->Splitter_Left->width());
+    row.panel->MinimizeAction->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(row.panel->IsMinimized());
+    EXPECT_EQ(geometries(), before);
+  }
 }
 
 TEST_F(CodeView, TextWithANulByteIsKeptWhole) {
