@@ -9,11 +9,16 @@
 #include "CodeTreeIcons.h"
 #include "MessageSeam.h"
 #include "NodeKinds.h"
+#include "TreeCaption.h"
 
 namespace {
 
+// An item captioned with the node's Name on one line; a Name that does not show whole is its tooltip.
 QTreeWidgetItem* NewTreeItem(XmlNode node) {
-  return new QTreeWidgetItem({QString::fromStdString(AttrTextOr(node, "Name", ""))});
+  const QString name = QString::fromStdString(AttrTextOr(node, "Name", ""));
+  auto* item = new QTreeWidgetItem({TreeCaption(name)});
+  if (item->text(0) != name) item->setToolTip(0, name);
+  return item;
 }
 
 void SetImage(QTreeWidgetItem* item, int imageIndex) {

@@ -74,6 +74,22 @@ TEST_F(CodeTree, ChildWithoutNameIsReportedAndKept) {
   EXPECT_EQ(Root()->child(1)->text(0), "if");
 }
 
+// A configuration file's one return statement spans many lines; its item is one line like any other.
+TEST_F(CodeTree, AMultiLineNameIsOneLineWithTheWholeNameAsTooltip) {
+  Build(R"(<Root Name="config.php"><RT_JUMP Mode="1005" BegPos="6" EndPos="60" )"
+        R"(Name="return [&#13;&#10;    'db' =&gt; 'main',&#13;&#10;    'debug' =&gt; false,&#13;&#10;];"/>)"
+        R"(<RT_Code Mode="210" BegPos="61" EndPos="70" Name="a = 1;"/></Root>)");
+  QTreeWidgetItem* jump = Root()->child(0);
+  QTreeWidgetItem* code = Root()->child(1);
+  EXPECT_EQ(jump->text(0), "return [ 'db' => 'main', 'debug' => false, ];");
+  EXPECT_EQ(jump->toolTip(0), "return [\r\n    'db' => 'main',\r\n    'debug' => false,\r\n];");
+  EXPECT_EQ(code->text(0), "a = 1;");
+  EXPECT_EQ(code->toolTip(0), "");
+  tree.expandAll();
+  tree.show();
+  EXPECT_EQ(tree.visualItemRect(jump).height(), tree.visualItemRect(code).height());
+}
+
 TEST_F(CodeTree, MalformedModeEndsTheBuildKeepingWhatWasAdded) {
   ParseStructureXml(doc, R"(<Root Name="f"><RT_Code Name="a" Mode="210"/><RT_Code Name="b" Mode="x"/><RT_Code Name="c" Mode="210"/></Root>)");
   EXPECT_THROW(BuildCodeTree(doc, &tree), XmlError);
