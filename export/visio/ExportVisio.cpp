@@ -1,0 +1,175 @@
+#include "ExportVisio.h"
+
+#include <vector>
+
+#include "ChartNumbers.h"
+#include "MessageSeam.h"
+#include "ScaledSizes.h"
+
+using visio::FormulaNumber;
+
+namespace {
+
+double PageX(double x) { return x / 100; }
+double PageY(double y) { return 8.4 - y / 100; }
+
+// The shape routines' own sizes, from the form's settings, without substitutes.
+struct ShapeSizes {
+  float bw, bh, sv;
+};
+ShapeSizes SizesOf(const TForm_ExportVisio& form) {
+  const TKxConfig& c = form.Config;
+  return {float(c.BaseWidth) * c.Scale, float(c.BaseHeight) * c.Scale, float(c.SpaceVert) * c.Scale};
+}
+
+visio::Window& ActiveWindow(TForm_ExportVisio& form) { return form.Visio->ActiveWindow(); }
+
+visio::Shapes PageShapes(TForm_ExportVisio& form) { return ActiveWindow(form).GetPage().GetShapes(); }
+
+visio::Shape& LastShape(TForm_ExportVisio& form) {
+  visio::Shapes shapes = PageShapes(form);
+  return shapes.Item(shapes.Count());
+}
+
+const visio::Master& StencilMaster(TForm_ExportVisio& form, const char* nameU) {
+  return form.Visio->GetDocuments().Item(visio::kStencilName).GetMasters().ItemU(nameU);
+}
+
+// Groups the last count shapes of the page into one.
+void GroupLastShapes(TForm_ExportVisio& form, int count) {
+  visio::Window& window = ActiveWindow(form);
+  window.DeselectAll();
+  visio::Shapes shapes = window.GetPage().GetShapes();
+  const int newest = shapes.Count();
+  for (int i = 0; i < count; ++i) window.Select(shapes.Item(newest - i), 2);
+  window.GetSelection().Group();
+}
+
+}  // namespace
+
+void StartVisioExport(TForm_ExportVisio& form, const TKxConfig& config, double x) {
+  form.Visio = std::make_unique<visio::Application>();
+  form.Visio->GetDocuments().AddEx(visio::kTemplateName, 0, 4);
+  form.Config = config;
+  const ScaledSizes s = ComputeScaledSizes(config);
+  AddVisioTerminal(form, "START", x, s.SV);
+  AddVisioPolyline(form, {{x, double(s.SV) + s.BH}, {x, 2.0 * s.SV + s.BH}});
+}
+
+void FinishVisioExport(TForm_ExportVisio& form, const std::string& fileName) {
+  form.Visio->ActiveDocument().SaveAsEx(fileName, 0);
+  form.Visio->Quit();
+  platform::ShowMessageBox({"\r   ---   Export VISIO successfully!   ---   \r", "Information", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Information});
+}
+
+void AddVisioShape(TForm_ExportVisio& form, int kind, double l, double t, double w, double h) {
+  visio::Page& page = ActiveWindow(form).GetPage();
+  if (kind == 2) page.Drop(StencilMaster(form, "Decision"), 3, 7);
+  else page.DrawRectangle(1, 2, 3, 4);
+  PlaceLastShape(form, l, t, w, h);
+}
+
+void PlaceLastShape(TForm_ExportVisio& form, double l, double t, double w, double h) {
+  visio::Shape& shape = LastShape(form);
+  shape.CellsSRC(1, 1, 0).SetFormulaU(FormulaNumber(PageX(l) + PageX(w) / 2));
+  shape.CellsSRC(1, 1, 1).SetFormulaU(FormulaNumber(PageY(t) - (h / 100) / 2));
+  shape.CellsSRC(1, 1, 2).SetFormulaU(FormulaNumber(w / 100));
+  shape.CellsSRC(1, 1, 3).SetFormulaU(FormulaNumber(h / 100));
+}
+
+void SetLastShapeText(TForm_ExportVisio& form, const std::string& text) {
+  if (PageShapes(form).Count() == 0) return;
+  visio::Shape& shape = LastShape(form);
+  shape.SetText(text);
+  const TKxConfig& c = form.Config;
+  shape.CellsSRC(3, 0, 7).SetFormulaU(std::to_string(RoundHalfEven(double(c.FontSize) * c.Scale * 0.7)) + " pt");
+}
+
+void HideLastShapeLine(TForm_ExportVisio& form) { LastShape(form).CellsSRC(1, 2, 2).SetFormulaU("0"); }
+
+void HideLastShapeFill(TForm_ExportVisio& form) { LastShape(form).CellsSRC(1, 3, 2).SetFormulaU("0"); }
+
+void AddVisioLine(TForm_ExportVisio& form, double x1, double y1, double x2, double y2) {
+  ActiveWindow(form).GetPage().DrawLine(PageX(x1), PageY(y1), PageX(x2), PageY(y2));
+}
+
+void AddVisioPolyline(TForm_ExportVisio& form, std::initializer_list<QPointF> points) {
+  if (points.size() < 2) throw visio::VisioError("A polyline needs at least two points");
+  const std::vector<QPointF> p(points);
+  for (size_t i = 1; i < p.size(); ++i) AddVisioLine(form, p[i - 1].x(), p[i - 1].y(), p[i].x(), p[i].y());
+  GroupLastShapes(form, int(p.size()) - 1);
+}
+
+void AddVisioArrowHead(TForm_ExportVisio& form, bool down, double x, double y) {
+  const double tip = down ? y + 3 : y - 3, base = down ? tip - 6 : tip + 6;
+  AddVisioPolyline(form, {{x, tip}, {x - 1.5, base}, {x + 1.5, base}, {x, tip}, {x, base}});
+  GroupLastShapes(form, 2);
+}
+
+void AddVisioTerminal(TForm_ExportVisio& form, const std::string& text, double x, double y) {
+  const ShapeSizes s = SizesOf(form);
+  ActiveWindow(form).GetPage().Drop(StencilMaster(form, "Start/End"), 3, 7);
+  PlaceLastShape(form, x - s.bw / 2, y, s.bw, s.bh);
+  SetLastShapeText(form, text);
+}
+
+void AddVisioDecision(TForm_ExportVisio& form, const std::string& text, double x, double y) {
+  const ShapeSizes s = SizesOf(form);
+  AddVisioShape(form, 2, x - s.bw, y, 2 * s.bw, 2 * s.bh);
+  SetLastShapeText(form, text);
+}
+
+void AddVisioProcessBox(TForm_ExportVisio& form, const std::string& text, bool bars, double x, double y, double w,
+                        double h) {
+  const ShapeSizes s = SizesOf(form);
+  AddVisioShape(form, 1, x - s.bw, y, w, h - s.sv);
+  SetLastShapeText(form, text);
+  if (!bars) return;
+  AddVisioLine(form, x - s.bw + 5, y, x - s.bw + 5, y + h - s.sv);
+  AddVisioLine(form, x + s.bw - 5, y, x + s.bw - 5, y + h - s.sv);
+}
+
+void AddVisioDetailBox(TForm_ExportVisio& form, const std::string& text, double x, double y, double w, double h) {
+  AddVisioShape(form, 1, x - SizesOf(form).bw, y, w, h);
+  SetLastShapeText(form, "\r\n" + text);
+}
+
+void AddVisioLabel(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
+  AddVisioLabelRect(form, text, l, t, w, h);
+}
+
+void AddVisioTryShape(TForm_ExportVisio& form, const std::string& text, bool bar, double x, double y, int kind) {
+  const ShapeSizes s = SizesOf(form);
+  const double bw = s.bw, bh = s.bh;
+  switch (kind) {
+    case 0:
+      AddVisioPolyline(form, {{x - bw, y}, {x + bw, y}, {x + bw - bh, y + bh}, {x - bw, y + bh}, {x - bw, y}});
+      SetLastShapeText(form, text);
+      break;
+    case 1:
+      AddVisioPolyline(form, {{x - bw, y}, {x + bw - bh, y}, {x + bw - 1.5 * bh, y + bh / 2}, {x + bw - bh, y + bh},
+                              {x - bw, y + bh}, {x - bw, y}});
+      SetLastShapeText(form, text);
+      if (bar) AddVisioPolyline(form, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
+      break;
+    default:
+      AddVisioPolyline(form, {{x - bw, y}, {x + bw - bh, y}, {x + bw, y + bh}, {x - bw, y + bh}, {x - bw, y}});
+      SetLastShapeText(form, text);
+      break;
+  }
+  AddVisioPolyline(form, {{x, y + bh}, {x, y + bh + s.sv}});
+}
+
+void AddVisioNoFillBox(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
+  AddVisioShape(form, 1, l, t, w, h);
+  HideLastShapeFill(form);
+  SetLastShapeText(form, text);
+}
+
+void AddVisioLabelRect(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
+  AddVisioShape(form, 1, l, t, w, h);
+  HideLastShapeLine(form);
+  HideLastShapeFill(form);
+  SetLastShapeText(form, text);
+}

@@ -1,0 +1,54 @@
+#include "VisioFlowChart.h"
+
+#include "ChartNumbers.h"
+#include "FlowDrawing.h"
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// Each drawing primitive of the flowchart walk as one shape routine.
+class VisioFlowTarget : public FlowTarget {
+ public:
+  explicit VisioFlowTarget(TForm_ExportVisio& form)
+      : FlowTarget(ComputeScaledSizes(form.Config), form.Config.Language), form_(form) {}
+
+  void Lines(std::initializer_list<QPointF> points) override { AddVisioPolyline(form_, points); }
+  void ForShape(std::initializer_list<QPointF> points) override { AddVisioPolyline(form_, points); }
+  void Arrow(ArrowDirection direction, QPointF at) override {
+    AddVisioArrowHead(form_, direction == ArrowDirection::Down, at.x(), at.y());
+  }
+  void CaseFootArrow(double x, double foot) override { AddVisioArrowHead(form_, true, x, foot - 3); }
+  void Decision(const QString& text, double x, double y) override { AddVisioDecision(form_, Utf8(text), x, y); }
+  void Box(const QString& text, bool sideBars, double x, double y) override {
+    AddVisioProcessBox(form_, Utf8(text), sideBars, x, y, W, H);
+  }
+  void CodeText(const QString& text, double x, double y, double w, double h) override {
+    AddVisioDetailBox(form_, Utf8(text), x, y, w, h);
+  }
+  void Caption(const QString& text, const QRectF& rect) override {
+    AddVisioLabel(form_, Utf8(text), rect.left(), rect.top(), rect.width(), rect.height());
+  }
+  void Try(const QString& text, bool bar, TryShape shape) override {
+    const double top = shape == TryShape::End ? Y + H - Sizes.BH - Sizes.SV : Y;
+    AddVisioTryShape(form_, Utf8(text), bar, X, top, int(shape));
+  }
+
+ private:
+  TForm_ExportVisio& form_;
+};
+
+}  // namespace
+
+void WriteFlowNodeVisio(TForm_ExportVisio& form, XmlNode node) {
+  VisioFlowTarget target(form);
+  DrawFlowNode(node, target);
+}
+
+void ExportFlowChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config) {
+  const double x = LayoutReal(node, "X");
+  StartVisioExport(form, config, x);
+  AddVisioTerminal(form, "END", x, RoundHalfEven(LayoutReal(node, "Y")) + RoundHalfEven(LayoutReal(node, "H")));
+  WriteFlowNodeVisio(form, node);
+  FinishVisioExport(form, fileName);
+}

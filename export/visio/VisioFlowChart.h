@@ -1,0 +1,15 @@
+// The flowchart of a node as a Visio drawing.
+#pragma once
+
+#include <string>
+
+#include "ExportVisio.h"
+#include "XmlDoc.h"
+
+// Draws the START and END terminals and the flowchart that the node's last layout describes, saves
+// the drawing as fileName and reports success. Throws (writing nothing) on a node without layout
+// or any failure before the file is written.
+void ExportFlowChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config);
+
+// The node's figure and those of its shown descendants, in drawing order.
+void WriteFlowNodeVisio(TForm_ExportVisio& form, XmlNode node);

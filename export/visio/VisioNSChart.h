@@ -1,0 +1,22 @@
+// The NS chart of a node as a Visio drawing.
+#pragma once
+
+#include <string>
+
+#include "ExportVisio.h"
+#include "XmlDoc.h"
+
+// Draws the START and END terminals and the NS chart that the node's last layout describes, saves
+// the drawing as fileName and reports success. Throws (writing nothing) on a node without layout
+// or any failure before the file is written.
+void ExportNSChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config);
+
+// The node's figure and, when it is expanded, its children's, in drawing order.
+void WriteNSNodeVisio(TForm_ExportVisio& form, XmlNode node);
+
+struct NodeWHE {
+  int W = 0, H = 0, E = 0;
+};
+// The node's W, H and E as whole numbers. A node without W shows a message naming it and leaves
+// whe as it was.
+void GetNodeWHE(XmlNode node, NodeWHE& whe);

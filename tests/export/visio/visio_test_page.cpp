@@ -1,0 +1,97 @@
+#include "visio_test_page.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "VisioPackage.h"
+
+std::string PackagePart(const std::string& package, const std::string& name) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
+  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (!archive) {
+    if (source) zip_source_free(source);
+    throw std::runtime_error("not a zip package");
+  }
+  zip_stat_t stat;
+  zip_file_t* file = zip_stat(archive, name.c_str(), 0, &stat) == 0 ? zip_fopen(archive, name.c_str(), 0) : nullptr;
+  std::string bytes(file ? size_t(stat.size) : 0, '\0');
+  const bool read = file && zip_fread(file, bytes.data(), stat.size) == zip_int64_t(stat.size);
+  if (file) zip_fclose(file);
+  zip_discard(archive);
+  if (!read) throw std::runtime_error("the package has no part " + name);
+  return bytes;
+}
+
+namespace {
+
+std::string Number(double value) { return visio::FormulaNumber(std::round(value * 1e6) / 1e6 + 0.0); }
+
+double CellValue(pugi::xml_node shape, const char* name) {
+  return shape.find_child_by_attribute("Cell", "N", name).attribute("V").as_double();
+}
+
+std::string Describe(pugi::xml_node shape, int depth) {
+  std::string kind;
+  if (shape.attribute("Master")) {
+    for (const visio::Master& master : visio::StencilMasters())
+      if (master.ID == shape.attribute("Master").as_int()) kind = master.NameU;
+  } else if (std::string(shape.attribute("Type").value()) == "Group") {
+    kind = "group[" + std::to_string(std::distance(shape.child("Shapes").begin(), shape.child("Shapes").end())) + "]";
+  } else {
+    const pugi::xml_node geometry = shape.find_child_by_attribute("Section", "N", "Geometry");
+    kind = std::distance(geometry.children("Row").begin(), geometry.children("Row").end()) == 2 ? "line" : "rect";
+  }
+  const double w = CellValue(shape, "Width"), h = CellValue(shape, "Height");
+  std::string line = kind + " " + Number(w) + "x" + Number(h) + " at " + Number(CellValue(shape, "PinX") - w / 2) + "," +
+                     Number(CellValue(shape, "PinY") - h / 2);
+  if (shape.find_child_by_attribute("Cell", "N", "LinePattern")) line += " noline";
+  if (shape.find_child_by_attribute("Cell", "N", "FillPattern")) line += " nofill";
+  const pugi::xml_node size = shape.find_child_by_attribute("Section", "N", "Character").child("Row").child("Cell");
+  if (size) line += std::string(" ") + size.attribute("F").value();
+  if (shape.child("Text")) line += " \"" + std::string(shape.child_value("Text")) + "\"";
+  if (depth == 0 || !shape.child("Shapes")) return line;
+  std::string members;
+  for (pugi::xml_node member : shape.child("Shapes").children("Shape"))
+    members += (members.empty() ? "" : "; ") + Describe(member, depth - 1);
+  return line + " {" + members + "}";
+}
+
+std::vector<std::string> DescribeAll(pugi::xml_node shapes, int depth) {
+  std::vector<std::string> lines;
+  for (pugi::xml_node shape : shapes.children("Shape")) lines.push_back(Describe(shape, depth));
+  return lines;
+}
+
+std::string PagePartOf(const visio::Page& page) {
+  for (const auto& [name, bytes] : visio::VsdxParts(page))
+    if (name == "visio/pages/page1.xml") return bytes;
+  throw std::runtime_error("no page part");
+}
+
+pugi::xml_node PageShapes(pugi::xml_document& doc, const std::string& pageXml) {
+  if (!doc.load_string(pageXml.c_str())) throw std::runtime_error("page part does not parse");
+  return doc.child("PageContents").child("Shapes");
+}
+
+}  // namespace
+
+std::vector<std::string> PageShapeList(const std::string& pageXml, int depth) {
+  pugi::xml_document doc;
+  return DescribeAll(PageShapes(doc, pageXml), depth);
+}
+
+std::vector<std::string> PageShapeList(const visio::Page& page, int depth) {
+  return PageShapeList(PagePartOf(page), depth);
+}
+
+void StartEmptyDrawing(TForm_ExportVisio& form, const TKxConfig& config) {
+  form.Visio = std::make_unique<visio::Application>();
+  form.Visio->GetDocuments().AddEx(visio::kTemplateName, 0, 4);
+  form.Config = config;
+}
