@@ -1,5 +1,6 @@
 #include "LanguageModules.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "CountedData.h"
@@ -35,6 +36,12 @@ Proc FindEntry(const platform::LoadedModule& module, const char* entry, const st
 }
 
 }  // namespace
+
+bool LanguageModulesPresent(const std::string& moduleFolder) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(moduleFolder + kReserveModule, error) &&
+         std::filesystem::is_regular_file(moduleFolder + kXmlModule, error);
+}
 
 AnalysisResult RunLanguageModules(const std::string& moduleFolder, const std::string& text, uint8_t language,
                                   const AnalysisStep& step) {

@@ -9,6 +9,9 @@
 inline constexpr const char* kReserveModule = "KxReserve.so";
 inline constexpr const char* kXmlModule = "KxXML.so";
 
+// Whether moduleFolder holds both modules, so that its language can be analysed.
+bool LanguageModulesPresent(const std::string& moduleFolder);
+
 enum class AnalysisStatus { Done, ModuleMissing, Abandoned };
 
 struct AnalysisResult {

@@ -5,15 +5,18 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QUrl>
 
+#include "About.h"
 #include "CodeView.h"
 #include "CommandGuard.h"
 #include "DesktopSeam.h"
 #include "MessageSeam.h"
+#include "ModalDialogSeam.h"
 #include "OpenFileList.h"
 #include "OpenPipeline.h"
 #include "ProductInfo.h"
@@ -74,6 +77,11 @@ void TMainForm::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   setWindowTitle(ProductName);
+  TForm_About& about = AboutForm();
+  about.Label_Name->setText(ProductName);
+  about.Label_Ver->setText(ProductVersion);
+  about.Label_Mail->setText(SupportMailAddress);
+  about.Label_Website->setText(HomePageAddress);
   LoadMainIni(MainIniPath());
 }
 
@@ -221,3 +229,5 @@ void TMainForm::ToolButton_HelpClick() {
 }
 
 void TMainForm::MenuItem_HomePageClick() { platform::OpenWithDesktop(QUrl(HomePageAddress)); }
+
+void TMainForm::MenuItem_AboutClick() { platform::ShowModalDialog(AboutForm()); }

@@ -86,6 +86,7 @@ class TMainForm : public QMainWindow {
   void MenuItem_NextWindowClick();
   void ToolButton_HelpClick();
   void MenuItem_HomePageClick();
+  void MenuItem_AboutClick();
 
   // Opens the files in order (projects expanded); an open file only comes to the front.
   void OpenFiles(const QStringList& chosen);

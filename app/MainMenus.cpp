@@ -91,7 +91,7 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {
     &M::MenuItem_PrintChart, &M::MenuItem_PrintCode, &M::MenuItem_Find, &M::MenuItem_SearchAgain,
     &M::MenuItem_ExportWord, &M::MenuItem_ExportVisio, &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML,
-    &M::MenuItem_Options, &M::MenuItem_About};
+    &M::MenuItem_Options};
 
 }  // namespace
 
@@ -157,6 +157,7 @@ void TMainForm::ConnectCommands() {
       {&M::MenuItem_NextWindow, &M::MenuItem_NextWindowClick},
       {&M::MenuItem_Content, &M::ToolButton_HelpClick},
       {&M::MenuItem_HomePage, &M::MenuItem_HomePageClick},
+      {&M::MenuItem_About, &M::MenuItem_AboutClick},
   };
   for (const auto& entry : kHandlers) {
     auto handler = entry.handler;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "About.h"
 #include "Main.h"
 #include "ProductInfo.h"
 #include "QtMessageSink.h"
@@ -12,12 +13,14 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(ApplicationTitle);
   platform::InstallQtMessageSink();
   MainForm = new TMainForm;
+  Form_About = new TForm_About;
   Form_progress = new TForm_ShowProgress;
   // Without a window manager (a bare X server) maximising does nothing: take the screen first.
   MainForm->setGeometry(MainForm->screen()->availableGeometry());
   MainForm->showMaximized();
   const int result = QApplication::exec();
   delete Form_progress;
+  delete Form_About;
   delete MainForm;
   return result;
 }

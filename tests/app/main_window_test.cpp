@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
        {"Export chart as Ms Word file||off", "Export chart as Visio file||off", "Export chart as Bitmap file||on",
         "Export chart as SVG file||off", "Export chart as XML file||off", "-", "&Options||off"}},
       {"Windows", {"Tile &Horizontally||on", "&Tile Vertically||on", "Tile &Cascade||on", "-", "Next Window|Alt+End|on"}},
-      {"&Help", {"&Content|F1|on", "-", "&Home Page||on", "-", "About||off"}},
+      {"&Help", {"&Content|F1|on", "-", "&Home Page||on", "-", "About||on"}},
   };
   const QList<QAction*> bar = form_->menuBar()->actions();
   ASSERT_EQ(bar.size(), int(std::size(menus)));
