@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "EditorSearch.h"
 #include "ExportFrame.h"
 #include "FileDialogSeam.h"
 
@@ -63,6 +64,9 @@ class TMainForm : public QMainWindow {
   QAction* MenuItem_HomePage;
   QAction* MenuItem_About;
 
+  // The editors' search engine, for Find and Search Again.
+  EditorSearch SynEditSearch;
+
   // The dialogs of the frame, as the seam shows them.
   static platform::FileDialogRequest OpenDialog();
   static platform::FileDialogRequest SavePictureDialog();
@@ -79,6 +83,8 @@ class TMainForm : public QMainWindow {
   void ToolButton_ExpandClick();
   void ToolButton_CollapseClick();
   void MenuItem_ShowLineNumbersClick();
+  void MenuItem_FindClick();
+  void MenuItem_SearchAgainClick();
   void MenuItem_ExportBitmapClick();
   void MenuItem_TileHorizontallyClick();
   void MenuItem_TileVerticallyClick();

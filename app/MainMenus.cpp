@@ -89,9 +89,8 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 // Commands whose dialogs, searches, exporters or printing come with their own windows: their items
 // stay disabled until those plug in.
 const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {
-    &M::MenuItem_PrintChart, &M::MenuItem_PrintCode, &M::MenuItem_Find, &M::MenuItem_SearchAgain,
-    &M::MenuItem_ExportWord, &M::MenuItem_ExportVisio, &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML,
-    &M::MenuItem_Options};
+    &M::MenuItem_PrintChart, &M::MenuItem_PrintCode, &M::MenuItem_ExportWord, &M::MenuItem_ExportVisio,
+    &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML, &M::MenuItem_Options};
 
 }  // namespace
 
@@ -150,6 +149,8 @@ void TMainForm::ConnectCommands() {
       {&M::MenuItem_FullExpand, &M::ToolButton_ExpandClick},
       {&M::MenuItem_FullCollapse, &M::ToolButton_CollapseClick},
       {&M::MenuItem_ShowLineNumbers, &M::MenuItem_ShowLineNumbersClick},
+      {&M::MenuItem_Find, &M::MenuItem_FindClick},
+      {&M::MenuItem_SearchAgain, &M::MenuItem_SearchAgainClick},
       {&M::MenuItem_ExportBitmap, &M::MenuItem_ExportBitmapClick},
       {&M::MenuItem_TileHorizontally, &M::MenuItem_TileHorizontallyClick},
       {&M::MenuItem_TileVertically, &M::MenuItem_TileVerticallyClick},

@@ -5,6 +5,7 @@
 #include "About.h"
 #include "Main.h"
 #include "ProductInfo.h"
+#include "SearchText.h"
 #include "QtMessageSink.h"
 #include "ShowProgress.h"
 
@@ -14,12 +15,14 @@ int main(int argc, char* argv[]) {
   platform::InstallQtMessageSink();
   MainForm = new TMainForm;
   Form_About = new TForm_About;
+  Form_Search = new TForm_Search;
   Form_progress = new TForm_ShowProgress;
   // Without a window manager (a bare X server) maximising does nothing: take the screen first.
   MainForm->setGeometry(MainForm->screen()->availableGeometry());
   MainForm->showMaximized();
   const int result = QApplication::exec();
   delete Form_progress;
+  delete Form_Search;
   delete Form_About;
   delete MainForm;
   return result;

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
       {"&Edit",
        {"Zoom in|Ctrl+I|on", "Zoom out|Ctrl+U|on", "-", "Full expand|Ctrl+E|on", "Full collapse|Ctrl+R|on", "-",
         "Show line numbers||on"}},
-      {"Search", {"Find ..|Ctrl+F|off", "Search Again|F3|off"}},
+      {"Search", {"Find ..|Ctrl+F|on", "Search Again|F3|on"}},
       {"Tool",
        {"Export chart as Ms Word file||off", "Export chart as Visio file||off", "Export chart as Bitmap file||on",
         "Export chart as SVG file||off", "Export chart as XML file||off", "-", "&Options||off"}},
