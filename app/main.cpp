@@ -5,8 +5,8 @@
 #include "About.h"
 #include "Main.h"
 #include "ProductInfo.h"
-#include "SearchText.h"
 #include "QtMessageSink.h"
+#include "SearchText.h"
 #include "ShowProgress.h"
 
 int main(int argc, char* argv[]) {

@@ -76,6 +76,17 @@ TEST_F(EditorSearchTest, FindsAndSelectsTheNextOccurrenceAsTheOptionsSay) {
   EXPECT_TRUE(messages_.Requests().empty());
 }
 
+TEST_F(EditorSearchTest, EntireScopeBackwardStartsAtTheEndOfATextWithWideCharacters) {
+  editor_.setText("two é\ntwo 中文");  // the end lies further in bytes than in characters
+  Select({0, 0});
+  EXPECT_TRUE(search_.Search(editor_, "two", Options({&S::entireScope, &S::backward})));
+  int line = -1, index = -1;
+  editor_.getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 1);
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(editor_.selectedText(), "two");
+}
+
 TEST_F(EditorSearchTest, NothingFoundBeepsCollapsesTheSelectionAndSaysSo) {
   const struct {
     const char* name;
