@@ -9,7 +9,7 @@
 
 #include "VisioPackage.h"
 
-std::string PackagePart(const std::string& package, const std::string& name) {
+std::vector<ZipPart> ReadPackage(const std::string& package) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
@@ -18,14 +18,25 @@ std::string PackagePart(const std::string& package, const std::string& name) {
     if (source) zip_source_free(source);
     throw std::runtime_error("not a zip package");
   }
-  zip_stat_t stat;
-  zip_file_t* file = zip_stat(archive, name.c_str(), 0, &stat) == 0 ? zip_fopen(archive, name.c_str(), 0) : nullptr;
-  std::string bytes(file ? size_t(stat.size) : 0, '\0');
-  const bool read = file && zip_fread(file, bytes.data(), stat.size) == zip_int64_t(stat.size);
-  if (file) zip_fclose(file);
+  std::vector<ZipPart> parts;
+  bool read = true;
+  for (zip_int64_t i = 0; read && i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    zip_file_t* file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0 ? zip_fopen_index(archive, zip_uint64_t(i), 0) : nullptr;
+    std::string bytes(file ? size_t(stat.size) : 0, '\0');
+    read = file && zip_fread(file, bytes.data(), stat.size) == zip_int64_t(stat.size);
+    if (file) zip_fclose(file);
+    parts.push_back({stat.name, std::move(bytes)});
+  }
   zip_discard(archive);
-  if (!read) throw std::runtime_error("the package has no part " + name);
-  return bytes;
+  if (!read) throw std::runtime_error("a part of the package cannot be read");
+  return parts;
+}
+
+std::string PackagePart(const std::string& package, const std::string& name) {
+  for (ZipPart& part : ReadPackage(package))
+    if (part.Name == name) return std::move(part.Bytes);
+  throw std::runtime_error("the package has no part " + name);
 }
 
 namespace {
