@@ -5,12 +5,7 @@
 #include "Main.h"
 
 platform::FileDialogRequest TMainForm::SavePictureDialog() {
-  platform::FileDialogRequest dialog;
-  dialog.kind = platform::FileDialogRequest::Kind::Save;
-  dialog.title = "Export chart as Bitmap file";
-  dialog.filters = {{"Bitmaps (*.bmp)", "*.bmp"}};
-  dialog.defaultExtension = "bmp";
-  return dialog;
+  return ExportSaveDialog("Export chart as Bitmap file", {"Bitmaps (*.bmp)", "*.bmp"}, "bmp");
 }
 
 void TMainForm::MenuItem_ExportBitmapClick() {

@@ -3,6 +3,16 @@
 #include "Main.h"
 #include "SysVars.h"
 
+platform::FileDialogRequest ExportSaveDialog(const QString& title, const platform::FileFilter& filter,
+                                             const QString& defaultExtension) {
+  platform::FileDialogRequest dialog;
+  dialog.kind = platform::FileDialogRequest::Kind::Save;
+  dialog.title = title;
+  dialog.filters = {filter};
+  dialog.defaultExtension = defaultExtension;
+  return dialog;
+}
+
 void TMainForm::RunExportCommand(const platform::FileDialogRequest& dialog, const ChartWriters& writers) {
   TForm_View* view = ActiveView();
   if (!view) return;

@@ -70,6 +70,7 @@ class TMainForm : public QMainWindow {
   // The dialogs of the frame, as the seam shows them.
   static platform::FileDialogRequest OpenDialog();
   static platform::FileDialogRequest SavePictureDialog();
+  static platform::FileDialogRequest SaveVisioDialog();
 
   void MenuItem_OpenClick();
   void MenuItem_ReloadClick();
@@ -86,6 +87,7 @@ class TMainForm : public QMainWindow {
   void MenuItem_FindClick();
   void MenuItem_SearchAgainClick();
   void MenuItem_ExportBitmapClick();
+  void MenuItem_ExportVisioClick();
   void MenuItem_TileHorizontallyClick();
   void MenuItem_TileVerticallyClick();
   void MenuItem_CascadeClick();

@@ -47,6 +47,8 @@ void GroupLastShapes(TForm_ExportVisio& form, int count) {
 
 }  // namespace
 
+TForm_ExportVisio Form_ExportVisio;
+
 void StartVisioExport(TForm_ExportVisio& form, const TKxConfig& config, double x) {
   form.Visio = std::make_unique<visio::Application>();
   form.Visio->GetDocuments().AddEx(visio::kTemplateName, 0, 4);

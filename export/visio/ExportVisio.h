@@ -18,6 +18,9 @@ struct TForm_ExportVisio {
   TKxConfig Config;
 };
 
+// The export form of the program, created at start-up.
+extern TForm_ExportVisio Form_ExportVisio;
+
 // Starts the application with a new drawing from the flowchart template, keeps config, and draws
 // the START terminal centred at x with its line down to the chart's top.
 void StartVisioExport(TForm_ExportVisio& form, const TKxConfig& config, double x);

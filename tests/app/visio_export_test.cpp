@@ -1,0 +1,58 @@
+// Tool > "Export chart as Visio file" in the program: both chart kinds, and a target that cannot be written.
+#include "MainWindowFixture.h"
+
+#include "../ReadOnlyFolder.h"
+#include "../export/visio/visio_test_page.h"
+
+namespace {
+
+const char* const kSuccess = "\r   ---   Export VISIO successfully!   ---   \r";
+
+std::vector<std::string> PageOf(const QString& file) {
+  return PageShapeList(PackagePart(ReadBytes(file.toStdString()), "visio/pages/page1.xml"));
+}
+
+bool Holds(const std::vector<std::string>& shapes, const std::string& end) {
+  return std::any_of(shapes.begin(), shapes.end(), [&](const std::string& s) { return s.ends_with(end); });
+}
+
+TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShows) {
+  Open({Write("a.php", kPhpA)});
+  form_->MenuItem_FullExpand->trigger();
+  ASSERT_TRUE(form_->MenuItem_ExportVisio->isEnabled());
+  const QString flow = QString::fromStdString(dir_.File("flow.vsdx"));
+  dialogs_.Answer({flow});
+  form_->MenuItem_ExportVisio->trigger();
+  const platform::FileDialogRequest& request = dialogs_.Requests().back();
+  EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Ms Visio document", "*.vsdx"}}));
+  EXPECT_EQ(request.defaultExtension, "vsdx");
+  const std::vector<std::string> flowShapes = PageOf(flow);
+  EXPECT_TRUE(Holds(flowShapes, "\"START\"") && Holds(flowShapes, "\"END\"")) << flowShapes.front();
+  EXPECT_TRUE(std::any_of(flowShapes.begin(), flowShapes.end(),
+                          [](const std::string& s) { return s.starts_with("Decision ") && s.ends_with("\"($x > 1)\""); }));
+
+  form_->ActiveView()->SpTBXItem_NSChart->trigger();
+  const QString ns = QString::fromStdString(dir_.File("ns.vsdx"));
+  dialogs_.Answer({ns});
+  form_->MenuItem_ExportVisio->trigger();
+  const std::vector<std::string> nsShapes = PageOf(ns);
+  EXPECT_TRUE(Holds(nsShapes, "noline nofill 6 pt \"IF\""));
+  EXPECT_FALSE(std::any_of(nsShapes.begin(), nsShapes.end(), [](const std::string& s) { return s.starts_with("Decision "); }));
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{kSuccess, kSuccess}));
+}
+
+TEST_F(MainWindowTest, AVisioExportThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
+  Open({Write("a.php", kPhpA)});
+  const std::string file = dir_.File("old.vsdx");
+  WriteBytes(file, "old drawing");
+  {
+    ReadOnlyFolder readOnly(dir_.Path());
+    dialogs_.Answer({QString::fromStdString(file)});
+    form_->MenuItem_ExportVisio->trigger();
+  }
+  EXPECT_EQ(ReadBytes(file), "old drawing");
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Cannot write " + file + ": Permission denied"}));
+}
+
+}  // namespace
