@@ -107,7 +107,8 @@ void Page::DrawLine(double x1, double y1, double x2, double y2) {
 
 void Window::Select(Shape& shape, int flags) {
   if (flags != 2) throw VisioError("Visio selection flag " + std::to_string(flags) + " is not one this drawing model knows");
-  const bool onPage = std::any_of(page_.Items.begin(), page_.Items.end(), [&](auto& item) { return item.get() == &shape; });
+  // Shapes are mostly selected just after they were added: look from the newest backward.
+  const bool onPage = std::any_of(page_.Items.rbegin(), page_.Items.rend(), [&](auto& item) { return item.get() == &shape; });
   if (!onPage) throw VisioError("Visio can only select a shape of the window's page");
   if (std::find(selection_.Selected.begin(), selection_.Selected.end(), &shape) == selection_.Selected.end())
     selection_.Selected.push_back(&shape);
@@ -124,20 +125,26 @@ void Selection::Group() {
   }
   auto group = std::make_unique<Shape>(Shape::Kind::Group, (left + right) / 2, (bottom + top) / 2, right - left,
                                        top - bottom, std::vector<GeometryRow>{});
-  size_t topmost = 0;
+  // Only the page from the lowest selected shape on changes; groups are mostly made of the newest.
+  auto& items = page_.Items;
+  size_t first = items.size(), found = 0;
+  while (found < Selected.size() && first > 0)
+    if (std::find(Selected.begin(), Selected.end(), items[--first].get()) != Selected.end()) ++found;
   std::vector<std::unique_ptr<Shape>> rest;
-  for (auto& item : page_.Items) {
-    if (std::find(Selected.begin(), Selected.end(), item.get()) == Selected.end()) {
-      rest.push_back(std::move(item));
+  size_t topmost = 0;  // where the group goes among the shapes that stay: where its topmost member stood
+  for (size_t i = first; i < items.size(); ++i) {
+    if (std::find(Selected.begin(), Selected.end(), items[i].get()) == Selected.end()) {
+      rest.push_back(std::move(items[i]));
       continue;
     }
-    item->PinX -= left;
-    item->PinY -= bottom;
-    group->Members.push_back(std::move(item));
+    items[i]->PinX -= left;
+    items[i]->PinY -= bottom;
+    group->Members.push_back(std::move(items[i]));
     topmost = rest.size();
   }
   rest.insert(rest.begin() + std::ptrdiff_t(topmost), std::move(group));
-  page_.Items = std::move(rest);
+  items.resize(first);
+  for (auto& item : rest) items.push_back(std::move(item));
   Selected.clear();
 }
 
