@@ -1,7 +1,10 @@
 // Tool > "Export chart as Visio file" in the program: both chart kinds, and a target that cannot be written.
 #include "MainWindowFixture.h"
 
+#include <cmath>
+
 #include "../ReadOnlyFolder.h"
+#include "ChartNumbers.h"
 #include "../export/visio/visio_test_page.h"
 
 namespace {
@@ -40,6 +43,29 @@ TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShow
   EXPECT_TRUE(Holds(nsShapes, "noline nofill 6 pt \"IF\""));
   EXPECT_FALSE(std::any_of(nsShapes.begin(), nsShapes.end(), [](const std::string& s) { return s.starts_with("Decision "); }));
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{kSuccess, kSuccess}));
+}
+
+TEST_F(MainWindowTest, AShrunkFlowchartIsExportedWithItsShapesWhereThePictureHasThem) {
+  const int32_t savedMaxWidth = MaxWidth;
+  MaxWidth = 150;  // the function's flowchart is wider: it is drawn smaller
+  Open({Write("a.php", kPhpA)});
+  form_->MenuItem_FullExpand->trigger();
+  const QString file = QString::fromStdString(dir_.File("small.vsdx"));
+  dialogs_.Answer({file});
+  form_->MenuItem_ExportVisio->trigger();
+  MaxWidth = savedMaxWidth;
+  TForm_View* view = form_->ActiveView();
+  const float scale = view->LastLayout.Scale;
+  ASSERT_LT(scale, 1.0f);
+  const XmlNode ifNode = view->SelectedXmlNode().select_node(".//RT_IF").node();
+  const double bw = 60 * scale, bh = 20 * scale;
+  const double left = (LayoutReal(ifNode, "X") - bw) / 100, bottom = 8.4 - (LayoutReal(ifNode, "Y") + 2 * bh) / 100;
+  const auto round6 = [](double v) { return visio::FormulaNumber(std::round(v * 1e6) / 1e6); };
+  const std::string decision = "Decision " + round6(2 * bw / 100) + "x" + round6(2 * bh / 100) + " at " + round6(left) +
+                               "," + round6(bottom) + " ";
+  const std::vector<std::string> shapes = PageOf(file);
+  EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [&](const std::string& s) { return s.starts_with(decision); }))
+      << decision;
 }
 
 TEST_F(MainWindowTest, AVisioExportThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
