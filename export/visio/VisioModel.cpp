@@ -1,6 +1,7 @@
 #include "VisioModel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
