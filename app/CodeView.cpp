@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -39,18 +38,7 @@ TForm_View::TForm_View(QWidget* parent) : QMdiSubWindow(parent) {
 TForm_View::~TForm_View() = default;
 
 void TForm_View::BuildLayout() {
-  TreeView = new QTreeWidget;
-  TreeView->setObjectName("TreeView");
-  TreeView->setFrameStyle(QFrame::NoFrame);
-  TreeView->setHeaderHidden(true);
-  TreeView->setIndentation(19);
-  TreeView->setRootIsDecorated(false);
-  TreeView->setSelectionBehavior(QAbstractItemView::SelectRows);
-  TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView->setContextMenuPolicy(Qt::CustomContextMenu);
-  TreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  TreeView->header()->setStretchLastSection(false);
-  TreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  TreeView = new CodeTreeView;
 
   Panel_CodeTrue = new TitledPanel("Code Tree", TreeView);
   Panel_CodeTrue->setObjectName("Panel_CodeTrue");

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTreeWidget>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -21,6 +20,7 @@
 
 #include "ChartHitTest.h"
 #include "ChartLayoutResult.h"
+#include "CodeTreeView.h"
 #include "FileStamp.h"
 #include "LanguageTable.h"
 #include "SourceFile.h"
@@ -46,7 +46,7 @@ class TForm_View : public QMdiSubWindow {
   QWidget* Panel_Left;
   QSplitter* Dock_Left;
   TitledPanel* Panel_CodeTrue;
-  QTreeWidget* TreeView;
+  CodeTreeView* TreeView;
   TitledPanel* Panel_SourceCode;
   QsciScintilla* SynEdit;
   ClickSplitter* Splitter_Left;
@@ -145,7 +145,7 @@ class TForm_View : public QMdiSubWindow {
   // Runs change on the tree with its own redraws held back, then redraws once.
   template <typename Change>
   void ChangeTreeThenRedraw(Change change);
-  using ExpandProc = void (*)(QTreeWidgetItem* item, bool expanded);
+  using ExpandProc = void (CodeTreeView::*)(QTreeWidgetItem* item, bool expanded);
   // The popup items: expand or collapse the selected or the picked node, then redraw.
   void ExpandSelectedNode(ExpandProc expand, bool expanded);
   void ExpandPickedNode(ExpandProc expand, bool expanded);

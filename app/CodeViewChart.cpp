@@ -7,7 +7,6 @@
 #include "CommandGuard.h"
 #include "ScaledSizes.h"
 #include "SysVars.h"
-#include "TreeExpansion.h"
 #include "XorFrame.h"
 
 // The document window's chart pane: the chart-kind switch, clicks, drags and double clicks on the
@@ -78,9 +77,9 @@ void TForm_View::ImageDblClick() {
   if (!item) return;
   ChangeTreeThenRedraw([&] {
     if (item->childCount() == 0) {
-      if (item != TreeView->currentItem() && item->parent()) SetNodeExpanded(item->parent(), false);
+      if (item != TreeView->currentItem() && item->parent()) TreeView->SetNodeExpanded(item->parent(), false);
     } else {
-      SetNodeExpanded(item, !item->isExpanded());
+      TreeView->SetNodeExpanded(item, !item->isExpanded());
     }
   });
 }
@@ -105,23 +104,23 @@ void TForm_View::ExpandSelectedNode(ExpandProc expand, bool expanded) {
   // Shrinking the root is not offered; expanding it is.
   if (!item || (!expanded && !item->parent())) return;
   ChangeTreeThenRedraw([&] {
-    expand(item, expanded);
+    (TreeView->*expand)(item, expanded);
     TreeView->scrollToItem(item);
   });
 }
 
 void TForm_View::ExpandPickedNode(ExpandProc expand, bool expanded) {
-  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { expand(item, expanded); });
+  if (QTreeWidgetItem* item = PickedNode()) ChangeTreeThenRedraw([&] { (TreeView->*expand)(item, expanded); });
 }
 
-void TForm_View::PopItem_ExpandNodeClick() { ExpandSelectedNode(SetNodeExpanded, true); }
-void TForm_View::PopItem_ShrinkNodeClick() { ExpandSelectedNode(SetNodeExpanded, false); }
-void TForm_View::PopItem_FullExpandNodeClick() { ExpandSelectedNode(SetSubtreeExpanded, true); }
-void TForm_View::PopItem_FullShrinkNodeClick() { ExpandSelectedNode(SetSubtreeExpanded, false); }
-void TForm_View::PopItem_ExpandChartClick() { ExpandPickedNode(SetNodeExpanded, true); }
-void TForm_View::PopItem_ShrinkChartClick() { ExpandPickedNode(SetNodeExpanded, false); }
-void TForm_View::PopItem_FullExpandChartClick() { ExpandPickedNode(SetSubtreeExpanded, true); }
-void TForm_View::PopItem_FullShrinkChartClick() { ExpandPickedNode(SetSubtreeExpanded, false); }
+void TForm_View::PopItem_ExpandNodeClick() { ExpandSelectedNode(&CodeTreeView::SetNodeExpanded, true); }
+void TForm_View::PopItem_ShrinkNodeClick() { ExpandSelectedNode(&CodeTreeView::SetNodeExpanded, false); }
+void TForm_View::PopItem_FullExpandNodeClick() { ExpandSelectedNode(&CodeTreeView::SetSubtreeExpanded, true); }
+void TForm_View::PopItem_FullShrinkNodeClick() { ExpandSelectedNode(&CodeTreeView::SetSubtreeExpanded, false); }
+void TForm_View::PopItem_ExpandChartClick() { ExpandPickedNode(&CodeTreeView::SetNodeExpanded, true); }
+void TForm_View::PopItem_ShrinkChartClick() { ExpandPickedNode(&CodeTreeView::SetNodeExpanded, false); }
+void TForm_View::PopItem_FullExpandChartClick() { ExpandPickedNode(&CodeTreeView::SetSubtreeExpanded, true); }
+void TForm_View::PopItem_FullShrinkChartClick() { ExpandPickedNode(&CodeTreeView::SetSubtreeExpanded, false); }
 
 void TForm_View::PopItem_ChartShowDetailCodeClick() {
   QTreeWidgetItem* item = PickedNode();

@@ -157,6 +157,20 @@ TEST_P(ChartInteraction, DoubleClickFoldsTheBranchAndFlipsAConstruct) {
   EXPECT_TRUE(ifNode->isExpanded());
 }
 
+TEST_P(ChartInteraction, WholeSubtreeCommandsRedrawOnceAndKeepTheSelection) {
+  platform::MessageRecorder recorder;
+  // Every redraw of the function now fails on its source range, each with one message.
+  RemoveAttr(Xml(function), "BegPos");
+  view->PopItem_FullShrinkNodeClick();
+  EXPECT_FALSE(function->child(2)->isExpanded());
+  EXPECT_EQ(AttrText(Xml(function->child(2)), "Expanded"), "False");
+  view->PopItem_FullExpandNodeClick();
+  EXPECT_TRUE(function->child(2)->child(0)->isExpanded());
+  EXPECT_EQ(AttrText(Xml(function->child(2)->child(0)), "Expanded"), "True");
+  EXPECT_EQ(recorder.Texts().size(), 2u);
+  EXPECT_EQ(view->TreeView->currentItem(), function);
+}
+
 TEST_P(ChartInteraction, ChartKindSwitchDrawsTheOtherKind) {
   QAction* other = FlowChart() ? view->SpTBXItem_NSChart : view->SpTBXItem_FlowChart;
   QAction* same = FlowChart() ? view->SpTBXItem_FlowChart : view->SpTBXItem_NSChart;

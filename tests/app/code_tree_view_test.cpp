@@ -1,0 +1,70 @@
+#include "CodeTreeView.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+// root > a > {b > c, d}, e > f
+class CodeTreeViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = Add(nullptr, "root");
+    a = Add(root, "a");
+    b = Add(a, "b");
+    c = Add(b, "c");
+    Add(a, "d");
+    e = Add(root, "e");
+    Add(e, "f");
+    tree.addTopLevelItem(root);
+  }
+
+  QTreeWidgetItem* Add(QTreeWidgetItem* parent, const char* caption) {
+    auto* item = new QTreeWidgetItem({caption});
+    if (parent) parent->addChild(item);
+    return item;
+  }
+  static bool AllExpanded(std::initializer_list<QTreeWidgetItem*> items, bool expanded) {
+    for (QTreeWidgetItem* item : items)
+      if (item->isExpanded() != expanded) return false;
+    return true;
+  }
+
+  CodeTreeView tree;
+  QTreeWidgetItem *root, *a, *b, *c, *e;
+};
+
+TEST_F(CodeTreeViewTest, SubtreeChangesReachEveryDescendantAndNothingElse) {
+  tree.SetSubtreeExpanded(a, true);
+  EXPECT_TRUE(AllExpanded({a, b}, true));
+  EXPECT_TRUE(AllExpanded({root, e}, false));
+  tree.SetNodeExpanded(e, true);
+  tree.SetSubtreeExpanded(a, false);
+  EXPECT_TRUE(AllExpanded({a, b}, false));
+  EXPECT_TRUE(e->isExpanded());
+}
+
+TEST_F(CodeTreeViewTest, RootStaysExpanded) {
+  tree.SetSubtreeExpanded(root, true);
+  tree.SetNodeExpanded(root, false);
+  EXPECT_TRUE(AllExpanded({root, a, b, e}, true));
+  tree.SetSubtreeExpanded(root, false);
+  EXPECT_TRUE(root->isExpanded());
+  EXPECT_TRUE(AllExpanded({a, b, e}, false));
+}
+
+TEST_F(CodeTreeViewTest, AShownViewPlacesTheChangedRowsRightAway) {
+  tree.show();
+  tree.SetNodeExpanded(root, true);
+  tree.SetSubtreeExpanded(a, true);
+  // No event is processed in between: the rows are laid out when the call returns.
+  EXPECT_TRUE(tree.visualItemRect(c).isValid());
+  EXPECT_GT(tree.visualItemRect(c).top(), tree.visualItemRect(b).top());
+  EXPECT_GT(tree.visualItemRect(e).top(), tree.visualItemRect(c).top());
+  tree.SetSubtreeExpanded(a, false);
+  EXPECT_FALSE(tree.visualItemRect(c).isValid());
+  EXPECT_EQ(tree.visualItemRect(e).top(), tree.visualItemRect(a).bottom() + 1);
+}
+
+}  // namespace
