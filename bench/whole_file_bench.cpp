@@ -1,0 +1,180 @@
+// The whole pipeline of the program without a window, file by file: read, scan, build the
+// structure XML, parse it, build the code tree, then draw every top-level node fully expanded as
+// a flowchart and as an NS chart. Prints each file's stage times and peak memory, a reason for
+// each file that fails (and goes on), and the totals with each stage's throughput.
+//
+// Usage: whole_file_bench [--analysis-only] FILE... ; a FILE of - reads file names from standard
+// input, one a line. --analysis-only stops each file after the structure XML.
+
+#include <QApplication>
+#include <QImage>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ChartDrawing.h"
+#include "CodeTree.h"
+#include "CodeTreeView.h"
+#include "GetXML.h"
+#include "MessageSeam.h"
+#include "PhpScanner.h"
+#include "Settings.h"
+#include "SourceFile.h"
+#include "SysVars.h"
+
+namespace {
+
+enum Stage { Read, Scan, Build, Parse, Tree, FlowChart, NSChart, StageCount };
+constexpr std::array<const char*, StageCount> kStageNames{"read",  "scan",      "build",  "parse",
+                                                          "tree", "flowchart", "nschart"};
+
+using Clock = std::chrono::steady_clock;
+
+struct FileRun {
+  std::array<double, StageCount> seconds{};
+  Stage stage = Read;  // the stage running, or where the file failed
+  size_t bytes = 0;
+  int charts = 0;
+};
+
+// The resident-set peak of the process since the last reset, in MiB (0 where /proc lacks it).
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// Starts a new peak at the present size, where the kernel allows it.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+class StageTimer {
+ public:
+  explicit StageTimer(FileRun& run) : run_(run) {}
+  template <typename Work>
+  auto operator()(Stage stage, Work work) {
+    run_.stage = stage;
+    const Clock::time_point start = Clock::now();
+    struct Stop {
+      FileRun& run;
+      Stage stage;
+      Clock::time_point start;
+      ~Stop() { run.seconds[stage] += std::chrono::duration<double>(Clock::now() - start).count(); }
+    } stop{run_, stage, start};
+    return work();
+  }
+
+ private:
+  FileRun& run_;
+};
+
+// Runs every stage on one file; throws with the reason when a stage fails.
+void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
+  StageTimer time(run);
+  const SourceText source = time(Read, [&] { return ReadSourceFile(QString::fromStdString(path)); });
+  run.bytes = source.utf8.size();
+  std::vector<TKxWord> words = time(Scan, [&] { return scanner::ScanPhpWords(source.utf8); });
+  const std::string xml = time(Build, [&] { return BuildStructureXml(source.utf8, WordSpan(words)); });
+  if (xml.empty()) throw std::runtime_error("no code region: the builder made no document");
+  if (analysisOnly) return;
+  pugi::xml_document doc;
+  time(Parse, [&] { ParseStructureXml(doc, xml); });
+  CodeTreeView tree;
+  time(Tree, [&] { BuildCodeTree(doc, &tree); });
+  QTreeWidgetItem* root = tree.topLevelItem(0);
+  QImage image;
+  for (int i = 0; i < root->childCount(); ++i) {
+    QTreeWidgetItem* top = root->child(i);
+    const XmlNode node = FindXmlNodeOfTreeNode(doc, top);
+    time(Tree, [&] {
+      tree.SetSubtreeExpanded(top, true);
+      SyncExpandedToXml(top, node);
+    });
+    time(FlowChart, [&] { DrawChartOfKind(node, image, GlobalConfig, true); });
+    time(NSChart, [&] { DrawChartOfKind(node, image, GlobalConfig, false); });
+    ++run.charts;
+  }
+}
+
+std::vector<std::string> FileNames(int argc, char** argv, bool& analysisOnly) {
+  std::vector<std::string> names;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--analysis-only") {
+      analysisOnly = true;
+    } else if (arg == "-") {
+      for (std::string line; std::getline(std::cin, line);)
+        if (!line.empty()) names.push_back(line);
+    } else {
+      names.push_back(arg);
+    }
+  }
+  return names;
+}
+
+double MB(size_t bytes) { return double(bytes) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  bool analysisOnly = false;
+  const std::vector<std::string> names = FileNames(argc, argv, analysisOnly);
+  if (names.empty()) {
+    std::fprintf(stderr, "usage: %s [--analysis-only] FILE... (- reads file names from standard input)\n", argv[0]);
+    return 2;
+  }
+  GlobalConfig = StartupConfig();
+  GlobalConfig.Language = 3;
+  // The builder's and the tree's messages are counted per file instead of shown.
+  platform::MessageRecorder messages;
+
+  std::array<double, StageCount> total{};
+  size_t totalBytes = 0, failures = 0, charts = 0;
+  double largestPeak = 0;
+  for (const std::string& name : names) {
+    FileRun run;
+    const size_t messagesBefore = messages.Requests().size();
+    ResetPeak();
+    std::string failure;
+    try {
+      RunFile(name, analysisOnly, run);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    } catch (...) {
+      failure = "unknown error";
+    }
+    const double peak = PeakMiB();
+    largestPeak = std::max(largestPeak, peak);
+    std::printf("%s %s: %zu bytes", failure.empty() ? "ok    " : "FAILED", name.c_str(), run.bytes);
+    for (int stage = 0; stage < StageCount; ++stage)
+      std::printf(" %s %.1f ms", kStageNames[size_t(stage)], run.seconds[size_t(stage)] * 1e3);
+    std::printf(", %d charts, %zu messages, peak %.0f MiB\n", run.charts, messages.Requests().size() - messagesBefore,
+                peak);
+    if (!failure.empty()) {
+      std::printf("       reason (%s): %s\n", kStageNames[run.stage], failure.c_str());
+      ++failures;
+    }
+    for (int stage = 0; stage < StageCount; ++stage) total[size_t(stage)] += run.seconds[size_t(stage)];
+    totalBytes += run.bytes;
+    charts += size_t(run.charts);
+  }
+
+  std::printf("\nfiles %zu, bytes %zu (%.2f MB), failures %zu, charts %zu, largest peak %.0f MiB\n", names.size(),
+              totalBytes, MB(totalBytes), failures, charts, largestPeak);
+  std::printf("%-10s %10s %10s\n", "stage", "seconds", "MB/s");
+  double all = 0;
+  for (int stage = 0; stage < StageCount; ++stage) {
+    const double seconds = total[size_t(stage)];
+    all += seconds;
+    std::printf("%-10s %10.3f %10.1f\n", kStageNames[size_t(stage)], seconds, seconds > 0 ? MB(totalBytes) / seconds : 0.0);
+  }
+  std::printf("%-10s %10.3f %10.1f\n", "all", all, all > 0 ? MB(totalBytes) / all : 0.0);
+  return failures == 0 ? 0 : 1;
+}
