@@ -1,0 +1,156 @@
+// The Word export's steps around the writers and the shape routines both writers use.
+#include <cmath>
+
+#include "ChartNumbers.h"
+#include "ExportWord.h"
+#include "MessageSeam.h"
+
+using word::AutoShapeType;
+using word::WordShape;
+
+namespace {
+
+word::WordShapes& Shapes(TForm_ExportWord& form) { return form.WordDocument->Shapes(); }
+
+// The routines' own sizes: the bare products, without the writers' substitutes for 0.
+float BW(const TForm_ExportWord& form) { return float(form.Config.BaseWidth) * form.Config.Scale; }
+float BH(const TForm_ExportWord& form) { return float(form.Config.BaseHeight) * form.Config.Scale; }
+float SV(const TForm_ExportWord& form) { return float(form.Config.SpaceVert) * form.Config.Scale; }
+
+// The Word text style on a shape's text frame.
+void SetWordText(const TForm_ExportWord& form, WordShape& shape, const std::string& text) {
+  word::WordTextFrame& frame = shape.TextFrame();
+  frame.Font().SetColor(form.Config.FontColor);
+  frame.Font().SetSize(double(form.Config.FontSize) * form.Config.Scale * 0.8);
+  frame.Font().SetName(form.Config.FontName);
+  frame.SetText(text);
+  frame.SetMarginLeft(0);
+  frame.SetMarginTop(0);
+  frame.SetMarginRight(0);
+  frame.SetMarginBottom(0);
+  frame.SetAlignment(word::ParagraphAlignment::Center);
+}
+
+WordShape& AddTextShape(TForm_ExportWord& form, AutoShapeType type, const std::string& text, double left,
+                        double top, double width, double height) {
+  WordShape& shape = Shapes(form).AddShape(type, left, top, width, height, form.Anchor);
+  SetWordText(form, shape, text);
+  return shape;
+}
+
+}  // namespace
+
+void StartWordExport(TForm_ExportWord& form, const TKxConfig& settings) {
+  form.Config = settings;
+  form.WordDocument = std::make_unique<word::WordDocument>();
+  form.WordDocument->SetContentFontSize(RoundHalfEven(double(settings.FontSize) * settings.Scale));
+  form.Anchor = form.WordDocument->ParagraphRange();
+}
+
+void FinishWordExport(TForm_ExportWord& form, const std::string& fileName) {
+  Shapes(form).SelectAll();
+  Shapes(form).GroupSelection();
+  form.WordDocument->SaveAs(fileName);
+  form.WordDocument->Close();
+  form.WordDocument.reset();
+  platform::MessageRequest message;
+  message.text = kExportWordSuccess;
+  message.caption = "Information";
+  message.icon = platform::MessageIcon::Information;
+  platform::ShowMessageBox(message);
+}
+
+void ExportFlowChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings) {
+  StartWordExport(form, settings);
+  WriteFlowChartWord(form, node);
+  FinishWordExport(form, fileName);
+}
+
+void ExportNSChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings) {
+  StartWordExport(form, settings);
+  WriteNSChartWord(form, node);
+  FinishWordExport(form, fileName);
+}
+
+void AddWordPolyline(TForm_ExportWord& form, const std::vector<double>& coordinates) {
+  std::vector<word::WordPoint> points(coordinates.size() / 2);
+  for (size_t i = 0; i < points.size(); ++i) points[i] = {float(coordinates[2 * i]), float(coordinates[2 * i + 1])};
+  Shapes(form).AddPolyline(points, form.Anchor);
+}
+
+void AddWordArrowHead(TForm_ExportWord& form, bool down, double x, double y) {
+  const double d = down ? 1 : -1;  // the tip's side
+  AddWordPolyline(form, {x, y + 3 * d, x - 1.5, y - 3 * d, x + 1.5, y - 3 * d, x, y + 3 * d, x, y - 3 * d});
+}
+
+void AddWordBox(TForm_ExportWord& form, const std::string& text, bool predefined, double x, double y) {
+  AddTextShape(form, predefined ? AutoShapeType::FlowchartPredefinedProcess : AutoShapeType::FlowchartProcess, text,
+               x - BW(form), y, 2 * BW(form), BH(form));
+}
+
+void AddWordDecision(TForm_ExportWord& form, const std::string& text, double x, double y) {
+  AddTextShape(form, AutoShapeType::FlowchartDecision, text, x - BW(form), y, 2 * BW(form), 2 * BH(form));
+}
+
+void AddWordTerminal(TForm_ExportWord& form, const std::string& text, double x, double y) {
+  AddTextShape(form, AutoShapeType::FlowchartTerminator, text, x - BW(form) / 2, y, BW(form), BH(form))
+      .TextFrame()
+      .Font()
+      .SetBold(true);
+}
+
+void AddWordDetailBox(TForm_ExportWord& form, const std::string& text, double x, double y, double width,
+                      double height) {
+  word::WordTextFrame& frame =
+      AddTextShape(form, AutoShapeType::FlowchartProcess, text, x - BW(form), y, width, height).TextFrame();
+  frame.SetAlignment(word::ParagraphAlignment::Left);
+  frame.SetMarginLeft(5);
+}
+
+void AddWordTextBox(TForm_ExportWord& form, const std::string& text, bool, double left, double top, double width,
+                    double height) {
+  AddTextShape(form, AutoShapeType::FlowchartProcess, text, left, top, width, height);
+}
+
+void HideLastWordShape(TForm_ExportWord& form) {
+  WordShape& last = Shapes(form).Item(Shapes(form).Count());
+  last.Line().SetVisible(false);
+  last.Fill().SetVisible(false);
+}
+
+void AddWordLabel(TForm_ExportWord& form, const std::string& text, double left, double top, double width,
+                  double height) {
+  AddWordTextBox(form, text, false, left, top, width, height);
+  HideLastWordShape(form);
+}
+
+void AddWordLabelOverLast(TForm_ExportWord& form, const std::string& text) {
+  // Copied: adding a shape may move the last one.
+  const WordShape last = Shapes(form).Item(Shapes(form).Count());
+  WordShape& label = AddTextShape(form, AutoShapeType::FlowchartProcess, text, last.Left() + 1, last.Top() + 1,
+                                  last.Width() - 2, last.Height() - 2);
+  label.Line().SetVisible(false);
+  label.Fill().SetTransparency(0.6);
+  label.TextFrame().Font().SetBold(true);
+}
+
+void AddWordTryShape(TForm_ExportWord& form, const std::string& text, bool flag, double x, double y, int kind) {
+  const double bw = BW(form), bh = BH(form), sv = SV(form);
+  switch (kind) {
+    case 0:
+      AddWordPolyline(form, {x - bw, y, x + bw, y, x + bw - bh, y + bh, x - bw, y + bh, x - bw, y});
+      break;
+    case 1:
+      AddWordPolyline(form, {x - bw, y, x + bw - bh, y, x + bw - 1.5 * bh, y + bh / 2, x + bw - bh, y + bh, x - bw,
+                             y + bh, x - bw, y});
+      break;
+    case 2:
+      AddWordPolyline(form, {x - bw, y, x + bw - bh, y, x + bw, y + bh, x - bw, y + bh, x - bw, y});
+      break;
+    default:
+      return;
+  }
+  AddWordLabelOverLast(form, text);
+  if (kind == 1 && flag) AddWordPolyline(form, {x - bw + 5, y, x - bw + 5, y + bh});
+  AddWordPolyline(form, {x, y + bh, x, y + bh + sv});
+}
