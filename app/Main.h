@@ -8,6 +8,7 @@
 
 #include "EditorSearch.h"
 #include "ExportFrame.h"
+#include "ExportWord.h"
 #include "FileDialogSeam.h"
 
 class QMdiArea;
@@ -71,6 +72,7 @@ class TMainForm : public QMainWindow {
   static platform::FileDialogRequest OpenDialog();
   static platform::FileDialogRequest SavePictureDialog();
   static platform::FileDialogRequest SaveVisioDialog();
+  static platform::FileDialogRequest SaveDialog_Word();
 
   void MenuItem_OpenClick();
   void MenuItem_ReloadClick();
@@ -88,6 +90,7 @@ class TMainForm : public QMainWindow {
   void MenuItem_SearchAgainClick();
   void MenuItem_ExportBitmapClick();
   void MenuItem_ExportVisioClick();
+  void MenuItem_ExportWordClick();
   void MenuItem_TileHorizontallyClick();
   void MenuItem_TileVerticallyClick();
   void MenuItem_CascadeClick();
@@ -126,6 +129,7 @@ class TMainForm : public QMainWindow {
 
   QMdiArea* MdiArea_;
   QToolBar* ToolBar_;
+  TForm_ExportWord Form_ExportWord;
   bool shown_ = false;
   bool checking_ = false;
   bool checkPending_ = false;

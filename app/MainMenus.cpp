@@ -89,8 +89,8 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 // Commands whose dialogs, searches, exporters or printing come with their own windows: their items
 // stay disabled until those plug in.
 const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {
-    &M::MenuItem_PrintChart, &M::MenuItem_PrintCode, &M::MenuItem_ExportWord, &M::MenuItem_ExportSVG,
-    &M::MenuItem_ExportXML, &M::MenuItem_Options};
+    &M::MenuItem_PrintChart, &M::MenuItem_PrintCode, &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML,
+    &M::MenuItem_Options};
 
 }  // namespace
 
@@ -153,6 +153,7 @@ void TMainForm::ConnectCommands() {
       {&M::MenuItem_SearchAgain, &M::MenuItem_SearchAgainClick},
       {&M::MenuItem_ExportBitmap, &M::MenuItem_ExportBitmapClick},
       {&M::MenuItem_ExportVisio, &M::MenuItem_ExportVisioClick},
+      {&M::MenuItem_ExportWord, &M::MenuItem_ExportWordClick},
       {&M::MenuItem_TileHorizontally, &M::MenuItem_TileHorizontallyClick},
       {&M::MenuItem_TileVertically, &M::MenuItem_TileVerticallyClick},
       {&M::MenuItem_Cascade, &M::MenuItem_CascadeClick},

@@ -1,0 +1,202 @@
+// Tool > "Export chart as Ms Word file" end to end: from the menu to a .docx that LibreOffice renders
+// with the chart's texts where the layout puts their shapes.
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "ChartNumbers.h"
+#include "NodeKinds.h"
+#include "MainWindowFixture.h"
+#include "ScaledSizes.h"
+#include "../ReadOnlyFolder.h"
+#include "../export/ZipReader.h"
+
+namespace {
+
+// The document part of a .docx file.
+std::string DocumentXml(const std::string& docx) { return ReadZipPart(ReadBytes(docx), "word/document.xml"); }
+
+// The preset geometry names in the order of the shapes.
+std::vector<std::string> Presets(const std::string& documentXml) {
+  std::vector<std::string> presets;
+  const std::regex preset("prst=\"(\\w+)\"");
+  for (auto it = std::sregex_iterator(documentXml.begin(), documentXml.end(), preset); it != std::sregex_iterator(); ++it)
+    presets.push_back((*it)[1]);
+  return presets;
+}
+
+std::string Unescape(std::string text) {
+  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+    for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+      text.replace(at, std::string(entity).size(), character);
+  }
+  return text;
+}
+
+struct PdfWord {
+  std::string text;
+  double xMin, yMin, xMax, yMax;
+  double CentreX() const { return (xMin + xMax) / 2; }
+  double CentreY() const { return (yMin + yMax) / 2; }
+};
+
+// Converts the .docx to PDF with LibreOffice (a profile of its own in folder) and returns the
+// words of its first page with their boxes in points from the page's top left corner.
+std::vector<PdfWord> RenderedWords(const std::string& docx, const fs::path& folder) {
+  const std::string profile = "file://" + (folder / "lo-profile").string();
+  const std::string convert = "soffice -env:UserInstallation=" + profile + " --headless --convert-to pdf --outdir '" +
+                              folder.string() + "' '" + docx + "' >/dev/null 2>&1";
+  if (std::system(convert.c_str()) != 0) throw std::runtime_error("LibreOffice failed on " + docx);
+  const fs::path pdf = folder / fs::path(docx).filename().replace_extension(".pdf");
+  const fs::path words = folder / "words.html";
+  const std::string extract = "pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' '" + words.string() + "'";
+  if (std::system(extract.c_str()) != 0) throw std::runtime_error("pdftotext failed on " + pdf.string());
+  const std::string html = ReadBytes(words.string());
+  const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> found;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+    found.push_back({Unescape((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  return found;
+}
+
+class WordExportTest : public MainWindowTest {
+ protected:
+  // Opens the warehouse fixture with its first function selected and fully expanded.
+  void OpenWarehouse() {
+    Open({QString::fromStdString(std::string(std::getenv("ORVANE_SOURCE_DIR")) + "/tests/data/app/warehouse.php")});
+    form_->MenuItem_FullExpand->trigger();
+  }
+  void ExportWord(const std::string& file) {
+    dialogs_.Answer({QString::fromStdString(file)});
+    form_->MenuItem_ExportWord->trigger();
+  }
+};
+
+TEST_F(WordExportTest, TheCommandWritesTheChartOfTheWindowsKindAndSaysSo) {
+  OpenWarehouse();
+  ASSERT_TRUE(form_->MenuItem_ExportWord->isEnabled());
+  const std::string flow = dir_.File("flow.docx"), ns = dir_.File("ns.docx");
+  ExportWord(flow);
+  const platform::FileDialogRequest& request = dialogs_.Requests().back();
+  EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Word document (*.docx)", "*.docx"}}));
+  EXPECT_EQ(request.defaultExtension, "docx");
+  form_->ActiveView()->SpTBXItem_NSChart->trigger();
+  ExportWord(ns);
+  ASSERT_EQ(messages_.Requests().size(), 2u);
+  for (const platform::MessageRequest& message : messages_.Requests()) {
+    EXPECT_EQ(message.text, "\r\r   ---   Export Word successfully!   ---   \r\r");
+    EXPECT_EQ(message.icon, platform::MessageIcon::Information);
+  }
+  // The flowchart's terminals come after the chart, the NS chart's before it.
+  const std::vector<std::string> flowPresets = Presets(DocumentXml(flow)), nsPresets = Presets(DocumentXml(ns));
+  ASSERT_GE(flowPresets.size(), 2u);
+  EXPECT_EQ(flowPresets.front(), "flowChartProcess");
+  EXPECT_EQ(std::vector<std::string>(flowPresets.end() - 2, flowPresets.end()),
+            (std::vector<std::string>{"flowChartTerminator", "flowChartTerminator"}));
+  ASSERT_GE(nsPresets.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(nsPresets.begin(), nsPresets.begin() + 2),
+            (std::vector<std::string>{"flowChartTerminator", "flowChartTerminator"}));
+}
+
+TEST_F(WordExportTest, ATargetThatCannotBeWrittenKeepsTheOldFileAndShowsWhy) {
+  OpenWarehouse();
+  const std::string old = dir_.File("old.docx");
+  WriteBytes(old, "old bytes");
+  {
+    ReadOnlyFolder readOnly(dir_.Path());
+    ExportWord(old);
+  }
+  ExportWord(dir_.File("no such folder/chart.docx"));
+  EXPECT_EQ(messages_.Texts(),
+            (std::vector<std::string>{"Cannot write " + old + ": Permission denied",
+                                      "Cannot write " + dir_.File("no such folder/chart.docx") +
+                                          ": No such file or directory"}));
+  EXPECT_EQ(ReadBytes(old), "old bytes");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(WordExportTest, TheRootWithoutLayoutExportsNothing) {
+  OpenWarehouse();
+  TForm_View* view = form_->ActiveView();
+  view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0));
+  ExportWord(dir_.File("root.docx"));
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0].find("Export Word successfully"), std::string::npos) << messages_.Texts()[0];
+  EXPECT_FALSE(fs::exists(dir_.File("root.docx")));
+}
+
+// A text expected on the rendered page inside a shape's rectangle (points, from the top left).
+struct ExpectedWord {
+  std::string text;
+  double left, top, width, height;
+};
+
+// Each expected word has its centre within a few points of its shape's rectangle.
+void ExpectWordsInShapes(const std::vector<PdfWord>& words, const std::vector<ExpectedWord>& expected) {
+  constexpr double kTolerance = 3;
+  for (const ExpectedWord& e : expected) {
+    const bool inside = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+      return w.text == e.text && w.CentreX() >= e.left - kTolerance && w.CentreX() <= e.left + e.width + kTolerance &&
+             w.CentreY() >= e.top - kTolerance && w.CentreY() <= e.top + e.height + kTolerance;
+    });
+    EXPECT_TRUE(inside) << "\"" << e.text << "\" not found in " << e.left << ", " << e.top << ", " << e.width << " x "
+                        << e.height;
+  }
+}
+
+// Every node of a subtree of the given kinds, in document order.
+void CollectKinds(XmlNode node, std::initializer_list<int> kinds, std::vector<XmlNode>& found) {
+  if (HasAttr(node, "Mode") && InArray(int(AttrInt(node, "Mode")), kinds)) found.push_back(node);
+  for (int i = 0; i < ChildCount(node); ++i) CollectKinds(ChildAt(node, i), kinds, found);
+}
+
+// The first word of a node's Name, as a decision shows it.
+std::string FirstWord(XmlNode node) {
+  const std::string name = AttrText(node, "Name");
+  return name.substr(0, name.find(' '));
+}
+
+TEST_F(WordExportTest, LibreOfficeRendersTheTextsWhereTheLayoutPutsTheirShapes) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  OpenWarehouse();
+  TForm_View* view = form_->ActiveView();
+  const XmlNode top = view->SelectedXmlNode();
+
+  // Flowchart: the terminals on the axis, each decision's text inside its diamond.
+  const std::string flow = dir_.File("flow.docx");
+  ExportWord(flow);
+  ChartLayoutResult s = view->LastLayout;
+  double x = LayoutReal(top, "X");
+  std::vector<ExpectedWord> expected = {
+      {"START", x - s.BW / 2, s.SV, s.BW, s.BH},
+      {"END", x - s.BW / 2, double(LayoutInt(top, "Y") + LayoutInt(top, "H")), s.BW, s.BH}};
+  std::vector<XmlNode> decisions;
+  CollectKinds(top, {301, 601}, decisions);
+  ASSERT_EQ(decisions.size(), 4u);
+  for (XmlNode node : decisions) {
+    const double y = LayoutReal(node, "Y") + (AttrInt(node, "Mode") == 601 ? s.SV : 0);
+    expected.push_back({FirstWord(node), LayoutReal(node, "X") - s.BW, y, 2 * s.BW, 2 * s.BH});
+  }
+  ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), expected);
+
+  // NS chart: the terminals centred above and below, each header's bold caption in it.
+  view->SpTBXItem_NSChart->trigger();
+  const std::string ns = dir_.File("ns.docx");
+  ExportWord(ns);
+  s = view->LastLayout;
+  x = LayoutReal(top, "X") + LayoutReal(top, "W") / 2;
+  expected = {{"START", x - s.BW / 2, s.SV, s.BW, s.BH},
+              {"END", x - s.BW / 2, LayoutReal(top, "Y") + LayoutReal(top, "H") + s.SV, s.BW, s.BH}};
+  std::vector<XmlNode> headers;
+  CollectKinds(top, {301, 801}, headers);
+  ASSERT_EQ(headers.size(), 4u);
+  for (XmlNode node : headers)
+    expected.push_back({ModeToKindName(int(AttrInt(node, "Mode"))), LayoutReal(node, "X"), LayoutReal(node, "Y"),
+                        LayoutReal(node, "W"), s.BH});
+  ExpectWordsInShapes(RenderedWords(ns, dir_.Path()), expected);
+}
+
+}  // namespace
