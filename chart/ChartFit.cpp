@@ -19,16 +19,6 @@ double ShrinkFactor(ChartExtent extent, ChartLimits limits) {
   return std::min(side, std::sqrt(double(limits.Pixels) / (extent.Width * extent.Height)));
 }
 
-// Where the line through two passes' overflows (the inverse of their shrink factors) reaches the
-// limits less a margin for the whole-number sizes; 0 when the overflow does not fall with the scale.
-float ScaleToFit(float firstScale, double firstOverflow, float lastScale, double lastOverflow) {
-  constexpr double kAim = 0.99;
-  const double slope = (firstOverflow - lastOverflow) / (double(firstScale) - lastScale);
-  if (!(slope > 0) || !std::isfinite(slope)) return 0;
-  const double scale = lastScale - (lastOverflow - kAim) / slope;
-  return scale > 0 ? float(scale) : 0;
-}
-
 }  // namespace
 
 ChartLimits ChartImageLimits() {
@@ -47,20 +37,24 @@ float UsableScale(float scale) {
 
 ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut) {
   ChartExtent extent = layOut(scale);
-  const float firstScale = scale;
-  double firstOverflow = 0;
+  float stairScale = scale;  // the largest scale tried that gave the current extent
+  double margin = 0;         // how far a step aims inside the limits
   for (int pass = 1; !FitsLimits(extent, limits); ++pass) {
     const double factor = ShrinkFactor(extent, limits);
     if (!(factor > 0) || !std::isfinite(factor)) return {scale, extent, false};
-    if (pass == 1) firstOverflow = 1 / factor;
-    if (pass == kMaxShrinkPasses) {
-      const float last = ScaleToFit(firstScale, firstOverflow, scale, 1 / factor);
-      if (last == 0) return {scale, extent, false};
-      extent = layOut(last);
-      return {last, extent, FitsLimits(extent, limits)};
+    if (pass == kMaxShrinkPasses || scale < stairScale / 2) {
+      // The chart no longer gets smaller: it is drawn as large as its last extent allows.
+      if (scale != stairScale) extent = layOut(scale = stairScale);
+      return {scale, extent, false};
     }
-    scale = float(scale * factor);
+    const ChartExtent last = extent;
+    scale = float(scale * factor * (1 - margin));
     extent = layOut(scale);
+    const bool unchanged = extent.Width == last.Width && extent.Height == last.Height;
+    if (!unchanged) stairScale = scale;
+    // Whole-pixel sizes and font sizes make the extent a staircase in the scale: a step that
+    // changed nothing, or a loop that has not converged, would go on creeping along one stair.
+    if (unchanged || pass + 1 >= kPlainShrinkPasses) margin = margin == 0 ? 0.01 : std::min(2 * margin, 0.5);
   }
   return {scale, extent, true};
 }

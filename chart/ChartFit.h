@@ -29,7 +29,10 @@ ChartLimits ChartImageBound();
 // negative value its magnitude, and it is at most 1e6.
 float UsableScale(float scale);
 
-inline constexpr int kMaxShrinkPasses = 8;
+// The shrink loop's layout passes: the first kPlainShrinkPasses take the plain ratio step; there
+// are kMaxShrinkPasses in all, and one more lays a chart that cannot fit out at its largest scale.
+inline constexpr int kPlainShrinkPasses = 8;
+inline constexpr int kMaxShrinkPasses = 16;
 
 struct ChartFit {
   float Scale = 1;     // the scale of the last pass, whose layout stands
@@ -39,8 +42,10 @@ struct ChartFit {
 
 // Lays out at scale; while the extent exceeds the limits, multiplies the scale by the tighter
 // limit's ratio (width when MaxWidth / MaxHeight < Width / Height, else height; the square root of
-// the pixel ratio when that is smaller still) and lays out again. When kMaxShrinkPasses passes
-// have not made it fit, one last pass runs at the scale where the first and the last pass, taken
-// as linear in the scale, meet the limits (aimed a little inside them). A chart that does not get
-// smaller with the scale keeps its last layout and does not fit.
+// the pixel ratio when that is smaller still) and lays out again. From the kPlainShrinkPasses-th
+// pass on, and after any pass that left the extent as it was, the steps aim inside the limits by a
+// margin: 1 % at first, doubled each further time (at most 50 %), so that a chart that can fit ends
+// up fitting. A chart that still does not fit after kMaxShrinkPasses passes, or whose extent stayed
+// the same while the scale fell by half (sizes that do not shrink with the scale), does not fit:
+// it is laid out once more at the largest scale that gave its last extent, which stands.
 ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut);

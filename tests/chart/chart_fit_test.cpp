@@ -56,28 +56,23 @@ TEST(ChartFit, ShrinksThePixelCountWithinTheBound) {
   EXPECT_GT(fit.Extent.Width * fit.Extent.Height, 0.99 * double(kMaxChartImagePixels));
 }
 
-// Sizes that do not all scale (substitutes, whole pixels, a font's floor) make the shrink factor
-// overshoot ever less; the bound on the passes must not leave such a chart too large.
-TEST(ChartFit, AChartThatCanFitEndsUpFitting) {
-  std::vector<float> scales;
-  ChartFit fit = FitChartToLimits(1.0f, {4000, 8000}, [&](float scale) {
-    scales.push_back(scale);
-    return ChartExtent{std::nearbyint(3000 + 1500 * scale), 100};
-  });
-  EXPECT_TRUE(fit.Fits);
-  EXPECT_EQ(scales.size(), size_t(kMaxShrinkPasses) + 1);
-  EXPECT_LE(fit.Extent.Width, 4000);
-  EXPECT_GE(fit.Extent.Width, 3950);
-  EXPECT_EQ(fit.Scale, scales.back());
-}
-
-TEST(ChartFit, AChartThatCannotFitKeepsItsLastLayout) {
+// Sizes that do not all scale (substitutes, a font's floor) and whole pixels (a staircase in the
+// scale) leave the plain ratio steps creeping towards the limits; the loop must still end fitting
+// whenever the chart can. One that cannot stands at the largest scale that gave its last width.
+TEST(ChartFit, EndsFittingWheneverTheChartCan) {
   const struct {
     const char* name;
     std::function<double(float)> width;
+    size_t passes;
+    bool fits;
+    float scale;  // 0: not checked
   } cases[] = {
-      {"sizes that ignore the scale", [](float) { return 9000.0; }},
-      {"shrinks, but never below the limit", [](float scale) { return std::nearbyint(4100 + 100 * scale); }},
+      {"a fixed part", [](float scale) { return std::nearbyint(3000 + 1500 * scale); }, kPlainShrinkPasses + 2, true, 0},
+      {"stairs 1 % wide", [](float scale) { return 4000 * std::ceil(scale * 100) / 100 + 5; }, 3, true, 0},
+      // At 1, then at 4/9, less than half of 1, the same width: laid out again at 1.
+      {"sizes that ignore the scale", [](float) { return 9000.0; }, 3, false, 1.0f},
+      {"shrinks, but never below the limit", [](float scale) { return std::nearbyint(4100 + 100 * scale); },
+       kMaxShrinkPasses, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,10 +81,17 @@ TEST(ChartFit, AChartThatCannotFitKeepsItsLastLayout) {
       scales.push_back(scale);
       return ChartExtent{c.width(scale), 100};
     });
-    EXPECT_FALSE(fit.Fits);
-    EXPECT_EQ(scales.size(), size_t(kMaxShrinkPasses));
+    EXPECT_EQ(fit.Fits, c.fits);
+    EXPECT_EQ(scales.size(), c.passes);
     EXPECT_EQ(fit.Scale, scales.back());
     EXPECT_EQ(fit.Extent.Width, c.width(fit.Scale));
+    if (c.fits) {
+      EXPECT_LE(fit.Extent.Width, 4000);
+      EXPECT_GE(fit.Extent.Width, 3900);
+    }
+    if (c.scale) {
+      EXPECT_EQ(fit.Scale, c.scale);
+    }
   }
 }
 
