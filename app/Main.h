@@ -78,6 +78,8 @@ class TMainForm : public QMainWindow {
   void MenuItem_ReloadClick();
   void MenuItem_SaveClick();
   void MenuItem_SaveAllClick();
+  void MenuItem_PrintChartClick();
+  void MenuItem_PrintCodeClick();
   void MenuItem_CloseClick();
   void MenuItem_CloseAllClick();
   void MenuItem_ExitClick();

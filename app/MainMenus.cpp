@@ -89,8 +89,7 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 // Commands whose dialogs, searches, exporters or printing come with their own windows: their items
 // stay disabled until those plug in.
 const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {
-    &M::MenuItem_PrintChart, &M::MenuItem_PrintCode, &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML,
-    &M::MenuItem_Options};
+    &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML, &M::MenuItem_Options};
 
 }  // namespace
 
@@ -141,6 +140,8 @@ void TMainForm::ConnectCommands() {
       {&M::MenuItem_Reload, &M::MenuItem_ReloadClick},
       {&M::MenuItem_Save, &M::MenuItem_SaveClick},
       {&M::MenuItem_SaveAll, &M::MenuItem_SaveAllClick},
+      {&M::MenuItem_PrintChart, &M::MenuItem_PrintChartClick},
+      {&M::MenuItem_PrintCode, &M::MenuItem_PrintCodeClick},
       {&M::MenuItem_Close, &M::MenuItem_CloseClick},
       {&M::MenuItem_CloseAll, &M::MenuItem_CloseAllClick},
       {&M::MenuItem_Exit, &M::MenuItem_ExitClick},

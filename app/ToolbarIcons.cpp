@@ -108,6 +108,17 @@ void DrawGear(QPainter& p) {
   p.drawEllipse(QPointF(8, 8), 2, 2);
 }
 
+// Page arrows: a triangle pointing left or right, with a bar where it stops at the first or last page.
+void DrawPageArrow(QPainter& p, bool forward, bool toEnd) {
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(kBlue);
+  const double tip = forward ? 12.5 : 3.5, base = forward ? 5.5 : 10.5;
+  p.drawPolygon(QPolygonF({{base, 2.5}, {tip, 8}, {base, 13.5}}));
+  if (!toEnd) return;
+  const double bar = forward ? 13.5 : 1.5;
+  p.drawRect(QRectF(bar, 2.5, 1, 11));
+}
+
 void DrawIcon(QPainter& p, ToolIcon icon) {
   switch (icon) {
     case ToolIcon::Open: {
@@ -169,6 +180,19 @@ void DrawIcon(QPainter& p, ToolIcon icon) {
       p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, "?");
       break;
     }
+    case ToolIcon::FirstPage: DrawPageArrow(p, false, true); break;
+    case ToolIcon::PreviousPage: DrawPageArrow(p, false, false); break;
+    case ToolIcon::NextPage: DrawPageArrow(p, true, false); break;
+    case ToolIcon::LastPage: DrawPageArrow(p, true, true); break;
+    case ToolIcon::Zoom:
+      DrawSheet(p);
+      DrawMagnifier(p, "+");
+      break;
+    case ToolIcon::ClosePreview:
+      p.setPen(QPen(kRed, 2.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(4, 4), QPointF(12, 12));
+      p.drawLine(QPointF(12, 4), QPointF(4, 12));
+      break;
   }
 }
 

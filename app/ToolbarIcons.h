@@ -6,7 +6,9 @@
 enum class ToolIcon {
   Open, FullExpand, FullCollapse, ZoomIn, ZoomOut, Find, Save, SaveAll, PrintChart,
   ExportWord, ExportVisio, ExportBitmap, ExportSVG, ExportXML, Options,
-  Cascade, TileHorizontally, TileVertically, Help
+  Cascade, TileHorizontally, TileVertically, Help,
+  // The print previews' buttons.
+  FirstPage, PreviousPage, NextPage, LastPage, Zoom, ClosePreview
 };
 
 QIcon MakeToolIcon(ToolIcon icon);

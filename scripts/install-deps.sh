@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev
+  qt6-base-dev qt6-svg-dev qt6-pdf-dev libqscintilla2-qt6-dev
   libpugixml-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps php-cli php-ast poppler-utils libxml2-utils

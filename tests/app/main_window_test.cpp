@@ -43,8 +43,8 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
     QStringList lines;
   } menus[] = {
       {"&File",
-       {"&Open|Ctrl+O|on", "Reload source file|F5|on", "-", "&Save|Ctrl+S|on", "Save &all||on", "Print chart||off",
-        "Print code||off", "-", "Close||on", "Close All||on", "-", "&Exit||on"}},
+       {"&Open|Ctrl+O|on", "Reload source file|F5|on", "-", "&Save|Ctrl+S|on", "Save &all||on", "Print chart||on",
+        "Print code||on", "-", "Close||on", "Close All||on", "-", "&Exit||on"}},
       {"&Edit",
        {"Zoom in|Ctrl+I|on", "Zoom out|Ctrl+U|on", "-", "Full expand|Ctrl+E|on", "Full collapse|Ctrl+R|on", "-",
         "Show line numbers||on"}},

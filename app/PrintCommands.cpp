@@ -1,0 +1,24 @@
+// File > "Print chart" and "Print code": the active window's chart on the one-page report, and its
+// source in the code print preview.
+#include "CodePrintForm.h"
+#include "CodeView.h"
+#include "Main.h"
+#include "ReportPreview.h"
+
+void TMainForm::MenuItem_PrintChartClick() {
+  TForm_View* view = ActiveView();
+  if (!view) return;
+  TForm_Print& form = PrintForm();
+  // The stored template always holds the picture object.
+  form.frReport.FindObject("Picture")->Picture = view->Image;
+  form.ShowReport();
+}
+
+void TMainForm::MenuItem_PrintCodeClick() {
+  TForm_View* view = ActiveView();
+  if (!view) return;
+  TForm_CodePrint& form = CodePrintForm();
+  form.Attach(view->SynEdit);
+  form.setWindowModality(Qt::ApplicationModal);
+  form.showMaximized();
+}

@@ -1,0 +1,80 @@
+#include "PrintChart.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <stdexcept>
+
+TfrReport::TfrReport() {
+  TfrPage page;
+  page.Name = "Page1";
+  page.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                            QPageLayout::Millimeter);
+  page.Objects = {{"Band", QRectF(0, 36, 758, 1020), {}}, {"Picture", QRectF(15, 43, 721, 1003), {}}};
+  Pages.push_back(page);
+}
+
+TfrView* TfrReport::FindObject(const QString& name) {
+  for (TfrPage& page : Pages)
+    for (TfrView& object : page.Objects)
+      if (object.Name == name) return &object;
+  return nullptr;
+}
+
+void PaintReportPage(QPainter& painter, const TfrPage& page, double dpi) {
+  const double scale = dpi / kReportDesignDpi;
+  // A chart's thin lines and small text keep their edges: no lossy compression in PDF output.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  for (const TfrView& object : page.Objects) {
+    if (object.Picture.isNull()) continue;
+    // The part of the picture that fits the object, from its top-left corner.
+    const QRect shown = object.Picture.rect().intersected(
+        QRect(0, 0, int(object.Frame.width()), int(object.Frame.height())));
+    const QRectF target(object.Frame.topLeft() * scale, QSizeF(shown.size()) * scale);
+    painter.drawImage(target, object.Picture, shown);
+  }
+}
+
+QByteArray PrepareReport(const TfrReport& report) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setTitle(report.Title);
+  QPainter painter;
+  for (size_t i = 0; i < report.Pages.size(); ++i) {
+    const TfrPage& page = report.Pages[i];
+    writer.setPageLayout(page.Layout);
+    if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
+      throw std::runtime_error("Cannot prepare the report page " + page.Name.toStdString());
+    PaintReportPage(painter, page, writer.resolution());
+  }
+  painter.end();
+  return bytes;
+}
+
+QString ReportPrinter(const QString& wanted, const QStringList& installed, const QString& current) {
+  return installed.contains(wanted) ? wanted : current;
+}
+
+void PrintPdfDocument(QPdfDocument& document, QPrinter& printer, double maxDpi) {
+  QPainter painter;
+  printer.setFullPage(true);
+  for (int i = 0; i < document.pageCount(); ++i) {
+    const QSizeF points = document.pagePointSize(i);
+    printer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+    if (i == 0 ? !painter.begin(&printer) : !printer.newPage())
+      throw std::runtime_error("Cannot print page " + std::to_string(i + 1) + " on " +
+                               printer.printerName().toStdString());
+    const double dpi = std::min<double>(printer.resolution(), maxDpi);
+    const QImage image = document.render(i, (points * dpi / 72).toSize());
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRectF(QPointF(0, 0), points * printer.resolution() / 72), image);
+  }
+  painter.end();
+}

@@ -1,0 +1,54 @@
+// The printers of the system and where a print job goes, behind a seam: the program prints on the
+// installed printers, tests offer printers of their own whose jobs become PDF files.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QPrinter;
+
+namespace platform {
+
+struct PrinterList {
+  QStringList names;  // the installed printers
+  QString current;    // the printer jobs go to unless one is named; empty when there is none
+};
+
+struct PrinterHandler {
+  std::function<PrinterList()> list;
+  // Points a printer, already given its document name and page layout, at the named printer.
+  std::function<void(QPrinter& printer, const QString& name)> aim;
+};
+
+PrinterList InstalledPrinters();
+void AimPrinter(QPrinter& printer, const QString& name);
+
+// Installs handler and returns the one it replaces (an empty handler means the system's printers).
+PrinterHandler SetPrinterHandler(PrinterHandler handler);
+
+// Offers the given printers while alive; every job aimed at one of them is written as a PDF file
+// in folder (job1.pdf, job2.pdf, ...) and recorded.
+class PrinterRecorder {
+ public:
+  struct Job {
+    QString printer;
+    QString docName;
+    QString file;
+  };
+
+  PrinterRecorder(PrinterList printers, QString folder);
+  ~PrinterRecorder();
+  PrinterRecorder(const PrinterRecorder&) = delete;
+  PrinterRecorder& operator=(const PrinterRecorder&) = delete;
+
+  const std::vector<Job>& Jobs() const { return jobs_; }
+
+ private:
+  PrinterHandler previous_;
+  std::vector<Job> jobs_;
+};
+
+}  // namespace platform

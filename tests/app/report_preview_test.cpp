@@ -1,0 +1,156 @@
+// Chart printing over a real document window: the report's page carries the window's chart image,
+// and its preview zooms, saves, loads and prints it.
+#include "PrintFixture.h"
+
+#include <QPdfView>
+#include <QToolBar>
+
+namespace {
+
+// The picture object's corner on the page, in pixels at 96 per inch.
+const QPoint kCorner(15, 43);
+
+class ReportPreviewTest : public PrintTest {
+ protected:
+  // Opens a file, prints the chart of its first function and returns the preview.
+  TForm_ReportPreview& PrintChart() {
+    Open({Write("a.php", kPhpA)});
+    form_->MenuItem_PrintChart->trigger();
+    return *Form_Print->Preview();
+  }
+
+  // The page as the preview's document renders it.
+  static QImage Shown(TForm_ReportPreview& preview) { return preview.Document.render(0, QSize(397, 561)); }
+};
+
+// Whether the page's pixel at the chart's point x, y lies, channel by channel, within the colours of
+// the chart's pixels around that point: the page is resampled, so an edge may blend its neighbours,
+// but a plain area keeps its colour.
+bool ChartPixelShown(const QImage& page, const QImage& chart, int x, int y) {
+  const QColor shown = page.pixelColor(kCorner + QPoint(x, y));
+  const int channels[3] = {shown.red(), shown.green(), shown.blue()};
+  for (int c = 0; c < 3; ++c) {
+    int low = 255, high = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QColor near = chart.pixelColor(x + dx, y + dy);
+        const int value = c == 0 ? near.red() : c == 1 ? near.green() : near.blue();
+        low = std::min(low, value);
+        high = std::max(high, value);
+      }
+    if (channels[c] < low - 24 || channels[c] > high + 24) return false;
+  }
+  return true;
+}
+
+// Whether page (at 96 per inch) shows chart from the picture object's corner at its own size.
+void ExpectChartOnPage(const QImage& page, const QImage& chart) {
+  ASSERT_EQ(page.size(), QSize(794, 1123));
+  int compared = 0;
+  for (int y = 1; y < chart.height() - 1; y += 3)
+    for (int x = 1; x < chart.width() - 1; x += 3, ++compared)
+      ASSERT_TRUE(ChartPixelShown(page, chart, x, y)) << "at " << x << "," << y;
+  EXPECT_GT(compared, 1000);
+  EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(chart.width() + 3, 5)), Qt::white));
+  EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(5, chart.height() + 3)), Qt::white));
+}
+
+TEST_F(ReportPreviewTest, ThePreviewShowsTheChartOnTheReportsPage) {
+  TForm_ReportPreview& preview = PrintChart();
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_EQ(preview.windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(preview.windowTitle(), "Preview - Orvane");
+  QStringList buttons;
+  for (QAction* action : preview.ToolBar->actions()) buttons << action->text();
+  EXPECT_EQ(buttons, (QStringList{"Zoom", "Load", "Save", "Print", "Exit"}));
+  EXPECT_EQ(preview.Document.pageCount(), 1);
+
+  const QString saved = ScratchFile("chart.pdf");
+  dialogs_.Answer({saved});
+  preview.SaveBtn->trigger();
+  EXPECT_EQ(dialogs_.Requests().back().defaultExtension, "pdf");
+  EXPECT_EQ(PdfPageCount(saved), 1);
+  const QImage chart = form_->ActiveView()->Image.convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(chart.isNull());
+  ExpectChartOnPage(RenderPdfPage(saved, 1, 96), chart);
+}
+
+TEST_F(ReportPreviewTest, ASavedReportLoadsBackAsTheSamePage) {
+  TForm_ReportPreview& first = PrintChart();
+  const QImage page = Shown(first);
+  const QByteArray pages = first.Pages();
+  const QString saved = ScratchFile("first.pdf");
+  dialogs_.Answer({saved});
+  first.SaveBtn->trigger();
+  first.ExitBtn->trigger();
+  EXPECT_FALSE(first.isVisible());
+
+  // Another chart in a new preview, then the saved report loaded into it.
+  form_->ActiveView()->SpTBXItem_NSChart->trigger();
+  form_->MenuItem_PrintChart->trigger();
+  TForm_ReportPreview& second = *Form_Print->Preview();
+  EXPECT_NE(Shown(second), page);
+  dialogs_.Answer({saved});
+  second.LoadBtn->trigger();
+  EXPECT_EQ(dialogs_.Requests().back().kind, platform::FileDialogRequest::Kind::Open);
+  EXPECT_EQ(Shown(second), page);
+  EXPECT_EQ(second.Pages(), pages);
+
+  // A file that is no PDF document is refused and the page stays.
+  const QString notPdf = Write("notes.pdf", "just text");
+  dialogs_.Answer({notPdf});
+  second.LoadBtn->trigger();
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_NE(messages_.Texts()[0].find(notPdf.toStdString()), std::string::npos);
+  EXPECT_EQ(Shown(second), page);
+}
+
+TEST_F(ReportPreviewTest, PrintingUsesTheTemplatesPrinterWhenInstalledElseTheCurrentOne) {
+  TForm_ReportPreview& preview = PrintChart();
+  OfferPrinters({"Laser", "Microsoft Office Document Image Writer"}, "Laser");
+  preview.PrintBtn->trigger();
+  OfferPrinters({"Laser", "Ink"}, "Ink");
+  preview.PrintBtn->trigger();
+  ASSERT_EQ(Jobs().size(), 1u);
+  EXPECT_EQ(Jobs()[0].printer, "Ink");
+  EXPECT_EQ(Jobs()[0].docName, "Orvane");
+  EXPECT_TRUE(messages_.Requests().empty());
+  ExpectChartOnPage(RenderPdfPage(Jobs()[0].file, 1, 96), form_->ActiveView()->Image.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ReportPreviewTest, TheTemplatesPrinterIsChosenByName) {
+  TForm_ReportPreview& preview = PrintChart();
+  OfferPrinters({"Laser", "Microsoft Office Document Image Writer"}, "Laser");
+  preview.PrintBtn->trigger();
+  ASSERT_EQ(Jobs().size(), 1u);
+  EXPECT_EQ(Jobs()[0].printer, "Microsoft Office Document Image Writer");
+}
+
+TEST_F(ReportPreviewTest, WithoutAPrinterThePagesCanBeSavedAsPdf) {
+  TForm_ReportPreview& preview = PrintChart();
+  OfferPrinters({}, "");
+  messages_.Answer(MessageAnswer::No);
+  preview.PrintBtn->trigger();
+  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kNoPrinterText});
+  EXPECT_EQ(dialogs_.Requests().size(), 1u);  // the open dialog only
+
+  const QString pdf = ScratchFile("instead.pdf");
+  messages_.Answer(MessageAnswer::Yes);
+  dialogs_.Answer({pdf});
+  preview.PrintBtn->trigger();
+  EXPECT_EQ(ReadBytes(pdf.toStdString()), preview.Pages().toStdString());
+}
+
+TEST_F(ReportPreviewTest, TheZoomChoicesSetThePageViewsZoom) {
+  TForm_ReportPreview& preview = PrintChart();
+  QStringList choices;
+  for (QAction* action : preview.ZoomBtn->menu()->actions()) choices << action->text();
+  EXPECT_EQ(choices, (QStringList{"Page width", "Whole page", "200%", "150%", "100%", "75%", "50%", "25%"}));
+  preview.ZoomBtn->menu()->actions()[1]->trigger();
+  EXPECT_EQ(preview.PageView->zoomMode(), QPdfView::ZoomMode::FitInView);
+  preview.ZoomBtn->menu()->actions()[2]->trigger();
+  EXPECT_EQ(preview.PageView->zoomMode(), QPdfView::ZoomMode::Custom);
+  EXPECT_DOUBLE_EQ(preview.PageView->zoomFactor(), 2.0);
+}
+
+}  // namespace
