@@ -3,6 +3,7 @@
 #include "CodePrintForm.h"
 #include "CodeView.h"
 #include "Main.h"
+#include "ModalDialogSeam.h"
 #include "ReportPreview.h"
 
 void TMainForm::MenuItem_PrintChartClick() {
@@ -19,6 +20,6 @@ void TMainForm::MenuItem_PrintCodeClick() {
   if (!view) return;
   TForm_CodePrint& form = CodePrintForm();
   form.Attach(view->SynEdit);
-  form.setWindowModality(Qt::ApplicationModal);
-  form.showMaximized();
+  form.setWindowState(Qt::WindowMaximized);
+  platform::ShowModalDialog(form);
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "CommandGuard.h"
+#include "ModalDialogSeam.h"
 #include "PdfFile.h"
 #include "PdfInstead.h"
 #include "PrinterSeam.h"
@@ -24,9 +25,8 @@ TForm_Print& PrintForm() {
 }
 
 void TForm_Print::ShowReport() {
-  preview_ = std::make_unique<TForm_ReportPreview>(frReport.Title, frReport.PrinterName, PrepareReport(frReport));
-  preview_->setWindowModality(Qt::ApplicationModal);
-  preview_->show();
+  TForm_ReportPreview preview(frReport.Title, frReport.PrinterName, PrepareReport(frReport));
+  platform::ShowModalDialog(preview);
 }
 
 namespace {

@@ -57,13 +57,8 @@ class TForm_Print {
  public:
   TfrReport frReport;
 
-  // Prepares the report and opens its preview, modal for the application, without waiting for it.
+  // Prepares the report and shows its preview modally.
   void ShowReport();
-  // The preview last opened, or null.
-  TForm_ReportPreview* Preview() const { return preview_.get(); }
-
- private:
-  std::unique_ptr<TForm_ReportPreview> preview_;
 };
 
 // The program's chart-printing form; made on first use when start-up has not made it.

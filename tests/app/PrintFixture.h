@@ -1,13 +1,15 @@
-// The main window with the two print forms, printers offered through the seam (their jobs become
-// PDF files in a scratch folder) and helpers that read those files.
+// The main window with the two print forms, their modal dialogs run through the seam, and printers
+// offered through theirs (their jobs become PDF files in a scratch folder).
 #pragma once
 
 #include "MainWindowFixture.h"
 
+#include <functional>
 #include <memory>
 
 #include "../PdfTools.h"
 #include "CodePrintForm.h"
+#include "ModalDialogSeam.h"
 #include "PdfInstead.h"
 #include "PrinterSeam.h"
 #include "ReportPreview.h"
@@ -29,9 +31,21 @@ class PrintTest : public MainWindowTest {
                                                             QString::fromStdString(dir_.Path().string()));
   }
 
+  // Runs command; the modal dialog it opens is shown, handed to body and closed.
+  template <typename Dialog>
+  void InDialog(QAction* command, const std::function<void(Dialog&)>& body) {
+    modal_.Answer([&body](QDialog& dialog) {
+      dialog.show();
+      body(static_cast<Dialog&>(dialog));
+      dialog.close();
+    });
+    command->trigger();
+  }
+
   const std::vector<platform::PrinterRecorder::Job>& Jobs() const { return printers_->Jobs(); }
 
   QString ScratchFile(const std::string& name) const { return QString::fromStdString(dir_.File(name)); }
 
+  platform::ModalDialogRecorder modal_;
   std::unique_ptr<platform::PrinterRecorder> printers_;
 };

@@ -22,27 +22,31 @@ std::string PhpLines(int lines) {
 
 class CodePrintTest : public PrintTest {
  protected:
-  // Opens a file of lines lines and shows its code print preview.
-  TForm_CodePrint& ShowPreview(int lines) {
-    Open({Write("pages.php", PhpLines(lines))});
-    form_->MenuItem_PrintCode->trigger();
-    return *Form_CodePrint;
-  }
+  // Opens a file of lines lines.
+  void OpenLines(int lines) { Open({Write("pages.php", PhpLines(lines))}); }
+
+  // Shows the code print preview of the active window, hands it to body and closes it.
+  void InPreview(const std::function<void(TForm_CodePrint&)>& body) { InDialog(form_->MenuItem_PrintCode, body); }
 
   static QString Page(const TForm_CodePrint& form) { return form.StatusPanel[1]->text(); }
 };
 
 TEST_F(CodePrintTest, PrintingPutsTheTextOnPagesInsideTheMarginsInItsHighlighterColours) {
   OfferPrinters({"Laser", "Ink"}, "Ink");
-  TForm_CodePrint& form = ShowPreview(130);
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.windowTitle(), "Orvane code preview");
-  EXPECT_EQ(form.SynEditPrintPreview->pageCount(), 3);
-  form.PrintCmd->trigger();
+  OpenLines(130);
+  QColor keywordColor;
+  InPreview([&](TForm_CodePrint& form) {
+    EXPECT_EQ(form.windowTitle(), "Orvane code preview");
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.SynEditPrintPreview->pageCount(), 3);
+    keywordColor = form.Editor()->lexer()->color(QsciLexerHTML::PHPKeyword);
+    form.PrintCmd->trigger();
+  });
+  EXPECT_EQ(modal_.Shown(), std::vector<QString>{"Form_CodePrint"});
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].printer, "Ink");
   EXPECT_TRUE(messages_.Requests().empty());
-  EXPECT_TRUE(dialogs_.Requests().size() == 1);  // the open dialog only
+  EXPECT_EQ(dialogs_.Requests().size(), 1u);  // the open dialog only
   const QString pdf = Jobs()[0].file;
   EXPECT_EQ(PdfPageCount(pdf), 3);
 
@@ -61,7 +65,6 @@ TEST_F(CodePrintTest, PrintingPutsTheTextOnPagesInsideTheMarginsInItsHighlighter
   // The keyword "function" is printed in the highlighter's keyword colour.
   const auto keyword = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "function"; });
   ASSERT_NE(keyword, words.end());
-  const QColor keywordColor = form.Editor()->lexer()->color(QsciLexerHTML::PHPKeyword);
   ASSERT_FALSE(NearColor(keywordColor, Qt::black));
   const int dpi = 144;
   const QImage page = RenderPdfPage(pdf, 1, dpi);
@@ -73,88 +76,99 @@ TEST_F(CodePrintTest, PrintingPutsTheTextOnPagesInsideTheMarginsInItsHighlighter
 }
 
 TEST_F(CodePrintTest, PagingStopsAtBothEndsAndTheStatusNamesThePage) {
-  TForm_CodePrint& form = ShowPreview(130);
-  EXPECT_EQ(Page(form), " Page: 1");
-  const struct {
-    QAction* TForm_CodePrint::*action;
-    int expected;
-  } steps[] = {{&TForm_CodePrint::PrevCmd, 1}, {&TForm_CodePrint::NextCmd, 2}, {&TForm_CodePrint::NextCmd, 3},
-               {&TForm_CodePrint::NextCmd, 3}, {&TForm_CodePrint::PrevCmd, 2}, {&TForm_CodePrint::FirstCmd, 1},
-               {&TForm_CodePrint::LastCmd, 3}};
-  for (size_t i = 0; i < std::size(steps); ++i) {
-    SCOPED_TRACE(i);
-    (form.*steps[i].action)->trigger();
-    EXPECT_EQ(form.SynEditPrintPreview->currentPage(), steps[i].expected);
-    EXPECT_EQ(Page(form), " Page: " + QString::number(steps[i].expected));
-  }
-  // Printing rebuilds the pages and keeps the page shown.
-  OfferPrinters({"Laser"}, "Laser");
-  form.PrintCmd->trigger();
-  EXPECT_EQ(Page(form), " Page: 3");
+  OpenLines(130);
+  InPreview([&](TForm_CodePrint& form) {
+    EXPECT_EQ(Page(form), " Page: 1");
+    const struct {
+      QAction* TForm_CodePrint::*action;
+      int expected;
+    } steps[] = {{&TForm_CodePrint::PrevCmd, 1}, {&TForm_CodePrint::NextCmd, 2}, {&TForm_CodePrint::NextCmd, 3},
+                 {&TForm_CodePrint::NextCmd, 3}, {&TForm_CodePrint::PrevCmd, 2}, {&TForm_CodePrint::FirstCmd, 1},
+                 {&TForm_CodePrint::LastCmd, 3}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      SCOPED_TRACE(i);
+      (form.*steps[i].action)->trigger();
+      EXPECT_EQ(form.SynEditPrintPreview->currentPage(), steps[i].expected);
+      EXPECT_EQ(Page(form), " Page: " + QString::number(steps[i].expected));
+    }
+    // Printing rebuilds the pages and keeps the page shown.
+    OfferPrinters({"Laser"}, "Laser");
+    form.PrintCmd->trigger();
+    EXPECT_EQ(Page(form), " Page: 3");
+  });
   // Every showing starts at page 1.
-  form.close();
-  form_->MenuItem_PrintCode->trigger();
-  EXPECT_EQ(Page(form), " Page: 1");
+  InPreview([&](TForm_CodePrint& form) { EXPECT_EQ(Page(form), " Page: 1"); });
+  EXPECT_EQ(modal_.Shown().size(), 2u);
 }
 
 TEST_F(CodePrintTest, AOnePageDocumentStaysOnPageOne) {
-  TForm_CodePrint& form = ShowPreview(10);
-  EXPECT_EQ(form.SynEditPrintPreview->pageCount(), 1);
-  for (QAction* action : {form.NextCmd, form.PrevCmd, form.LastCmd}) {
-    action->trigger();
-    EXPECT_EQ(Page(form), " Page: 1");
-  }
+  OpenLines(10);
+  InPreview([&](TForm_CodePrint& form) {
+    EXPECT_EQ(form.SynEditPrintPreview->pageCount(), 1);
+    for (QAction* action : {form.NextCmd, form.PrevCmd, form.LastCmd}) {
+      action->trigger();
+      EXPECT_EQ(Page(form), " Page: 1");
+    }
+  });
 }
 
 TEST_F(CodePrintTest, TheToolbarCarriesTheActionsWithTheirShortcutsAndHints) {
-  TForm_CodePrint& form = ShowPreview(130);
-  QStringList buttons;
-  for (QAction* action : form.ToolBar1->actions())
-    buttons << (action->isSeparator() ? QString("-")
-                                      : action->text() + "|" + action->shortcut().toString() + "|" +
-                                            action->toolTip() + "|" + action->statusTip());
-  EXPECT_EQ(buttons, (QStringList{"FirstCmd|Alt+F|First|Go to first page", "PrevCmd|Alt+P|Previous|Go to previous page",
-                                  "NextCmd|Alt+N|Next|Go to next page", "LastCmd|Alt+L|Last|Go to last page", "-",
-                                  "FitCmd|Alt+Z|Zoom|Zoom In/Out", "-", "PrintCmd|Ctrl+P|Print|Print the document", "-",
-                                  "CloseCmd|Alt+C|Close|Close Print Preview"}));
-  QStringList zoomChoices;
-  for (QAction* action : form.ToolButton3->menu()->actions()) zoomChoices << (action->isSeparator() ? "-" : action->text());
-  EXPECT_EQ(zoomChoices, (QStringList{"Whole page", "Page width", "-", "25%", "50%", "100%", "200%", "400%"}));
-  // The long part of a hint reaches the first status panel after two blanks.
-  form.NextCmd->showStatusText(form.ToolBar1->widgetForAction(form.NextCmd));
-  EXPECT_EQ(form.StatusPanel[0]->text(), "  Go to next page");
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
-  EXPECT_EQ(Page(form), " Page: 3");
-  QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
-  EXPECT_FALSE(form.isVisible());
+  OpenLines(130);
+  InPreview([&](TForm_CodePrint& form) {
+    QStringList buttons;
+    for (QAction* action : form.ToolBar1->actions())
+      buttons << (action->isSeparator() ? QString("-")
+                                        : action->text() + "|" + action->shortcut().toString() + "|" +
+                                              action->toolTip() + "|" + action->statusTip());
+    EXPECT_EQ(buttons,
+              (QStringList{"FirstCmd|Alt+F|First|Go to first page", "PrevCmd|Alt+P|Previous|Go to previous page",
+                           "NextCmd|Alt+N|Next|Go to next page", "LastCmd|Alt+L|Last|Go to last page", "-",
+                           "FitCmd|Alt+Z|Zoom|Zoom In/Out", "-", "PrintCmd|Ctrl+P|Print|Print the document", "-",
+                           "CloseCmd|Alt+C|Close|Close Print Preview"}));
+    QStringList zoomChoices;
+    for (QAction* action : form.ToolButton3->menu()->actions())
+      zoomChoices << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(zoomChoices, (QStringList{"Whole page", "Page width", "-", "25%", "50%", "100%", "200%", "400%"}));
+    // The long part of a hint reaches the first status panel after two blanks.
+    form.NextCmd->showStatusText(form.ToolBar1->widgetForAction(form.NextCmd));
+    EXPECT_EQ(form.StatusPanel[0]->text(), "  Go to next page");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(Page(form), " Page: 3");
+    QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(form.isVisible());
+  });
 }
 
 TEST_F(CodePrintTest, ThePrintHintNamesTheCurrentPrinter) {
   OfferPrinters({"Laser", "Office Jet"}, "Office Jet");
-  TForm_CodePrint& form = ShowPreview(10);
-  EXPECT_EQ(form.PrintCmd->toolTip(), "Print (Office Jet)");
-  form.PrintCmd->showStatusText(&form);
-  EXPECT_EQ(form.StatusPanel[0]->text(), "  Print the document on Office Jet");
+  OpenLines(10);
+  InPreview([&](TForm_CodePrint& form) {
+    EXPECT_EQ(form.PrintCmd->toolTip(), "Print (Office Jet)");
+    form.PrintCmd->showStatusText(&form);
+    EXPECT_EQ(form.StatusPanel[0]->text(), "  Print the document on Office Jet");
+  });
 }
 
 TEST_F(CodePrintTest, WithoutAPrinterTheHintStaysAndPrintingOffersAPdfFile) {
   OfferPrinters({}, "");
-  TForm_CodePrint& form = ShowPreview(130);
-  EXPECT_EQ(form.PrintCmd->toolTip(), "Print");
-  EXPECT_EQ(form.PrintCmd->statusTip(), "Print the document");
-
-  messages_.Answer(MessageAnswer::No);
-  form.PrintCmd->trigger();
-  ASSERT_EQ(messages_.Texts(), std::vector<std::string>{kNoPrinterText});
-  EXPECT_EQ(messages_.Requests()[0].buttons, platform::MessageButtons::YesNo);
-  EXPECT_EQ(dialogs_.Requests().size(), 1u);
-
+  OpenLines(130);
   const QString pdf = ScratchFile("code.pdf");
-  messages_.Answer(MessageAnswer::Yes);
-  dialogs_.Answer({pdf});
-  form.PrintCmd->trigger();
+  InPreview([&](TForm_CodePrint& form) {
+    EXPECT_EQ(form.PrintCmd->toolTip(), "Print");
+    EXPECT_EQ(form.PrintCmd->statusTip(), "Print the document");
+
+    messages_.Answer(MessageAnswer::No);
+    form.PrintCmd->trigger();
+    ASSERT_EQ(messages_.Texts(), std::vector<std::string>{kNoPrinterText});
+    EXPECT_EQ(messages_.Requests()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(dialogs_.Requests().size(), 1u);
+
+    messages_.Answer(MessageAnswer::Yes);
+    dialogs_.Answer({pdf});
+    form.PrintCmd->trigger();
+  });
   ASSERT_EQ(dialogs_.Requests().size(), 2u);
   EXPECT_EQ(dialogs_.Requests()[1].defaultExtension, "pdf");
   EXPECT_EQ(PdfPageCount(pdf), 3);
@@ -163,45 +177,45 @@ TEST_F(CodePrintTest, WithoutAPrinterTheHintStaysAndPrintingOffersAPdfFile) {
 }
 
 TEST_F(CodePrintTest, MouseClicksAndZoomChoicesSetTheScale) {
-  TForm_CodePrint& form = ShowPreview(10);
-  QWidget* page = form.SynEditPrintPreview->findChild<QGraphicsView*>()->viewport();
+  OpenLines(10);
   using Mode = PreviewScaleMode;
-  const struct {
-    const char* name;
-    std::function<void()> act;
-    PreviewScale expected;
-    QPrintPreviewWidget::ZoomMode shown;
-  } steps[] = {
-      {"starts user-scaled at 100", [] {}, {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
-      {"left click", [&] { QTest::mouseClick(page, Qt::LeftButton); }, {Mode::UserScaled, 200}, QPrintPreviewWidget::CustomZoom},
-      {"right click", [&] { QTest::mouseClick(page, Qt::RightButton); }, {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
-      {"page width", [&] { form.Fitto1Click(-2); }, {Mode::PageWidth, 100}, QPrintPreviewWidget::FitToWidth},
-      {"25%", [&] { form.Fitto1Click(25); }, {Mode::UserScaled, 25}, QPrintPreviewWidget::CustomZoom},
-      {"zoom button", [&] { form.ZoomCmd->trigger(); }, {Mode::WholePage, 25}, QPrintPreviewWidget::FitInView},
-      {"left click in whole page", [&] { QTest::mouseClick(page, Qt::LeftButton); }, {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    step.act();
-    EXPECT_EQ(form.Scale.Mode, step.expected.Mode);
-    EXPECT_EQ(form.Scale.Percent, step.expected.Percent);
-    EXPECT_EQ(form.SynEditPrintPreview->zoomMode(), step.shown);
-  }
-  EXPECT_DOUBLE_EQ(form.SynEditPrintPreview->zoomFactor(), 1.0);
+  InPreview([&](TForm_CodePrint& form) {
+    QWidget* page = form.SynEditPrintPreview->findChild<QGraphicsView*>()->viewport();
+    const auto click = [page](Qt::MouseButton button) { return [page, button] { QTest::mouseClick(page, button); }; };
+    const struct {
+      const char* name;
+      std::function<void()> act;
+      PreviewScale expected;
+      QPrintPreviewWidget::ZoomMode shown;
+    } steps[] = {
+        {"starts user-scaled at 100", [] {}, {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
+        {"left click", click(Qt::LeftButton), {Mode::UserScaled, 200}, QPrintPreviewWidget::CustomZoom},
+        {"right click", click(Qt::RightButton), {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
+        {"page width", [&] { form.Fitto1Click(-2); }, {Mode::PageWidth, 100}, QPrintPreviewWidget::FitToWidth},
+        {"25%", [&] { form.Fitto1Click(25); }, {Mode::UserScaled, 25}, QPrintPreviewWidget::CustomZoom},
+        {"zoom button", [&] { form.ZoomCmd->trigger(); }, {Mode::WholePage, 25}, QPrintPreviewWidget::FitInView},
+        {"left click in whole page", click(Qt::LeftButton), {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
+    };
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.name);
+      step.act();
+      EXPECT_EQ(form.Scale.Mode, step.expected.Mode);
+      EXPECT_EQ(form.Scale.Percent, step.expected.Percent);
+      EXPECT_EQ(form.SynEditPrintPreview->zoomMode(), step.shown);
+    }
+    EXPECT_DOUBLE_EQ(form.SynEditPrintPreview->zoomFactor(), 1.0);
+    form.Fitto1Click(400);
+    form.ZoomCmd->trigger();
+  });
   // The form keeps its scale between showings; a rebuild in a fit mode stores 100.
-  form.Fitto1Click(400);
-  form.ZoomCmd->trigger();
-  form.close();
-  form_->MenuItem_PrintCode->trigger();
-  EXPECT_EQ(form.Scale, (PreviewScale{Mode::WholePage, 100}));
+  InPreview([&](TForm_CodePrint& form) { EXPECT_EQ(form.Scale, (PreviewScale{Mode::WholePage, 100})); });
 }
 
 TEST_F(CodePrintTest, ThePrintCommandsDoNothingWithoutADocumentWindow) {
   OfferPrinters({"Laser"}, "Laser");
   form_->MenuItem_PrintCode->trigger();
   form_->MenuItem_PrintChart->trigger();
-  EXPECT_FALSE(Form_CodePrint && Form_CodePrint->isVisible());
-  EXPECT_FALSE(Form_Print && Form_Print->Preview());
+  EXPECT_TRUE(modal_.Shown().empty());
   EXPECT_TRUE(Jobs().empty());
   EXPECT_TRUE(messages_.Requests().empty());
 }

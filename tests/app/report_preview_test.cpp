@@ -2,6 +2,7 @@
 // and its preview zooms, saves, loads and prints it.
 #include "PrintFixture.h"
 
+#include <QMenu>
 #include <QPdfView>
 #include <QToolBar>
 
@@ -12,15 +13,14 @@ const QPoint kCorner(15, 43);
 
 class ReportPreviewTest : public PrintTest {
  protected:
-  // Opens a file, prints the chart of its first function and returns the preview.
-  TForm_ReportPreview& PrintChart() {
-    Open({Write("a.php", kPhpA)});
-    form_->MenuItem_PrintChart->trigger();
-    return *Form_Print->Preview();
-  }
+  // Prints the chart of the active window; its preview is shown, handed to body and closed.
+  void InPreview(const std::function<void(TForm_ReportPreview&)>& body) { InDialog(form_->MenuItem_PrintChart, body); }
 
   // The page as the preview's document renders it.
   static QImage Shown(TForm_ReportPreview& preview) { return preview.Document.render(0, QSize(397, 561)); }
+
+  // The active window's chart image.
+  QImage Chart() const { return form_->ActiveView()->Image.convertToFormat(QImage::Format_RGB32); }
 };
 
 // Whether the page's pixel at the chart's point x, y lies, channel by channel, within the colours of
@@ -56,101 +56,110 @@ void ExpectChartOnPage(const QImage& page, const QImage& chart) {
 }
 
 TEST_F(ReportPreviewTest, ThePreviewShowsTheChartOnTheReportsPage) {
-  TForm_ReportPreview& preview = PrintChart();
-  EXPECT_TRUE(preview.isVisible());
-  EXPECT_EQ(preview.windowModality(), Qt::ApplicationModal);
-  EXPECT_EQ(preview.windowTitle(), "Preview - Orvane");
-  QStringList buttons;
-  for (QAction* action : preview.ToolBar->actions()) buttons << action->text();
-  EXPECT_EQ(buttons, (QStringList{"Zoom", "Load", "Save", "Print", "Exit"}));
-  EXPECT_EQ(preview.Document.pageCount(), 1);
-
+  Open({Write("a.php", kPhpA)});
   const QString saved = ScratchFile("chart.pdf");
-  dialogs_.Answer({saved});
-  preview.SaveBtn->trigger();
+  InPreview([&](TForm_ReportPreview& preview) {
+    EXPECT_EQ(preview.windowTitle(), "Preview - Orvane");
+    QStringList buttons;
+    for (QAction* action : preview.ToolBar->actions()) buttons << action->text();
+    EXPECT_EQ(buttons, (QStringList{"Zoom", "Load", "Save", "Print", "Exit"}));
+    EXPECT_EQ(preview.Document.pageCount(), 1);
+    dialogs_.Answer({saved});
+    preview.SaveBtn->trigger();
+  });
+  EXPECT_EQ(modal_.Shown(), std::vector<QString>{"ReportPreview"});
   EXPECT_EQ(dialogs_.Requests().back().defaultExtension, "pdf");
   EXPECT_EQ(PdfPageCount(saved), 1);
-  const QImage chart = form_->ActiveView()->Image.convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(chart.isNull());
-  ExpectChartOnPage(RenderPdfPage(saved, 1, 96), chart);
+  ExpectChartOnPage(RenderPdfPage(saved, 1, 96), Chart());
 }
 
 TEST_F(ReportPreviewTest, ASavedReportLoadsBackAsTheSamePage) {
-  TForm_ReportPreview& first = PrintChart();
-  const QImage page = Shown(first);
-  const QByteArray pages = first.Pages();
+  Open({Write("a.php", kPhpA)});
   const QString saved = ScratchFile("first.pdf");
-  dialogs_.Answer({saved});
-  first.SaveBtn->trigger();
-  first.ExitBtn->trigger();
-  EXPECT_FALSE(first.isVisible());
+  QImage page;
+  QByteArray pages;
+  InPreview([&](TForm_ReportPreview& preview) {
+    page = Shown(preview);
+    pages = preview.Pages();
+    dialogs_.Answer({saved});
+    preview.SaveBtn->trigger();
+    preview.ExitBtn->trigger();
+    EXPECT_FALSE(preview.isVisible());
+  });
 
   // Another chart in a new preview, then the saved report loaded into it.
   form_->ActiveView()->SpTBXItem_NSChart->trigger();
-  form_->MenuItem_PrintChart->trigger();
-  TForm_ReportPreview& second = *Form_Print->Preview();
-  EXPECT_NE(Shown(second), page);
-  dialogs_.Answer({saved});
-  second.LoadBtn->trigger();
-  EXPECT_EQ(dialogs_.Requests().back().kind, platform::FileDialogRequest::Kind::Open);
-  EXPECT_EQ(Shown(second), page);
-  EXPECT_EQ(second.Pages(), pages);
-
-  // A file that is no PDF document is refused and the page stays.
   const QString notPdf = Write("notes.pdf", "just text");
-  dialogs_.Answer({notPdf});
-  second.LoadBtn->trigger();
-  ASSERT_EQ(messages_.Texts().size(), 1u);
-  EXPECT_NE(messages_.Texts()[0].find(notPdf.toStdString()), std::string::npos);
-  EXPECT_EQ(Shown(second), page);
+  InPreview([&](TForm_ReportPreview& preview) {
+    EXPECT_NE(Shown(preview), page);
+    dialogs_.Answer({saved});
+    preview.LoadBtn->trigger();
+    EXPECT_EQ(dialogs_.Requests().back().kind, platform::FileDialogRequest::Kind::Open);
+    EXPECT_EQ(Shown(preview), page);
+    EXPECT_EQ(preview.Pages(), pages);
+
+    // A file that is no PDF document is refused and the page stays.
+    dialogs_.Answer({notPdf});
+    preview.LoadBtn->trigger();
+    ASSERT_EQ(messages_.Texts().size(), 1u);
+    EXPECT_NE(messages_.Texts()[0].find(notPdf.toStdString()), std::string::npos);
+    EXPECT_EQ(Shown(preview), page);
+  });
 }
 
 TEST_F(ReportPreviewTest, PrintingUsesTheTemplatesPrinterWhenInstalledElseTheCurrentOne) {
-  TForm_ReportPreview& preview = PrintChart();
-  OfferPrinters({"Laser", "Microsoft Office Document Image Writer"}, "Laser");
-  preview.PrintBtn->trigger();
-  OfferPrinters({"Laser", "Ink"}, "Ink");
-  preview.PrintBtn->trigger();
-  ASSERT_EQ(Jobs().size(), 1u);
-  EXPECT_EQ(Jobs()[0].printer, "Ink");
-  EXPECT_EQ(Jobs()[0].docName, "Orvane");
+  Open({Write("a.php", kPhpA)});
+  const struct {
+    QStringList installed;
+    QString current;
+    QString expected;
+  } cases[] = {
+      {{"Laser", "Microsoft Office Document Image Writer"}, "Laser", "Microsoft Office Document Image Writer"},
+      {{"Laser", "Ink"}, "Ink", "Ink"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString());
+    OfferPrinters(c.installed, c.current);
+    InPreview([](TForm_ReportPreview& preview) { preview.PrintBtn->trigger(); });
+    ASSERT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(Jobs()[0].printer, c.expected);
+    EXPECT_EQ(Jobs()[0].docName, "Orvane");
+    ExpectChartOnPage(RenderPdfPage(Jobs()[0].file, 1, 96), Chart());
+  }
   EXPECT_TRUE(messages_.Requests().empty());
-  ExpectChartOnPage(RenderPdfPage(Jobs()[0].file, 1, 96), form_->ActiveView()->Image.convertToFormat(QImage::Format_RGB32));
-}
-
-TEST_F(ReportPreviewTest, TheTemplatesPrinterIsChosenByName) {
-  TForm_ReportPreview& preview = PrintChart();
-  OfferPrinters({"Laser", "Microsoft Office Document Image Writer"}, "Laser");
-  preview.PrintBtn->trigger();
-  ASSERT_EQ(Jobs().size(), 1u);
-  EXPECT_EQ(Jobs()[0].printer, "Microsoft Office Document Image Writer");
 }
 
 TEST_F(ReportPreviewTest, WithoutAPrinterThePagesCanBeSavedAsPdf) {
-  TForm_ReportPreview& preview = PrintChart();
+  Open({Write("a.php", kPhpA)});
   OfferPrinters({}, "");
-  messages_.Answer(MessageAnswer::No);
-  preview.PrintBtn->trigger();
-  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kNoPrinterText});
-  EXPECT_EQ(dialogs_.Requests().size(), 1u);  // the open dialog only
-
   const QString pdf = ScratchFile("instead.pdf");
-  messages_.Answer(MessageAnswer::Yes);
-  dialogs_.Answer({pdf});
-  preview.PrintBtn->trigger();
-  EXPECT_EQ(ReadBytes(pdf.toStdString()), preview.Pages().toStdString());
+  QByteArray pages;
+  InPreview([&](TForm_ReportPreview& preview) {
+    messages_.Answer(MessageAnswer::No);
+    preview.PrintBtn->trigger();
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{kNoPrinterText});
+    EXPECT_EQ(dialogs_.Requests().size(), 1u);  // the open dialog only
+
+    messages_.Answer(MessageAnswer::Yes);
+    dialogs_.Answer({pdf});
+    preview.PrintBtn->trigger();
+    pages = preview.Pages();
+  });
+  EXPECT_EQ(ReadBytes(pdf.toStdString()), pages.toStdString());
 }
 
 TEST_F(ReportPreviewTest, TheZoomChoicesSetThePageViewsZoom) {
-  TForm_ReportPreview& preview = PrintChart();
-  QStringList choices;
-  for (QAction* action : preview.ZoomBtn->menu()->actions()) choices << action->text();
-  EXPECT_EQ(choices, (QStringList{"Page width", "Whole page", "200%", "150%", "100%", "75%", "50%", "25%"}));
-  preview.ZoomBtn->menu()->actions()[1]->trigger();
-  EXPECT_EQ(preview.PageView->zoomMode(), QPdfView::ZoomMode::FitInView);
-  preview.ZoomBtn->menu()->actions()[2]->trigger();
-  EXPECT_EQ(preview.PageView->zoomMode(), QPdfView::ZoomMode::Custom);
-  EXPECT_DOUBLE_EQ(preview.PageView->zoomFactor(), 2.0);
+  Open({Write("a.php", kPhpA)});
+  InPreview([](TForm_ReportPreview& preview) {
+    QStringList choices;
+    for (QAction* action : preview.ZoomBtn->menu()->actions()) choices << action->text();
+    EXPECT_EQ(choices, (QStringList{"Page width", "Whole page", "200%", "150%", "100%", "75%", "50%", "25%"}));
+    preview.ZoomBtn->menu()->actions()[1]->trigger();
+    EXPECT_EQ(preview.PageView->zoomMode(), QPdfView::ZoomMode::FitInView);
+    preview.ZoomBtn->menu()->actions()[2]->trigger();
+    EXPECT_EQ(preview.PageView->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_DOUBLE_EQ(preview.PageView->zoomFactor(), 2.0);
+  });
 }
 
 }  // namespace
