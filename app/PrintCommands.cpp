@@ -1,5 +1,7 @@
 // File > "Print chart" and "Print code": the active window's chart on the one-page report, and its
 // source in the code print preview.
+#include <QScreen>
+
 #include "CodePrintForm.h"
 #include "CodeView.h"
 #include "Main.h"
@@ -20,6 +22,8 @@ void TMainForm::MenuItem_PrintCodeClick() {
   if (!view) return;
   TForm_CodePrint& form = CodePrintForm();
   form.Attach(view->SynEdit);
+  // Without a window manager maximising does nothing: take the screen first.
+  form.setGeometry(screen()->availableGeometry());
   form.setWindowState(Qt::WindowMaximized);
   platform::ShowModalDialog(form);
 }
