@@ -120,7 +120,8 @@ void TForm_CodePrint::CreateActions() {
       PopupMenu1->addSeparator();
       continue;
     }
-    connect(PopupMenu1->addAction(choice.caption), &QAction::triggered, this, [this, tag = choice.tag] { Fitto1Click(tag); });
+    connect(PopupMenu1->addAction(choice.caption), &QAction::triggered, this,
+            [this, tag = choice.tag] { Fitto1Click(tag); });
   }
 }
 
@@ -186,7 +187,7 @@ void TForm_CodePrint::FirstCmdExecute() { GoToPage(1); }
 void TForm_CodePrint::PrevCmdExecute() { GoToPage(SynEditPrintPreview->currentPage() - 1); }
 void TForm_CodePrint::NextCmdExecute() { GoToPage(SynEditPrintPreview->currentPage() + 1); }
 void TForm_CodePrint::LastCmdExecute() { GoToPage(SynEditPrintPreview->pageCount()); }
-void TForm_CodePrint::ZoomCmdExecute() { ApplyScale({PreviewScaleMode::WholePage, Scale.Percent}); }
+void TForm_CodePrint::ZoomCmdExecute() { ApplyScale(ZoomChoice(Scale, -1)); }
 void TForm_CodePrint::CloseCmdExecute() { close(); }
 void TForm_CodePrint::Fitto1Click(int tag) { ApplyScale(ZoomChoice(Scale, tag)); }
 

@@ -51,13 +51,16 @@ TForm_ReportPreview::TForm_ReportPreview(const QString& title, const QString& pr
   ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   const auto add = [this](ToolIcon icon, const char* caption, void (TForm_ReportPreview::*handler)()) {
     QAction* action = ToolBar->addAction(MakeToolIcon(icon), caption);
-    if (handler) connect(action, &QAction::triggered, this, [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
+    if (handler)
+      connect(action, &QAction::triggered, this,
+              [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
     return action;
   };
   ZoomBtn = add(ToolIcon::Zoom, "Zoom", nullptr);
   auto* zoomMenu = new QMenu(this);
   for (const auto& choice : kZoomChoices)
-    connect(zoomMenu->addAction(choice.caption), &QAction::triggered, this, [this, scale = choice.scale] { ZoomTo(scale); });
+    connect(zoomMenu->addAction(choice.caption), &QAction::triggered, this,
+            [this, scale = choice.scale] { ZoomTo(scale); });
   ZoomBtn->setMenu(zoomMenu);
   qobject_cast<QToolButton*>(ToolBar->widgetForAction(ZoomBtn))->setPopupMode(QToolButton::InstantPopup);
   LoadBtn = add(ToolIcon::Open, "Load", &TForm_ReportPreview::LoadBtnClick);
@@ -90,7 +93,8 @@ void TForm_ReportPreview::LoadPages(const QString& fileName) {
   // A file that is no PDF document leaves the pages shown as they were.
   QPdfDocument probe;
   if (probe.load(fileName) != QPdfDocument::Error::None)
-    throw std::runtime_error("Cannot load the report file " + fileName.toStdString() + ": it cannot be read as a PDF document");
+    throw std::runtime_error("Cannot load the report file " + fileName.toStdString() +
+                             ": it cannot be read as a PDF document");
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     throw std::runtime_error("Cannot read the report file " + fileName.toStdString() + ": " +
@@ -99,12 +103,14 @@ void TForm_ReportPreview::LoadPages(const QString& fileName) {
 }
 
 void TForm_ReportPreview::LoadBtnClick() {
-  const QStringList chosen = platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Open, "Load report"));
+  const QStringList chosen =
+      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Open, "Load report"));
   if (!chosen.isEmpty()) LoadPages(chosen.first());
 }
 
 void TForm_ReportPreview::SaveBtnClick() {
-  const QStringList chosen = platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Save, "Save report"));
+  const QStringList chosen =
+      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Save, "Save report"));
   if (!chosen.isEmpty()) WritePdfFile(chosen.first(), pages_);
 }
 

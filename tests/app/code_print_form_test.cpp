@@ -71,7 +71,8 @@ TEST_F(CodePrintTest, PrintingPutsTheTextOnPagesInsideTheMarginsInItsHighlighter
   const QRect box = QRectF(keyword->box.topLeft() * dpi / 72, keyword->box.size() * dpi / 72).toRect();
   int inKeywordColor = 0;
   for (int y = box.top(); y <= box.bottom(); ++y)
-    for (int x = box.left(); x <= box.right(); ++x) inKeywordColor += NearColor(page.pixelColor(x, y), keywordColor, 30);
+    for (int x = box.left(); x <= box.right(); ++x)
+      inKeywordColor += NearColor(page.pixelColor(x, y), keywordColor, 30);
   EXPECT_GT(inKeywordColor, 20);
 }
 
