@@ -102,6 +102,8 @@ TForm_CodePrint::TForm_CodePrint(QWidget* parent) : QDialog(parent) {
   layout->addWidget(SynEditPrintPreview, 1);
   layout->addWidget(StatusBar);
   ApplyScale(Scale);
+  // Built once now, empty, so that showing the widget does not build the pages before FormShow does.
+  SynEditPrintPreview->updatePreview();
 }
 
 void TForm_CodePrint::CreateActions() {

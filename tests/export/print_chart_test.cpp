@@ -2,8 +2,10 @@
 // corner, cut at the object's edges, whatever the resolution it is printed at.
 #include "PrintChart.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,43 @@ TEST(PrintChartTest, APrintedReportKeepsThePageAtThePrintersResolution) {
   EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(97, 25)), Qt::blue));
   EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(104, 25)), Qt::white));
   EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(-4, 2)), Qt::white));
+}
+
+TEST(PrintChartTest, APrintedDocumentKeepsEachPagesSize) {
+  // A loaded document of two pages, A4 and A5 landscape, the second with a black square at 1 inch.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  QPainter painter(&writer);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF()));
+  writer.newPage();
+  const double dpi = writer.resolution();
+  painter.fillRect(QRectF(dpi, dpi, dpi / 2, dpi / 2), Qt::black);
+  painter.end();
+  buffer.close();
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument document;
+  document.load(&buffer);
+  ASSERT_EQ(document.pageCount(), 2);
+
+  ScratchDir dir;
+  const QString printed = QString::fromStdString(dir.File("printed.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printed);
+  PrintPdfDocument(document, printer);
+  EXPECT_EQ(PdfPageCount(printed), 2);
+  const QStringList sizes = QString::fromUtf8(RunPdfTool("pdfinfo", {"-f", "1", "-l", "2", printed}))
+                                .split('\n')
+                                .filter(QRegularExpression("^Page +[12] size"));
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_TRUE(sizes[0].contains("595 x 842 pts")) << sizes[0].toStdString();
+  EXPECT_TRUE(sizes[1].contains("595 x 420 pts")) << sizes[1].toStdString();
+  const QImage second = RenderPdfPage(printed, 2, 96);
+  EXPECT_TRUE(NearColor(second.pixelColor(110, 110), Qt::black));
+  EXPECT_TRUE(NearColor(second.pixelColor(90, 90), Qt::white));
 }
 
 TEST(PrintChartTest, TheReportGoesToItsOwnPrinterWhenInstalledElseToTheCurrentOne) {
