@@ -81,12 +81,14 @@ double AttrReal(XmlNode node, const char* name) {
   return result;
 }
 
-void ResetStructureDocument(pugi::xml_document& doc) {
+void ResetDocument(pugi::xml_document& doc, const char* encoding) {
   doc.reset();
   XmlNode decl = doc.append_child(pugi::node_declaration);
   decl.append_attribute("version").set_value("1.0");
-  decl.append_attribute("encoding").set_value("GB2312");
+  decl.append_attribute("encoding").set_value(encoding);
 }
+
+void ResetStructureDocument(pugi::xml_document& doc) { ResetDocument(doc, "GB2312"); }
 
 namespace {
 

@@ -36,6 +36,8 @@ std::string AttrTextOr(XmlNode node, const char* name, std::string_view fallback
 // A short description of a node for error messages: its name and source range when it has one.
 std::string DescribeNode(XmlNode node);
 
+// Empties doc and gives it an XML declaration with version 1.0 and the encoding.
+void ResetDocument(pugi::xml_document& doc, const char* encoding);
 // Empties doc and gives it the structure XML declaration (version 1.0, encoding GB2312).
 void ResetStructureDocument(pugi::xml_document& doc);
 

@@ -1,0 +1,10 @@
+// Exported XML that a strict XML 1.0 parser accepts, whatever the structure XML's texts hold.
+#pragma once
+
+#include <string>
+
+#include "XmlDoc.h"
+
+// The document as UTF-8 bytes without indentation, every attribute value and text made safe
+// first (XmlSafeText); with lineBreaks each element starts a line.
+std::string SaveExportXml(pugi::xml_document& doc, bool lineBreaks = false);

@@ -1,0 +1,65 @@
+#include "export_golden.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "../TestFiles.h"
+#include "ExportSVG.h"
+#include "ExportXML.h"
+#include "FlowLayout.h"
+#include "NSLayout.h"
+#include "Settings.h"
+#include "SysVars.h"
+#include "TextMeasure.h"
+
+std::vector<GoldenCase> GoldenCases() {
+  return {
+      {"code_box", "code_box"},
+      {"if_else", "if_else"},
+      {"loops", "loops", 3, 1.25f},
+      {"switch_c", "switch", 2, 0.8f},
+      {"switch_php", "switch", 3},
+      {"try_catch", "try_catch", 3, 1.0f, 25},
+      {"collapsed_case", "collapsed_case"},
+      {"odd_text", "odd_text"},
+  };
+}
+
+std::string GoldenDataDir() {
+  const char* source = std::getenv("ORVANE_SOURCE_DIR");
+  if (!source) throw std::runtime_error("ORVANE_SOURCE_DIR is not set");
+  return std::string(source) + "/tests/data/export";
+}
+
+namespace {
+
+// The input laid out as a chart of the kind; config takes the scale the layout really used.
+XmlNode LaidOut(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& config, bool flowChart) {
+  ParseStructureXml(doc, ReadBytes(GoldenDataDir() + "/" + golden.input + ".xml"));
+  XmlNode top = doc.document_element();
+  FixedTextMeasurer measurer;
+  config.Scale = flowChart ? LayOutFlowChart(top, config, measurer).Scale : LayoutNSChart(top, config, measurer).Scale;
+  return top;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> GoldenOutputs(const GoldenCase& golden) {
+  GlobalConfig.ShowDetailCode = true;
+  TKxConfig settings = StartupConfig();
+  settings.Language = golden.language;
+  settings.Scale = golden.scale;
+  settings.BaseHeight = golden.baseHeight;
+  std::map<std::string, std::string> files;
+  {
+    pugi::xml_document doc;
+    TKxConfig config = settings;
+    const XmlNode top = LaidOut(doc, golden, config, true);
+    files[golden.name + ".flow.svg"] = FlowChartSVG(top, config);
+    files[golden.name + ".export.xml"] = ChartXML(top, config);
+  }
+  pugi::xml_document doc;
+  TKxConfig config = settings;
+  files[golden.name + ".ns.svg"] = NSChartSVG(LaidOut(doc, golden, config, false), config);
+  return files;
+}

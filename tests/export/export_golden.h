@@ -1,0 +1,24 @@
+// The golden export files: small structure documents under tests/data/export, laid out by the chart
+// engines with fixed text metrics, then exported as flowchart SVG, NS chart SVG and XML.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct GoldenCase {
+  std::string name;   // the outputs are <name>.flow.svg, <name>.ns.svg and <name>.export.xml
+  std::string input;  // <input>.xml, a structure document
+  uint8_t language = 3;
+  float scale = 1.0f;
+  int32_t baseHeight = 20;
+};
+
+std::vector<GoldenCase> GoldenCases();
+
+// The folder of the inputs and golden files in the source tree.
+std::string GoldenDataDir();
+
+// Every output file of the case, by file name.
+std::map<std::string, std::string> GoldenOutputs(const GoldenCase& golden);
