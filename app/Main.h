@@ -73,6 +73,8 @@ class TMainForm : public QMainWindow {
   static platform::FileDialogRequest SavePictureDialog();
   static platform::FileDialogRequest SaveVisioDialog();
   static platform::FileDialogRequest SaveDialog_Word();
+  static platform::FileDialogRequest SaveDialog_SVG();
+  static platform::FileDialogRequest SaveDialog_XML();
 
   void MenuItem_OpenClick();
   void MenuItem_ReloadClick();
@@ -93,6 +95,8 @@ class TMainForm : public QMainWindow {
   void MenuItem_ExportBitmapClick();
   void MenuItem_ExportVisioClick();
   void MenuItem_ExportWordClick();
+  void MenuItem_ExportSVGClick();
+  void MenuItem_ExportXMLClick();
   void MenuItem_TileHorizontallyClick();
   void MenuItem_TileVerticallyClick();
   void MenuItem_CascadeClick();

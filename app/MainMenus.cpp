@@ -89,7 +89,7 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 // Commands whose dialogs, searches, exporters or printing come with their own windows: their items
 // stay disabled until those plug in.
 const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {
-    &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML, &M::MenuItem_Options};
+    &M::MenuItem_Options};
 
 }  // namespace
 
@@ -155,6 +155,8 @@ void TMainForm::ConnectCommands() {
       {&M::MenuItem_ExportBitmap, &M::MenuItem_ExportBitmapClick},
       {&M::MenuItem_ExportVisio, &M::MenuItem_ExportVisioClick},
       {&M::MenuItem_ExportWord, &M::MenuItem_ExportWordClick},
+      {&M::MenuItem_ExportSVG, &M::MenuItem_ExportSVGClick},
+      {&M::MenuItem_ExportXML, &M::MenuItem_ExportXMLClick},
       {&M::MenuItem_TileHorizontally, &M::MenuItem_TileHorizontallyClick},
       {&M::MenuItem_TileVertically, &M::MenuItem_TileVerticallyClick},
       {&M::MenuItem_Cascade, &M::MenuItem_CascadeClick},

@@ -19,6 +19,15 @@ TEST_F(MainWindowTest, TheBitmapExportWritesTheChartImage) {
   EXPECT_TRUE(messages_.Requests().empty());
 }
 
+TEST_F(MainWindowTest, TheBitmapExportOfAWindowThatDrewNoChartSaysSo) {
+  Open({Write("plain.php", "no code here\n")});
+  platform::MessageRecorder messages;
+  dialogs_.Answer({QString::fromStdString(dir_.File("chart.bmp"))});
+  form_->MenuItem_ExportBitmap->trigger();
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"There is no chart to export."}));
+  EXPECT_FALSE(fs::exists(dir_.File("chart.bmp")));
+}
+
 TEST_F(MainWindowTest, TheExportFrameHandsTheSelectedNodeToTheWriterOfTheChartKind) {
   Open({Write("a.php", kPhpA)});
   TForm_View* view = form_->ActiveView();

@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
       {"Search", {"Find ..|Ctrl+F|on", "Search Again|F3|on"}},
       {"Tool",
        {"Export chart as Ms Word file||on", "Export chart as Visio file||on", "Export chart as Bitmap file||on",
-        "Export chart as SVG file||off", "Export chart as XML file||off", "-", "&Options||off"}},
+        "Export chart as SVG file||on", "Export chart as XML file||on", "-", "&Options||off"}},
       {"Windows", {"Tile &Horizontally||on", "&Tile Vertically||on", "Tile &Cascade||on", "-", "Next Window|Alt+End|on"}},
       {"&Help", {"&Content|F1|on", "-", "&Home Page||on", "-", "About||on"}},
   };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../TestFiles.h"
-#include "export_tools.h"
+#include "../ExternalTools.h"
 
 namespace {
 

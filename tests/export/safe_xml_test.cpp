@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../TestFiles.h"
-#include "export_tools.h"
+#include "../ExternalTools.h"
 
 namespace {
 
