@@ -88,8 +88,7 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 
 // Commands whose dialogs, searches, exporters or printing come with their own windows: their items
 // stay disabled until those plug in.
-const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {
-    &M::MenuItem_Options};
+const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {&M::MenuItem_Options};
 
 }  // namespace
 
