@@ -8,7 +8,15 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+namespace {
+
+// The most pixels a page is rendered with for printing (an A2 page at 300 dpi has 35 million).
+constexpr double kMaxPagePixels = 36e6;
+
+}  // namespace
 
 TfrReport::TfrReport() {
   TfrPage page;
@@ -71,8 +79,11 @@ void PrintPdfDocument(QPdfDocument& document, QPrinter& printer, double maxDpi) 
     if (i == 0 ? !painter.begin(&printer) : !printer.newPage())
       throw std::runtime_error("Cannot print page " + std::to_string(i + 1) + " on " +
                                printer.printerName().toStdString());
-    const double dpi = std::min<double>(printer.resolution(), maxDpi);
+    // However large a page is, its picture stays within kMaxPagePixels.
+    const double inches = points.width() / 72 * points.height() / 72;
+    const double dpi = std::min({double(printer.resolution()), maxDpi, std::sqrt(kMaxPagePixels / inches)});
     const QImage image = document.render(i, (points * dpi / 72).toSize());
+    if (image.isNull()) throw std::runtime_error("Cannot render page " + std::to_string(i + 1) + " for printing");
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(QRectF(QPointF(0, 0), points * printer.resolution() / 72), image);
   }
