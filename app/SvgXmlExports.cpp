@@ -3,25 +3,12 @@
 #include "ExportXML.h"
 #include "Main.h"
 
-namespace {
-
-platform::FileDialogRequest SaveDialog(const char* title, const char* label, const char* extension) {
-  platform::FileDialogRequest dialog;
-  dialog.kind = platform::FileDialogRequest::Kind::Save;
-  dialog.title = title;
-  dialog.filters = {{label, QString("*.") + extension}};
-  dialog.defaultExtension = extension;
-  return dialog;
-}
-
-}  // namespace
-
 platform::FileDialogRequest TMainForm::SaveDialog_SVG() {
-  return SaveDialog("Export chart as SVG file", "SVG document(*.svg)", "svg");
+  return ExportSaveDialog("Export chart as SVG file", {"SVG document(*.svg)", "*.svg"}, "svg");
 }
 
 platform::FileDialogRequest TMainForm::SaveDialog_XML() {
-  return SaveDialog("Export chart as XML file", "XML document(*.xml)", "xml");
+  return ExportSaveDialog("Export chart as XML file", {"XML document(*.xml)", "*.xml"}, "xml");
 }
 
 void TMainForm::MenuItem_ExportSVGClick() {

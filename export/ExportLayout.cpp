@@ -13,7 +13,8 @@ void RequireChartLayout(XmlNode top) {
     for (const char* name : {"X", "Y", "W", "H", "E"})
       if (!HasAttr(node, name))
         throw NoLayoutError(std::string("There is no chart to export: ") + DescribeNode(node) +
-                            " has not been laid out by a drawing (it has no " + name + "). Draw its chart, then export it.");
+                            " has not been laid out by a drawing (it has no " + name +
+                            "). Draw its chart, then export it.");
     if (!IsExpandedNode(node)) continue;
     for (XmlNode child = node.last_child(); child; child = child.previous_sibling())
       if (child.type() == pugi::node_element) pending.push_back(child);

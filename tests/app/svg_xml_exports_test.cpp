@@ -23,7 +23,7 @@ class SvgXmlExportsTest : public MainWindowTest {
     QTreeWidgetItem* root = view->TreeView->topLevelItem(0);
     for (int i = 0; i < root->childCount(); ++i)
       if (root->child(i)->text(0).contains(name)) view->TreeView->setCurrentItem(root->child(i));
-    EXPECT_TRUE(view->TreeView->currentItem()->text(0).contains(name)) << view->TreeView->currentItem()->text(0).toStdString();
+    EXPECT_TRUE(view->TreeView->currentItem()->text(0).contains(name));
     form_->MenuItem_FullExpand->trigger();
     return view;
   }

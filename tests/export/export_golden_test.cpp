@@ -13,7 +13,8 @@ TEST(ExportGolden, EveryOutputEqualsItsGoldenFile) {
   for (const GoldenCase& golden : GoldenCases())
     for (const auto& [name, bytes] : GoldenOutputs(golden)) {
       SCOPED_TRACE(name);
-      EXPECT_EQ(bytes, ReadBytes(GoldenDataDir() + "/" + name)) << "after a deliberate change run scripts/regen-export-golden.sh";
+      EXPECT_EQ(bytes, ReadBytes(GoldenDataDir() + "/" + name))
+          << "after a deliberate change run scripts/regen-export-golden.sh";
     }
 }
 

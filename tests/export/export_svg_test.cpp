@@ -52,7 +52,8 @@ TEST(FlowChartSVG, ANodeTheLastDrawingDidNotLayOutEndsTheExportNamingIt) {
       {"the top node was never drawn", R"x(<Root ID="-1" Name="Root" Expanded="True"><RT_Code Mode="210"/></Root>)x",
        "Root"},
       {"a shown child lost its size", R"x(<RT_FUNCTION Mode="1201" BegPos="0" EndPos="40" Expanded="True"
-           X="70" Y="60" W="120" H="40" E="0"><RT_JUMP Mode="1003" BegPos="5" EndPos="9" X="70" Y="60"/></RT_FUNCTION>)x",
+           X="70" Y="60" W="120" H="40" E="0">
+           <RT_JUMP Mode="1003" BegPos="5" EndPos="9" X="70" Y="60"/></RT_FUNCTION>)x",
        "RT_JUMP at 5-9"},
   };
   for (const Case& c : cases) {
@@ -95,7 +96,8 @@ TEST(NSChartSVG, ACodeNodeAloneHasStartCentredOverItsBoxAndEndBelowIt) {
 
 TEST(NSChartSVG, TheIfHeaderCentresItsCaptionWhereTheSlantedLinesMeet) {
   pugi::xml_document doc;
-  const XmlNode node = Parse(doc, R"x(<RT_IF Mode="301" Name="if ($a)" Expanded="True" X="10" Y="60" W="240" H="40" E="0">
+  const XmlNode node = Parse(doc, R"x(<RT_IF Mode="301" Name="if ($a)" Expanded="True"
+      X="10" Y="60" W="240" H="40" E="0">
       <RT_Yes Mode="303" BegPos="-1" Expanded="False" X="10" Y="80" W="100" H="20" E="0"/>
       <RT_No Mode="305" BegPos="-1" Expanded="False" X="110" Y="80" W="140" H="20" E="0"/></RT_IF>)x");
   const std::vector<std::string> shapes = ShapeLines(NSChartSVG(node, StartupConfig()));

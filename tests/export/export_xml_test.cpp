@@ -9,8 +9,10 @@ namespace {
 
 constexpr const char* kWindowXml =
     R"x(<Root ID="-1" Name="Root" BegPos="0" EndPos="60" Expanded="True">)x"
-    R"x(<RT_FUNCTION Mode="1201" Name="function f()" BegPos="6" EndPos="50" Expanded="True" X="70" Y="60" W="120.5" H="40" E="0">)x"
-    R"x(<RT_Code Mode="210" Name="a;" BegPos="20" EndPos="21" Text="a;&#13;&#10;" Expanded="False" ShowDetailCode="2" X="70" Y="60"/>)x"
+    R"x(<RT_FUNCTION Mode="1201" Name="function f()" BegPos="6" EndPos="50" Expanded="True")x"
+    R"x( X="70" Y="60" W="120.5" H="40" E="0">)x"
+    R"x(<RT_Code Mode="210" Name="a;" BegPos="20" EndPos="21" Text="a;&#13;&#10;" Expanded="False")x"
+    R"x( ShowDetailCode="2" X="70" Y="60"/>)x"
     R"x(</RT_FUNCTION></Root>)x";
 
 std::string Serialized(const pugi::xml_document& doc) {

@@ -1,0 +1,45 @@
+// SVG and XML export of generated functions' charts, in nodes per second: the whole file built in
+// memory, as the exports write it.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "ExportSVG.h"
+#include "ExportXML.h"
+#include "FlowChart.h"
+#include "NSChart.h"
+#include "Settings.h"
+#include "SysVars.h"
+#include "generated_charts.h"
+
+namespace {
+
+enum class Export { FlowChartSvg, NSChartSvg, Xml };
+
+void BM_ExportChart(benchmark::State& state, Export kind) {
+  GlobalConfig = StartupConfig();
+  pugi::xml_document doc;
+  XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
+  QImage image;
+  if (kind == Export::NSChartSvg) DrawXmlNSChart(top, image, StartupConfig());
+  else DrawXmlFlowChart(top, image, StartupConfig());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string file = kind == Export::FlowChartSvg ? FlowChartSVG(top, StartupConfig())
+                             : kind == Export::NSChartSvg ? NSChartSVG(top, StartupConfig())
+                                                          : ChartXML(top, StartupConfig());
+    bytes = file.size();
+    benchmark::DoNotOptimize(file.data());
+  }
+  state.SetItemsProcessed(state.iterations() * CountNodes(top));
+  state.SetComplexityN(CountNodes(top));
+  state.counters["file_bytes"] = double(bytes);
+}
+BENCHMARK_CAPTURE(BM_ExportChart, flowchart_svg, Export::FlowChartSvg)
+    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ExportChart, nschart_svg, Export::NSChartSvg)
+    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ExportChart, xml, Export::Xml)
+    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
