@@ -90,6 +90,7 @@ TEST_F(SvgXmlExportsTest, EachCommandWritesTheSelectedChartAndSaysSo) {
   EXPECT_EQ(xmlDialog.filters, (std::vector<platform::FileFilter>{{"XML document(*.xml)", "*.xml"}}));
   EXPECT_EQ(xmlDialog.defaultExtension, "xml");
   EXPECT_EQ(WindowXml(view), before);
+  EXPECT_EQ(ReadBytes(xml), ChartXML(node, view->DrawnConfig()));
   pugi::xml_document exported;
   ASSERT_TRUE(exported.load_file(xml.c_str()));
   std::ostringstream copy, original;
