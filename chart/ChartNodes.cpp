@@ -37,12 +37,16 @@ XmlNode LastElement(XmlNode node) {
   return child;
 }
 
-void RequireChartChildren(XmlNode node, int kind, int count) {
-  const auto refuse = [&](const std::string& what) { throw XmlError(DescribeNode(node) + ": " + what); };
-  if (kind == 301 && count != 2)
-    refuse("an if needs a yes and a no branch, it has " + std::to_string(count) + " children");
+std::string ChartChildrenFault(int kind, int count) {
+  if (kind == 301 && count != 2) return "an if needs a yes and a no branch, it has " + std::to_string(count) + " children";
   if ((kind == 501 || kind == 601 || kind == 701) && count != 1)
-    refuse("a loop has one body, it has " + std::to_string(count) + " children");
+    return "a loop has one body, it has " + std::to_string(count) + " children";
+  return {};
+}
+
+void RequireChartChildren(XmlNode node, int kind, int count) {
+  if (std::string fault = ChartChildrenFault(kind, count); !fault.empty())
+    throw XmlError(DescribeNode(node) + ": " + fault);
 }
 
 void ClearLayoutSizes(XmlNode top) {

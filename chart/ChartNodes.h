@@ -1,6 +1,8 @@
 // Reading structure-XML nodes as the chart engines do.
 #pragma once
 
+#include <string>
+
 #include "XmlDoc.h"
 
 // The node's kind: its Mode, or -1 for the document element, which carries none. Throws XmlError
@@ -23,8 +25,10 @@ XmlNode FirstElement(XmlNode node);
 XmlNode NextElement(XmlNode node);
 XmlNode LastElement(XmlNode node);
 
-// Throws XmlError naming the node when a composite of its kind cannot be laid out with count
-// children: an if needs exactly two branches, a loop exactly one body.
+// Why a composite of kind cannot be laid out with count children (an if needs exactly two
+// branches, a loop exactly one body); empty when it can.
+std::string ChartChildrenFault(int kind, int count);
+// Throws XmlError naming the node when ChartChildrenFault finds one.
 void RequireChartChildren(XmlNode node, int kind, int count);
 
 // The deepest nesting the recursive layout and drawing passes take.

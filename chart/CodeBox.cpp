@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ChartNumbers.h"
-
 namespace {
 
 std::string TrimControl(const std::string& line) {
@@ -17,20 +15,19 @@ std::string TrimControl(const std::string& line) {
 
 }  // namespace
 
-CodeBoxSize MeasureCodeBox(XmlNode node, const ScaledSizes& sizes, const TextMeasurer& measurer) {
-  std::vector<std::string> lines = SplitTextLines(AttrText(node, "Text"));
+CodeBoxSize MeasureCodeText(std::string& text, const ScaledSizes& sizes, const TextMeasurer& measurer) {
+  std::vector<std::string> lines = SplitTextLines(text);
   for (std::string& line : lines) line = TrimControl(line);
   // Dropping every trailing empty line, not just the last, keeps the rewrite a fixed point.
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
 
   double width = 2.0 * sizes.BW;
-  std::string text;
+  text.clear();
   for (const std::string& line : lines) {
     width = std::max(width, measurer.Measure(line + "A   A").width);
     text += line;
     text += "\r\n";
   }
-  SetAttr(node, "Text", text);
   double height = std::max<double>(sizes.BH, measurer.Measure(text + "\rAA\rAA").height) + sizes.SV;
-  return {RoundHalfEven(width), RoundHalfEven(height)};
+  return {width, height};
 }

@@ -9,23 +9,17 @@
 // a collapsed case item is measured all the same.
 #pragma once
 
+#include <functional>
+
 #include "ChartFit.h"
 #include "ChartLayoutResult.h"
+#include "FlowRules.h"
 #include "ScaledSizes.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
 #include "XmlDoc.h"
 
-// A node's measured size: its W, H and E attributes read back as whole numbers.
-struct TFlowSize {
-  double W = 0;
-  double H = 0;
-  double E = 0;
-};
-
-// How a node is shown: a code box with its text, a box with its kind caption, nothing (an empty
-// branch), or the figure of its kind with its children.
-enum class FlowFigure { CodeText, Box, EmptyBranch, Composite };
+// How a structure-XML node is shown.
 FlowFigure FlowFigureOf(XmlNode node, int kind);
 
 // The scaled sizes of the settings with their substitutes, as magnitudes: a negative setting
@@ -36,9 +30,9 @@ ScaledSizes FlowSizes(const TKxConfig& config);
 void ClearLayoutAttributes(XmlNode node);
 
 // Writes W, H and E of the node and of the descendants its figure shows, bottom-up (a node that
-// already has W is not measured again). Throws XmlError naming the node when its structure cannot
-// be laid out: an if without exactly two branches, a loop without exactly one body, a subtree
-// nested too deep, or a missing attribute.
+// already has W is not measured again), and returns its size read back as whole numbers. Throws
+// XmlError naming the node when its structure cannot be laid out: an if without exactly two
+// branches, a loop without exactly one body, a subtree nested too deep, or a missing attribute.
 TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context);
 
 // Writes X and Y of the node's shown children from its own X and Y, then places theirs.
@@ -49,8 +43,11 @@ void PlaceFlowChildren(XmlNode node, const ChartLayoutContext& context);
 // for the START and END terminals.
 ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
 
-// The whole layout: passes at ever smaller scales until the chart fits MaxWidth × MaxHeight (see
+// Passes of layOut at ever smaller scales until the chart fits MaxWidth × MaxHeight (see
 // FitChartToLimits). Returns the scale and sizes of the pass that stands and the image size,
 // bounded by the limits (a chart that could not be made to fit, its sizes not shrinking with the
 // scale, is cut there).
+ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut);
+
+// The whole layout of the subtree of top, by FitFlowChart.
 ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);

@@ -125,3 +125,13 @@ void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, T
 void DrawFlowCaption(FlowCanvas& canvas, const QString& text, const QRectF& rect) {
   DrawText(canvas, canvas.Bold, rect, Qt::AlignCenter, text);
 }
+
+void DrawFlowTerminals(FlowCanvas& canvas, double x, double endY) {
+  const ScaledSizes& s = canvas.Sizes;
+  canvas.X = x;
+  canvas.Y = s.SV;
+  DrawFlowTerminal(canvas, "START");
+  DrawFlowLines(canvas, {{x, double(s.SV) + s.BH}, {x, 2.0 * s.SV + s.BH}});
+  canvas.Y = endY;
+  DrawFlowTerminal(canvas, "END");
+}

@@ -57,3 +57,6 @@ void DrawFlowTerminal(FlowCanvas& canvas, const QString& text);
 void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, TryShape shape);
 // Text in bold centred in rect.
 void DrawFlowCaption(FlowCanvas& canvas, const QString& text, const QRectF& rect);
+// The START terminal above the chart with its line down to the top node's axis x, and the END
+// terminal with its top at endY.
+void DrawFlowTerminals(FlowCanvas& canvas, double x, double endY);

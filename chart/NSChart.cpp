@@ -26,13 +26,7 @@ ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, 
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     NSDrawContext context(painter, config, {layout.BW, layout.BH, layout.SH, layout.SV});
-    const float bh = layout.BH, sv = layout.SV;
-    const double cx = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
-    DrawNSTerminal(context, "START", cx, sv);
-    DrawNSLines(context, {{cx, sv + bh}, {cx, 2.0 * sv + bh}});
-    const double endTop = LayoutReal(node, "Y") + LayoutReal(node, "H") + sv;
-    DrawNSLines(context, {{cx, endTop - sv}, {cx, endTop}});
-    DrawNSTerminal(context, "END", cx, endTop);
+    DrawNSTerminals(context, LayoutReal(node, "X"), LayoutReal(node, "Y"), LayoutReal(node, "W"), LayoutReal(node, "H"));
     DrawNSNode(node, context);
   }
   image.swap(canvas);

@@ -36,6 +36,9 @@ void DrawNSText(NSDrawContext& context, const QString& text, bool bold, double x
 void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, double w, double h);
 // A stadium BH high whose centre line is at x = cx and whose top is at y = top, with name in bold.
 void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top);
+// The START terminal above the top node's rectangle (x, y, w, h) and the END terminal below it,
+// centred on it, each with its connector.
+void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, double h);
 // Draws the node's figure and, when it is expanded, its children's. Throws XmlError naming a node
 // whose layout or attributes cannot be read.
 void DrawNSNode(XmlNode node, NSTarget& target);

@@ -1,0 +1,55 @@
+// The node access both chart kinds' layout and drawing rules run on, so that one set of rules
+// serves the structure XML of the document windows and the sample tree of the options dialog.
+// An access type offers, for its Node handle (null-testable):
+//   Kind, ChildCount, First, Next, Last     the node kind and the children in order
+//   Expanded, WithoutSource                 the node's expanded state; BegPos -1 (an empty branch)
+//   ShowsCodeText                           whether a code node shows its statement text
+//   MeasureCode                             the code box of a code node, its text rewritten trimmed
+//   Get, Set                                a layout value (X, Y, W, H, E) as stored
+//   Size                                    a measured W, H or E as a parent combines it
+//   RequireChildren                         refuses a composite that cannot be laid out
+//   NameText, CodeText                      the texts the figures show
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "ChartNodes.h"
+#include "ChartNumbers.h"
+#include "CodeBox.h"
+#include "ScaledSizes.h"
+#include "XmlDoc.h"
+
+enum class LayoutField { X, Y, W, H, E };
+
+// Structure-XML nodes: the layout lives in the attributes X, Y, W, H and E as text, and a
+// measured size is read back as a whole number (halves to even).
+struct XmlLayoutNodes {
+  using Node = XmlNode;
+
+  static const char* Attribute(LayoutField field) {
+    static const char* const names[] = {"X", "Y", "W", "H", "E"};
+    return names[int(field)];
+  }
+
+  int Kind(Node node) const { return ChartNodeKind(node); }
+  int ChildCount(Node node) const { return ::ChildCount(node); }
+  Node First(Node node) const { return FirstElement(node); }
+  Node Next(Node node) const { return NextElement(node); }
+  Node Last(Node node) const { return LastElement(node); }
+  bool Expanded(Node node) const { return ChartNodeExpanded(node); }
+  bool WithoutSource(Node node) const { return AttrInt(node, "BegPos") == -1; }
+  bool ShowsCodeText(Node node) const { return ShowsDetailText(node); }
+  CodeBoxSize MeasureCode(Node node, const ScaledSizes& sizes, const TextMeasurer& measurer) const {
+    std::string text = AttrText(node, "Text");
+    const CodeBoxSize size = MeasureCodeText(text, sizes, measurer);
+    SetAttr(node, "Text", text);
+    return {double(RoundHalfEven(size.W)), double(RoundHalfEven(size.H))};
+  }
+  double Get(Node node, LayoutField field) const { return LayoutReal(node, Attribute(field)); }
+  double Size(Node node, LayoutField field) const { return std::nearbyint(Get(node, field)); }
+  void Set(Node node, LayoutField field, double value) const { SetLayoutNumber(node, Attribute(field), value); }
+  void RequireChildren(Node node, int kind, int count) const { RequireChartChildren(node, kind, count); }
+  std::string NameText(Node node) const { return AttrText(node, "Name"); }
+  std::string CodeText(Node node) const { return AttrText(node, "Text"); }
+};
