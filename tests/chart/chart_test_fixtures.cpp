@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "ChartNumbers.h"
+#include "PreviewWalk.h"
 #include "Settings.h"
 
 TKxConfig StartupChartConfig() {
@@ -48,4 +50,15 @@ std::string AttributeDump(XmlNode node) {
   out << '\n';
   for (XmlNode child : node.children()) out << AttributeDump(child);
   return out.str();
+}
+
+std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top) {
+  std::vector<std::string> lines;
+  WalkPreviewSubtree(top, [&](TPreviewTree::Node* node) {
+    const TPreviewNode& d = node->Data;
+    std::string line = d.Caption;
+    for (float value : {d.X, d.Y, d.W, d.H, d.E}) line += " " + FormatLayoutNumber(value);
+    lines.push_back(line);
+  });
+  return lines;
 }

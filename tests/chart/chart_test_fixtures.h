@@ -3,7 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "PreviewTree.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
@@ -21,3 +23,7 @@ XmlNode NodeAtPath(XmlNode node, std::string_view path);
 // Every attribute of the subtree, a line per node with its attributes sorted by name (a redraw
 // may set X and Y before W, H and E).
 std::string AttributeDump(XmlNode node);
+
+// The layout of every node of a sample-tree subtree in pre-order, a line per node: its caption,
+// then X Y W H E.
+std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top);

@@ -1,0 +1,99 @@
+#include "PreviewNSChart.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "NSChart.h"
+#include "PreviewWalk.h"
+#include "SysVars.h"
+#include "chart_test_fixtures.h"
+
+namespace {
+
+using Node = TPreviewTree::Node;
+
+TEST(PreviewNSChart, LaysOutTheSampleWithoutRounding) {
+  const struct {
+    const char* name;
+    float scale;
+    bool loopExpanded;
+    std::vector<std::string> layout;
+    int width, height;
+  } cases[] = {
+      {"defaults", 1.0f, true, {"ALL 10 60 130 40 0", "For 10 60 130 40 0", "Circle 10 80 120 20 0"}, 150, 160},
+      // The structure-XML engine reads the loop's 162.5 back as 162.
+      {"scale 1.25", 1.25f, true, {"ALL 12.5 75 162.5 50 0", "For 12.5 75 162.5 50 0", "Circle 12.5 100 150 25 0"},
+       188, 200},
+      {"collapsed loop", 1.0f, false, {"ALL 10 60 120 20 0", "For 10 60 120 20 0", "Circle -1 -1 -1 -1 -1"}, 140, 140},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    TPreviewTree tree;
+    Node* top = BuildPreviewSampleTree(tree);
+    TPreviewTree::FirstChild(top)->Expanded = row.loopExpanded;
+    TKxConfig config = StartupChartConfig();
+    config.Scale = row.scale;
+    QImage image;
+    DrawPreviewNSChart(top, image, config);
+    EXPECT_EQ(PreviewLayoutLines(top), row.layout);
+    EXPECT_EQ(image.size(), QSize(row.width, row.height));
+  }
+}
+
+TEST(PreviewNSChart, DrawsWhatTheStructureEngineDrawsWithoutCodeText) {
+  // A code node shows its kind caption in the preview, so the document's code node shows it too.
+  const TKxConfig saved = GlobalConfig;
+  GlobalConfig = StartupChartConfig();
+  TPreviewTree tree;
+  Node* all = BuildPreviewSampleTree(tree);
+  tree.AddChild(TPreviewTree::FirstChild(TPreviewTree::FirstChild(all)), {"a = 1;", 210, 100});
+  QImage preview, document;
+  DrawPreviewNSChart(all, preview, StartupChartConfig());
+  pugi::xml_document doc;
+  DrawXmlNSChart(ParseChartXml(doc, R"(<Root ID="1"><RT_FOR Mode="501" BegPos="100" EndPos="120" Name="For">)"
+                                    R"(<RT_Body Mode="503" BegPos="100" EndPos="120" Name="Circle">)"
+                                    R"(<RT_Code Mode="210" BegPos="100" EndPos="106" ShowDetailCode="2" Text="a = 1;"/>)"
+                                    R"(</RT_Body></RT_FOR></Root>)"),
+                 document, StartupChartConfig());
+  GlobalConfig = saved;
+  EXPECT_EQ(preview, document);
+}
+
+TEST(PreviewNSChart, EveryLineTakesTheLineColour) {
+  TKxConfig config = StartupChartConfig();
+  config.Color_Line = 0xFF0000;  // blue
+  config.FontColor = 0x00FF00;   // green
+  TPreviewTree tree;
+  QImage image;
+  DrawPreviewNSChart(BuildPreviewSampleTree(tree), image, config);
+  // A 1-pixel line on a whole coordinate lands in the pixels on both sides of it.
+  const auto lineAt = [&](int x, int y) {
+    for (int px : {x - 1, x})
+      for (int py : {y - 1, y}) {
+        const QColor c = image.pixelColor(px, py);
+        if (c.blue() - c.red() > 60 && c.blue() - c.green() > 60) return true;
+      }
+    return false;
+  };
+  EXPECT_TRUE(lineAt(75, 50));   // START connector
+  EXPECT_TRUE(lineAt(10, 90));   // the FOR bar down the left
+  EXPECT_TRUE(lineAt(100, 60));  // the FOR figure's top
+  EXPECT_TRUE(lineAt(60, 100));  // the bottom of "Circle"
+  EXPECT_TRUE(lineAt(75, 110));  // END connector
+  int text = 0, oldLine = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      oldLine += c.red() > 80 && c.green() < 40 && c.blue() < 40;
+      if (y > 60 && y < 80 && x > 10 && x < 140) text += c.green() - c.red() > 60 && c.green() - c.blue() > 60;
+    }
+  EXPECT_EQ(oldLine, 0);  // nothing in the start-up dark red
+  EXPECT_GT(text, 10);    // "FOR" in the bar
+}
+
+}  // namespace
