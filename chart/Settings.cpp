@@ -60,9 +60,6 @@ void StoreMainIni(const std::string& iniPath) {
   const TKxConfig& c = GlobalConfig;
   ini.WriteInteger("Editor", "TabStops", c.TabStops);
   ini.WriteInteger("Editor", "RightMargin", c.RightMargin);
-  ini.WriteString("Main", "FontName", c.FontName);
-  ini.WriteInteger("Main", "FontSize", c.FontSize);
-  ini.WriteInteger("Main", "FontColor", c.FontColor);
   ini.WriteInteger("Main", "BaseWidth", c.BaseWidth);
   ini.WriteInteger("Main", "BaseHeight", c.BaseHeight);
   ini.WriteInteger("Main", "SpaceVert", c.SpaceVert);
@@ -70,6 +67,9 @@ void StoreMainIni(const std::string& iniPath) {
   ini.WriteInteger("Main", "Color_Line", c.Color_Line);
   ini.WriteInteger("Main", "Color_IF", c.Color_IF);
   ini.WriteInteger("Main", "Color_Selected", c.Color_Selected);
+  ini.WriteString("Main", "FontName", c.FontName);
+  ini.WriteInteger("Main", "FontSize", c.FontSize);
+  ini.WriteInteger("Main", "FontColor", c.FontColor);
   ini.WriteInteger("Main", "DefaultChartType", c.DefaultChartType);
   ini.WriteBool("Main", "ShowDetailCode", c.ShowDetailCode);
 }

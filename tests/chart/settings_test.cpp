@@ -145,15 +145,15 @@ TEST_F(Settings, StoreThenLoadKeepsForeignLines) {
             "Color_Fill=$FF\r\n"
             "; colours below\r\n"
             "Color_Line=-16777192\r\n"
-            "FontName=DejaVu Sans\r\n"
-            "FontSize=12\r\n"
-            "FontColor=255\r\n"
             "BaseWidth=90\r\n"
             "BaseHeight=30\r\n"
             "SpaceVert=5\r\n"
             "SpaceHorz=6\r\n"
             "Color_IF=0\r\n"
             "Color_Selected=16711680\r\n"
+            "FontName=DejaVu Sans\r\n"
+            "FontSize=12\r\n"
+            "FontColor=255\r\n"
             "DefaultChartType=1\r\n"
             "ShowDetailCode=0\r\n"
             "\r\n"
@@ -171,8 +171,8 @@ TEST_F(Settings, StoreCreatesTheFileOrSaysWhyNot) {
   LoadMainIni(iniPath);
   StoreMainIni(iniPath);
   EXPECT_EQ(ReadBytes(iniPath),
-            "[Editor]\nTabStops=5\nRightMargin=80\n\n[Main]\nFontName=Small Fonts\nFontSize=9\nFontColor=0\n"
-            "BaseWidth=60\nBaseHeight=20\nSpaceVert=20\nSpaceHorz=10\nColor_Line=128\nColor_IF=65280\n"
-            "Color_Selected=16776960\nDefaultChartType=0\nShowDetailCode=1\n");
+            "[Editor]\nTabStops=5\nRightMargin=80\n\n[Main]\nBaseWidth=60\nBaseHeight=20\nSpaceVert=20\n"
+            "SpaceHorz=10\nColor_Line=128\nColor_IF=65280\nColor_Selected=16776960\nFontName=Small Fonts\n"
+            "FontSize=9\nFontColor=0\nDefaultChartType=0\nShowDetailCode=1\n");
   EXPECT_THROW(StoreMainIni(dir.File("gone/Main.ini")), platform::IniFileError);
 }

@@ -143,4 +143,15 @@ TEST(IniFile, WriteFailuresAreReportedAndChangeNothing) {
   EXPECT_THROW(ini.WriteString("Main", "FontName", "a\nb=c"), IniFileError);
   EXPECT_EQ(ReadBytes(path), "[Main]\nFontName=Arial\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);  // no temporary left
+
+  // A read-only file stays as it was, even where the folder would let a rename replace it.
+  ::chmod(path.c_str(), 0444);
+  try {
+    ini.WriteInteger("Main", "FontSize", 9);
+    ADD_FAILURE() << "no error";
+  } catch (const IniFileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot write " + path + ": the file is read-only");
+  }
+  EXPECT_EQ(ReadBytes(path), "[Main]\nFontName=Arial\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }
