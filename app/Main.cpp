@@ -17,6 +17,7 @@
 #include "DesktopSeam.h"
 #include "MessageSeam.h"
 #include "ModalDialogSeam.h"
+#include "MyOption.h"
 #include "OpenFileList.h"
 #include "OpenPipeline.h"
 #include "ProductInfo.h"
@@ -45,6 +46,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   CreateToolBar();
   ConnectCommands();
+  Form_Options = new TForm_Options(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) ScheduleFileCheck();
   });
@@ -183,6 +185,8 @@ void TMainForm::ToolButton_ExpandClick() {
 void TMainForm::ToolButton_CollapseClick() {
   if (TForm_View* view = ActiveView()) view->PopItem_FullShrinkNodeClick();
 }
+
+void TMainForm::MenuItem_OptionsClick() { platform::ShowModalDialog(*Form_Options); }
 
 void TMainForm::MenuItem_ShowLineNumbersClick() {
   LineNumbersChecked = MenuItem_ShowLineNumbers->isChecked();

@@ -27,8 +27,7 @@ class TMainForm : public QMainWindow {
   QMdiArea* MdiArea() const { return MdiArea_; }
   QToolBar* ToolBar() const { return ToolBar_; }
 
-  // One action per menu item, shared with its toolbar button. The items of commands that come with
-  // their own dialogs, exporters or printing start disabled; those connect and enable them.
+  // One action per menu item, shared with its toolbar button.
   // File
   QAction* MenuItem_Open;
   QAction* MenuItem_Reload;
@@ -97,6 +96,7 @@ class TMainForm : public QMainWindow {
   void MenuItem_ExportWordClick();
   void MenuItem_ExportSVGClick();
   void MenuItem_ExportXMLClick();
+  void MenuItem_OptionsClick();
   void MenuItem_TileHorizontallyClick();
   void MenuItem_TileVerticallyClick();
   void MenuItem_CascadeClick();

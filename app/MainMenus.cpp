@@ -86,9 +86,6 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
     &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML, nullptr, &M::MenuItem_Options, nullptr, &M::MenuItem_Cascade,
     &M::MenuItem_TileHorizontally, &M::MenuItem_TileVertically, nullptr, &M::MenuItem_Content};
 
-// Commands whose dialogs, searches, exporters or printing come with their own windows: their items
-// stay disabled until those plug in.
-const std::initializer_list<QAction* TMainForm::*> kLaterCommands = {&M::MenuItem_Options};
 
 }  // namespace
 
@@ -102,7 +99,6 @@ void TMainForm::CreateActions() {
     this->*spec.action = action;
   }
   MenuItem_ShowLineNumbers->setCheckable(true);
-  for (QAction* TMainForm::*item : kLaterCommands) (this->*item)->setEnabled(false);
 }
 
 void TMainForm::CreateMenus() {
@@ -156,6 +152,7 @@ void TMainForm::ConnectCommands() {
       {&M::MenuItem_ExportWord, &M::MenuItem_ExportWordClick},
       {&M::MenuItem_ExportSVG, &M::MenuItem_ExportSVGClick},
       {&M::MenuItem_ExportXML, &M::MenuItem_ExportXMLClick},
+      {&M::MenuItem_Options, &M::MenuItem_OptionsClick},
       {&M::MenuItem_TileHorizontally, &M::MenuItem_TileHorizontallyClick},
       {&M::MenuItem_TileVertically, &M::MenuItem_TileVerticallyClick},
       {&M::MenuItem_Cascade, &M::MenuItem_CascadeClick},

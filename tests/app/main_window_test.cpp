@@ -1,5 +1,11 @@
-// The main window: start-up, menus and toolbar, open, zoom, expand and collapse, window commands, help.
+// The main window: start-up, menus and toolbar, open, zoom, options, expand and collapse, window commands, help.
 #include "MainWindowFixture.h"
+
+#include <QPushButton>
+
+#include "ColorComboBox.h"
+#include "ModalDialogSeam.h"
+#include "MyOption.h"
 
 namespace {
 
@@ -51,7 +57,7 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
       {"Search", {"Find ..|Ctrl+F|on", "Search Again|F3|on"}},
       {"Tool",
        {"Export chart as Ms Word file||on", "Export chart as Visio file||on", "Export chart as Bitmap file||on",
-        "Export chart as SVG file||on", "Export chart as XML file||on", "-", "&Options||off"}},
+        "Export chart as SVG file||on", "Export chart as XML file||on", "-", "&Options||on"}},
       {"Windows", {"Tile &Horizontally||on", "&Tile Vertically||on", "Tile &Cascade||on", "-", "Next Window|Alt+End|on"}},
       {"&Help", {"&Content|F1|on", "-", "&Home Page||on", "-", "About||on"}},
   };
@@ -187,6 +193,38 @@ TEST_F(MainWindowTest, ZoomStopsAtItsLimitsAndRedrawsEveryWindow) {
   EXPECT_LT(GlobalConfig.BaseHeight * GlobalConfig.Scale, 5.0f);
   EXPECT_GE(GlobalConfig.BaseHeight * GlobalConfig.Scale * 1.25f, 5.0f);
   EXPECT_TRUE(allDrawnAt(GlobalConfig.Scale));
+}
+
+TEST_F(MainWindowTest, OptionsReachOpenWindowsAtTheirNextRedraw) {
+  Open({Write("b.php", kPhpB)});
+  TForm_View* view = form_->ActiveView();
+  ASSERT_NE(view, nullptr);
+  // OK writes Main.ini into the scratch folder, not beside the program.
+  const std::string programDir = AppDir;
+  AppDir = dir_.Path().string() + "/";
+  platform::ModalDialogRecorder dialogs;
+  dialogs.Answer([](QDialog& dialog) {
+    dialog.show();
+    auto& options = static_cast<TForm_Options&>(dialog);
+    options.ColorComboBox_Line->SetColor(0xFF0000);  // blue
+    options.Button_OK->click();
+  });
+  form_->MenuItem_Options->trigger();
+  EXPECT_EQ(dialogs.Shown(), std::vector<QString>{"Form_Options"});
+  AppDir = programDir;
+  ASSERT_EQ(GlobalConfig.Color_Line, 0xFF0000);
+  EXPECT_NE(ReadBytes(dir_.File("Main.ini")).find("Color_Line=16711680"), std::string::npos);
+
+  view->TreeViewClick();
+  int blue = 0, darkRed = 0;
+  for (int y = 0; y < view->Image.height(); ++y)
+    for (int x = 0; x < view->Image.width(); ++x) {
+      const QColor c = view->Image.pixelColor(x, y);
+      blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+      darkRed += c.red() > 80 && c.green() < 40 && c.blue() < 40;
+    }
+  EXPECT_GT(blue, 100);
+  EXPECT_EQ(darkRed, 0);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHelpFileBesideTheProgramOrSaysItIsMissing) {
