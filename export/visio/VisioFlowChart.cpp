@@ -1,6 +1,7 @@
 #include "VisioFlowChart.h"
 
 #include "ChartNumbers.h"
+#include "ExportLayout.h"
 #include "FlowDrawing.h"
 
 namespace {
@@ -46,6 +47,7 @@ void WriteFlowNodeVisio(TForm_ExportVisio& form, XmlNode node) {
 }
 
 void ExportFlowChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config) {
+  RequireChartLayout(node);
   const double x = LayoutReal(node, "X");
   StartVisioExport(form, config, x);
   AddVisioTerminal(form, "END", x, RoundHalfEven(LayoutReal(node, "Y")) + RoundHalfEven(LayoutReal(node, "H")));

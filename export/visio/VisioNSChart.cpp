@@ -1,6 +1,7 @@
 #include "VisioNSChart.h"
 
 #include "ChartNumbers.h"
+#include "ExportLayout.h"
 #include "MessageSeam.h"
 #include "NSDrawing.h"
 
@@ -45,6 +46,7 @@ void WriteNSNodeVisio(TForm_ExportVisio& form, XmlNode node) {
 }
 
 void ExportNSChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config) {
+  RequireChartLayout(node);
   const double cx = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
   StartVisioExport(form, config, cx);
   const ScaledSizes s = ComputeScaledSizes(config);

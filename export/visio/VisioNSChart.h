@@ -7,8 +7,8 @@
 #include "XmlDoc.h"
 
 // Draws the START and END terminals and the NS chart that the node's last layout describes, saves
-// the drawing as fileName and reports success. Throws (writing nothing) on a node without layout
-// or any failure before the file is written.
+// the drawing as fileName and reports success. Throws (writing nothing) NoLayoutError when the
+// node's chart was not laid out, and any error before the file is written.
 void ExportNSChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config);
 
 // The node's figure and, when it is expanded, its children's, in drawing order.

@@ -68,6 +68,17 @@ TEST_F(MainWindowTest, AShrunkFlowchartIsExportedWithItsShapesWhereThePictureHas
       << decision;
 }
 
+TEST_F(MainWindowTest, TheRootThatNoDrawingLaidOutGivesNoVisioDrawing) {
+  Open({Write("a.php", kPhpA)});
+  TForm_View* view = form_->ActiveView();
+  view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0));  // selecting the root draws nothing
+  dialogs_.Answer({QString::fromStdString(dir_.File("root.vsdx"))});
+  form_->MenuItem_ExportVisio->trigger();
+  EXPECT_FALSE(fs::exists(dir_.File("root.vsdx")));
+  ASSERT_EQ(messages_.Texts().size(), 1u);
+  EXPECT_EQ(messages_.Texts()[0].rfind("There is no chart to export: Root", 0), 0u) << messages_.Texts()[0];
+}
+
 TEST_F(MainWindowTest, AVisioExportThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
   Open({Write("a.php", kPhpA)});
   const std::string file = dir_.File("old.vsdx");

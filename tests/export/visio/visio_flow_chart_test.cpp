@@ -10,6 +10,7 @@
 #include "../../TestFiles.h"
 #include "../../chart/chart_test_fixtures.h"
 #include "../../chart/flow_test_xml.h"
+#include "ExportLayout.h"
 #include "FlowChart.h"
 #include "MessageSeam.h"
 #include "SysVars.h"
@@ -106,7 +107,7 @@ TEST_F(VisioFlowExport, ANodeWithoutLayoutWritesNothingAndReportsNoSuccess) {
   TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
   WriteBytes(file, "old");
-  EXPECT_ANY_THROW(ExportFlowChartToVisio(form, node, file, StartupChartConfig()));
+  EXPECT_THROW(ExportFlowChartToVisio(form, node, file, StartupChartConfig()), NoLayoutError);
   EXPECT_EQ(ReadBytes(file), "old");
   EXPECT_TRUE(messages_.Texts().empty());
 }
