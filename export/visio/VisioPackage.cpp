@@ -70,6 +70,22 @@ pugi::xml_node AddCell(pugi::xml_node parent, const char* name, double value, co
   return cell;
 }
 
+// The first row of a new section of that name.
+pugi::xml_node AddSectionRow(pugi::xml_node parent, const char* name) {
+  pugi::xml_node section = parent.append_child("Section");
+  section.append_attribute("N") = name;
+  pugi::xml_node row = section.append_child("Row");
+  row.append_attribute("IX") = 0;
+  return row;
+}
+
+// A cell whose value is a colour.
+void AddColorCell(pugi::xml_node parent, const char* name, const char* rgb) {
+  pugi::xml_node cell = parent.append_child("Cell");
+  cell.append_attribute("N") = name;
+  cell.append_attribute("V") = rgb;
+}
+
 std::string TermFormula(const GeometryTerm& term) {
   std::string formula;
   if (term.OfWidth != 0) formula = "Width*" + FormulaNumber(term.OfWidth);
@@ -130,13 +146,8 @@ void AddShape(pugi::xml_node parent, const Shape& shape, int& nextId) {
   AddPlacement(node, shape.PinX, shape.PinY, shape.Width, shape.Height);
   if (shape.LinePattern) AddCell(node, "LinePattern", *shape.LinePattern);
   if (shape.FillPattern) AddCell(node, "FillPattern", *shape.FillPattern);
-  if (!shape.CharSize.empty()) {
-    pugi::xml_node row = node.append_child("Section");
-    row.append_attribute("N") = "Character";
-    row = row.append_child("Row");
-    row.append_attribute("IX") = 0;
-    AddCell(row, "Size", shape.CharSizePoints / 72.0, shape.CharSize.c_str(), "PT");
-  }
+  if (!shape.CharSize.empty())
+    AddCell(AddSectionRow(node, "Character"), "Size", shape.CharSizePoints / 72.0, shape.CharSize.c_str(), "PT");
   AddGeometry(node, shape.Geometry, shape.Width, shape.Height, shape.ShapeKind == Shape::Kind::Line);
   if (!shape.Text.empty()) node.append_child("Text").text() = ShapeText(shape.Text).c_str();
   if (shape.Members.empty()) return;
@@ -185,28 +196,18 @@ std::string DocumentPart() {
   style.append_attribute("NameU") = "No Style";
   style.append_attribute("Name") = "No Style";
   AddCell(style, "LineWeight", 0.75 / 72, nullptr, "PT");
-  style.append_child("Cell").append_attribute("N") = "LineColor";
-  style.last_child().append_attribute("V") = "#000000";
+  AddColorCell(style, "LineColor", "#000000");
   AddCell(style, "LinePattern", 1);
-  style.append_child("Cell").append_attribute("N") = "FillForegnd";
-  style.last_child().append_attribute("V") = "#FFFFFF";
+  AddColorCell(style, "FillForegnd", "#FFFFFF");
   AddCell(style, "FillPattern", 1);
   AddCell(style, "VerticalAlign", 1);
   for (const char* margin : {"LeftMargin", "RightMargin", "TopMargin", "BottomMargin"})
     AddCell(style, margin, 2.0 / 72, nullptr, "PT");
-  pugi::xml_node character = style.append_child("Section");
-  character.append_attribute("N") = "Character";
-  character = character.append_child("Row");
-  character.append_attribute("IX") = 0;
+  pugi::xml_node character = AddSectionRow(style, "Character");
   AddCell(character, "Font", 0);
-  character.append_child("Cell").append_attribute("N") = "Color";
-  character.last_child().append_attribute("V") = "#000000";
+  AddColorCell(character, "Color", "#000000");
   AddCell(character, "Size", 12.0 / 72, nullptr, "PT");
-  pugi::xml_node paragraph = style.append_child("Section");
-  paragraph.append_attribute("N") = "Paragraph";
-  paragraph = paragraph.append_child("Row");
-  paragraph.append_attribute("IX") = 0;
-  AddCell(paragraph, "HorzAlign", 1);
+  AddCell(AddSectionRow(style, "Paragraph"), "HorzAlign", 1);
   return Serialize(doc);
 }
 
