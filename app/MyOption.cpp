@@ -12,6 +12,7 @@
 
 #include "ChartNumbers.h"
 #include "ColorComboBox.h"
+#include "CommandGuard.h"
 #include "IniFile.h"
 #include "MessageSeam.h"
 #include "PreviewFlowChart.h"
@@ -201,14 +202,17 @@ void TForm_Options::FormShow() {
 }
 
 void TForm_Options::DrawPreviews(bool withFrame) {
-  QImage picture;
-  DrawPreviewNSChart(SampleTop, picture, PreviewConfig);
-  Image_NS->setPixmap(QPixmap::fromImage(picture));
-  DrawPreviewFlowChart(SampleTop, picture, PreviewConfig);
-  if (withFrame)
-    XorFrame(picture, PreviewSelectionFrame(TPreviewTree::LastInSubtree(VST.Root())->Data, PreviewConfig),
-             PreviewConfig.Color_Selected);
-  Image->setPixmap(QPixmap::fromImage(picture));
+  // Runs inside event handlers, which no exception may leave: a drawing that fails is reported.
+  platform::RunGuarded([&] {
+    QImage picture;
+    DrawPreviewNSChart(SampleTop, picture, PreviewConfig);
+    Image_NS->setPixmap(QPixmap::fromImage(picture));
+    DrawPreviewFlowChart(SampleTop, picture, PreviewConfig);
+    if (withFrame)
+      XorFrame(picture, PreviewSelectionFrame(TPreviewTree::LastInSubtree(VST.Root())->Data, PreviewConfig),
+               PreviewConfig.Color_Selected);
+    Image->setPixmap(QPixmap::fromImage(picture));
+  });
 }
 
 void TForm_Options::ReadChartControls(TKxConfig& c) const {
