@@ -2,8 +2,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -36,13 +38,12 @@ uint32_t DecodeUtf8(std::string_view s) {
   }
 }
 
-// Runs the conversion; at a sequence it cannot convert, calls onInvalid(offset, out), which may
-// append a substitute to out and returns how many input bytes it consumed (0 = fail).
+// Converts bytes through cd and appends the result to out; at a sequence it cannot convert, calls
+// onInvalid(offset, out), which may append a substitute to out and returns how many input bytes it
+// consumed (0 = fail). Error messages count offsets from base.
 template <typename OnInvalid>
-std::string Convert(std::string_view bytes, const char* from, const char* to, OnInvalid onInvalid) {
-  IconvHandle cd(from, to);
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2 + 16);
+void ConvertInto(IconvHandle& cd, std::string_view bytes, std::string& out, const char* from, const char* to,
+                 size_t base, OnInvalid onInvalid) {
   char* in = const_cast<char*>(bytes.data());
   size_t inLeft = bytes.size();
   char buffer[16384];
@@ -57,26 +58,103 @@ std::string Convert(std::string_view bytes, const char* from, const char* to, On
     size_t consumed = onInvalid(offset, out);
     if (consumed == 0 || consumed > inLeft)
       throw CodecError("cannot convert text from " + std::string(from) + " to " + to + " at byte " +
-                       std::to_string(offset));
+                       std::to_string(base + offset));
     in += consumed;
     inLeft -= consumed;
   }
-  return out;
+}
+
+// The end of the run of ASCII bytes that starts at from, read eight bytes at a time.
+size_t AsciiRunEnd(std::string_view text, size_t from) {
+  size_t end = from;
+  for (uint64_t block; end + 8 <= text.size(); end += 8) {
+    std::memcpy(&block, text.data() + end, 8);
+    if (block & 0x8080808080808080u) break;
+  }
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end;
+}
+
+// Where a sequence that text ends inside of starts (text.size() when it ends between sequences).
+size_t CutSequenceStart(std::string_view text) {
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const unsigned char byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    return byte >= 0xC0 && Utf8SequenceLength(byte) > back ? text.size() - back : text.size();
+  }
+  return text.size();
 }
 
 }  // namespace
 
+struct Gb2312XmlEncoder::Converter : IconvHandle {
+  Converter() : IconvHandle("UTF-8", "GB2312") {}
+};
+
+Gb2312XmlEncoder::Gb2312XmlEncoder(std::string& out) : out_(out) {}
+
+Gb2312XmlEncoder::~Gb2312XmlEncoder() = default;
+
+void Gb2312XmlEncoder::Append(std::string_view utf8) {
+  if (!cut_.empty()) {
+    // Complete the sequence the last piece ended inside of.
+    const size_t missing = Utf8SequenceLength(static_cast<unsigned char>(cut_[0])) - cut_.size();
+    const size_t taken = std::min(missing, utf8.size());
+    cut_.append(utf8.substr(0, taken));
+    utf8.remove_prefix(taken);
+    if (taken < missing) return;
+    std::string sequence;
+    sequence.swap(cut_);
+    AppendWhole(sequence);
+  }
+  const size_t whole = CutSequenceStart(utf8);
+  AppendWhole(utf8.substr(0, whole));
+  cut_.assign(utf8.substr(whole));
+}
+
+void Gb2312XmlEncoder::Finish() {
+  if (!cut_.empty())
+    throw CodecError("cannot convert text from UTF-8 to GB2312 at byte " + std::to_string(converted_));
+}
+
+void Gb2312XmlEncoder::AppendWhole(std::string_view utf8) {
+  // ASCII is the same in both encodings: only the runs of other characters go through iconv.
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t ascii = AsciiRunEnd(utf8, i);
+    out_.append(utf8.substr(i, ascii - i));
+    size_t other = ascii;
+    while (other < utf8.size() && static_cast<unsigned char>(utf8[other]) >= 0x80) ++other;
+    if (other > ascii) {
+      if (!converter_) converter_ = std::make_unique<Converter>();
+      const std::string_view run = utf8.substr(ascii, other - ascii);
+      ConvertInto(*converter_, run, out_, "UTF-8", "GB2312", converted_ + ascii, [&](size_t offset, std::string& out) {
+        const size_t length = Utf8SequenceLength(static_cast<unsigned char>(run[offset]));
+        if (offset + length > run.size() || !IsValidUtf8(run.substr(offset, length))) return size_t(0);
+        out += "&#" + std::to_string(DecodeUtf8(run.substr(offset, length))) + ";";
+        return length;
+      });
+    }
+    i = other;
+  }
+  converted_ += utf8.size();
+}
+
 std::string ConvertText(std::string_view bytes, const char* from, const char* to) {
-  return Convert(bytes, from, to, [](size_t, std::string&) { return size_t(0); });
+  IconvHandle cd(from, to);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2 + 16);
+  ConvertInto(cd, bytes, out, from, to, 0, [](size_t, std::string&) { return size_t(0); });
+  return out;
 }
 
 std::string Utf8ToGb2312Xml(std::string_view utf8) {
-  return Convert(utf8, "UTF-8", "GB2312", [&](size_t offset, std::string& out) {
-    size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[offset]));
-    if (offset + length > utf8.size() || !IsValidUtf8(utf8.substr(offset, length))) return size_t(0);
-    out += "&#" + std::to_string(DecodeUtf8(utf8.substr(offset, length))) + ";";
-    return length;
-  });
+  std::string out;
+  out.reserve(utf8.size());
+  Gb2312XmlEncoder encoder(out);
+  encoder.Append(utf8);
+  encoder.Finish();
+  return out;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -1,6 +1,7 @@
 // Text conversion between UTF-8 (the program's code page) and other encodings, through iconv.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,30 @@ std::string ConvertText(std::string_view bytes, const char* from, const char* to
 
 // UTF-8 to GB2312 for XML text: a character GB2312 lacks becomes a numeric character reference.
 std::string Utf8ToGb2312Xml(std::string_view utf8);
+
+// The same conversion piece by piece, appended to out; a sequence split between two pieces is
+// joined. Throws CodecError naming the byte offset (counted over all pieces) of the first
+// sequence that is not UTF-8.
+class Gb2312XmlEncoder {
+ public:
+  explicit Gb2312XmlEncoder(std::string& out);
+  ~Gb2312XmlEncoder();
+  Gb2312XmlEncoder(const Gb2312XmlEncoder&) = delete;
+  Gb2312XmlEncoder& operator=(const Gb2312XmlEncoder&) = delete;
+
+  void Append(std::string_view utf8);
+  // Throws CodecError when the text ended inside a sequence.
+  void Finish();
+
+ private:
+  struct Converter;
+  void AppendWhole(std::string_view utf8);
+
+  std::string& out_;
+  std::unique_ptr<Converter> converter_;  // opened at the first character beyond ASCII
+  std::string cut_;                       // the start of a sequence the last piece ended inside of
+  size_t converted_ = 0;                  // input bytes converted so far
+};
 
 bool IsValidUtf8(std::string_view bytes);
 

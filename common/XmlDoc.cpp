@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <regex>
+#include <utility>
 
 #include "TextCodec.h"
 
@@ -21,13 +22,21 @@ XmlNode ChildAt(XmlNode node, int index) {
   return XmlNode();
 }
 
-void SetAttr(XmlNode node, const char* name, std::string_view value) {
+namespace {
+
+// The attribute to set: the node's own, or a new one after the others.
+pugi::xml_attribute AttrToSet(XmlNode node, const char* name) {
   pugi::xml_attribute attr = node.attribute(name);
-  if (!attr) attr = node.append_attribute(name);
-  attr.set_value(std::string(value).c_str());
+  return attr ? attr : node.append_attribute(name);
 }
 
-void SetAttr(XmlNode node, const char* name, long long value) { SetAttr(node, name, std::to_string(value)); }
+}  // namespace
+
+void SetAttr(XmlNode node, const char* name, std::string_view value) {
+  AttrToSet(node, name).set_value(value.data(), value.size());
+}
+
+void SetAttr(XmlNode node, const char* name, long long value) { AttrToSet(node, name).set_value(value); }
 
 bool HasAttr(XmlNode node, const char* name) { return bool(node.attribute(name)); }
 
@@ -92,17 +101,19 @@ void ResetStructureDocument(pugi::xml_document& doc) { ResetDocument(doc, "GB231
 
 namespace {
 
-// pugixml's output with CR LF line ends. It writes line breaks inside attribute values as
-// character references, so every raw LF it writes is a line end between nodes.
-struct CrLfWriter : pugi::xml_writer {
+// pugixml's output with CR LF line ends, converted to GB2312 as it comes. pugixml writes line
+// breaks inside attribute values as character references, so every raw LF it writes is a line
+// end between nodes.
+struct Gb2312CrLfWriter : pugi::xml_writer {
   std::string text;
+  Gb2312XmlEncoder encoder{text};
   void write(const void* data, size_t size) override {
     std::string_view bytes(static_cast<const char*>(data), size);
     for (size_t lf; (lf = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(lf + 1)) {
-      text.append(bytes.substr(0, lf));
-      text += "\r\n";
+      encoder.Append(bytes.substr(0, lf));
+      encoder.Append("\r\n");
     }
-    text.append(bytes);
+    encoder.Append(bytes);
   }
 };
 
@@ -133,9 +144,10 @@ std::string LineAndColumn(std::string_view text, ptrdiff_t offset) {
 }  // namespace
 
 std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent) {
-  CrLfWriter writer;
+  Gb2312CrLfWriter writer;
   doc.save(writer, indent, pugi::format_indent, pugi::encoding_utf8);
-  return Utf8ToGb2312Xml(writer.text);
+  writer.encoder.Finish();
+  return std::move(writer.text);
 }
 
 void ParseStructureXml(pugi::xml_document& doc, std::string_view bytes) {

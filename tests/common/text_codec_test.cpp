@@ -2,9 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(TextCodec, Gb2312KeepsChineseAndReferencesWhatItLacks) {
   // "中" is D6 D0 in GB2312; the emoji U+1F600 has no GB2312 form.
   EXPECT_EQ(Utf8ToGb2312Xml("a\xE4\xB8\xAD\xF0\x9F\x98\x80z"), "a\xD6\xD0&#128512;z");
+}
+
+TEST(TextCodec, Gb2312PiecesGiveTheWholeTextsBytesWhereverTheyAreCut) {
+  // ASCII runs longer than eight bytes, a character GB2312 has, one it lacks, and a line end.
+  const std::string text = "<RT_Code Text=\"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\"/>\r\n<Root Name=\"abcdefghij\xE4\xB8\xAD\"/>";
+  const std::string whole = Utf8ToGb2312Xml(text);
+  EXPECT_EQ(whole, "<RT_Code Text=\"\xD6\xD0\xCE\xC4 &#128512;\"/>\r\n<Root Name=\"abcdefghij\xD6\xD0\"/>");
+  for (size_t first = 0; first <= text.size(); ++first)
+    for (size_t second = first; second <= text.size(); second += 3) {
+      SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second));
+      std::string out;
+      Gb2312XmlEncoder encoder(out);
+      encoder.Append(std::string_view(text).substr(0, first));
+      encoder.Append(std::string_view(text).substr(first, second - first));
+      encoder.Append(std::string_view(text).substr(second));
+      encoder.Finish();
+      ASSERT_EQ(out, whole);
+    }
+}
+
+TEST(TextCodec, Gb2312PiecesNameTheFirstBadByteAcrossPieces) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    const char* where;
+  } cases[] = {
+      {"stray byte in the second piece", {"abcdefghijk", "lm\xFFn"}, "at byte 13"},
+      {"sequence cut by a line end", {"ab\xE4\xB8", "\r\n"}, "at byte 2"},
+      {"text ends inside a sequence", {"abc", "d\xE4"}, "at byte 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    Gb2312XmlEncoder encoder(out);
+    try {
+      for (const std::string& piece : c.pieces) encoder.Append(piece);
+      encoder.Finish();
+      ADD_FAILURE() << "no error";
+    } catch (const CodecError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.where), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(TextCodec, Gb18030DecodesGb2312Bytes) {
