@@ -5,10 +5,6 @@
 #include "StructureBuilder.h"
 #include "TextCodec.h"
 
-bool IsConstructKind(int kind) {
-  return InKindList(kind, {301, 501, 601, 701, 801, 901, 1003, 1004, 1005, 1104, 1114});
-}
-
 StructureBuilder::StructureBuilder(std::string_view text, WordSpan words) : text_(text), words_(words) {}
 
 int32_t StructureBuilder::NextWord(int32_t index) const {

@@ -95,4 +95,6 @@ class StructureBuilder {
 };
 
 // Word kinds that a statement sequence hands to a construct handler.
-bool IsConstructKind(int kind);
+inline bool IsConstructKind(int kind) {
+  return InKindList(kind, {301, 501, 601, 701, 801, 901, 1003, 1004, 1005, 1104, 1114});
+}

@@ -4,16 +4,6 @@
 
 #include "HostMessage.h"
 
-bool InKindList(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds)
-    if (k == kind) return true;
-  return false;
-}
-
-bool IsSkippedKind(int kind) {
-  return InKindList(kind, {-1, 101, 102, 103, 104, 105, 401, 402, 403, 404, 405, 406, 407, 408, 411});
-}
-
 bool IsCaseLabel(int kind) { return kind == 806 || kind == 805; }
 
 int32_t NextValidID(WordSpan words, int32_t index) {

@@ -12,9 +12,17 @@
 // A word list as the builder reads it: the words and their count.
 using WordSpan = std::span<TKxWord>;
 
-bool InKindList(int kind, std::initializer_list<int> kinds);
+// Inline, so that a call with a constant list compiles to plain comparisons: the builder asks this
+// of nearly every word.
+inline bool InKindList(int kind, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == kind) return true;
+  return false;
+}
 // Comments, attributes, modifiers and the other kinds navigation passes over.
-bool IsSkippedKind(int kind);
+inline bool IsSkippedKind(int kind) {
+  return InKindList(kind, {-1, 101, 102, 103, 104, 105, 401, 402, 403, 404, 405, 406, 407, 408, 411});
+}
 // A case (806) or default (805) label.
 bool IsCaseLabel(int kind);
 

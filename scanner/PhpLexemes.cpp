@@ -9,6 +9,8 @@ namespace {
 bool IsHexDigit(unsigned char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsOctalDigit(unsigned char c) { return c >= '0' && c <= '7'; }
 bool IsBinaryDigit(unsigned char c) { return c == '0' || c == '1'; }
+// Decimal digits as a type of its own, so that the digit loops inline the test.
+constexpr auto kDecimalDigit = [](unsigned char c) { return IsDigit(c); };
 
 // Digits with single underscores between them: 1_000_000.
 template <typename DigitTest>
@@ -62,12 +64,12 @@ size_t SkipNumber(std::string_view text, size_t pos) {
     }
     if (end != pos) return end;
   }
-  size_t end = SkipDigits(text, pos, IsDigit);
-  if (At(text, end) == '.' && (end > pos || IsDigit(At(text, end + 1)))) end = SkipDigits(text, end + 1, IsDigit);
+  size_t end = SkipDigits(text, pos, kDecimalDigit);
+  if (At(text, end) == '.' && (end > pos || IsDigit(At(text, end + 1)))) end = SkipDigits(text, end + 1, kDecimalDigit);
   if (At(text, end) == 'e' || At(text, end) == 'E') {
     size_t digits = end + 1;
     if (At(text, digits) == '+' || At(text, digits) == '-') ++digits;
-    if (IsDigit(At(text, digits))) end = SkipDigits(text, digits, IsDigit);
+    if (IsDigit(At(text, digits))) end = SkipDigits(text, digits, kDecimalDigit);
   }
   return end;
 }

@@ -17,9 +17,24 @@ constexpr int kHaltCompilerTail = 3;
 
 bool IsBadByte(unsigned char c) { return (c < 0x20 && !IsCodeSpace(c)) || c == 0x7f; }
 
+// The token of an operator of length bytes that starts with first and second.
+Token OperatorToken(unsigned char first, unsigned char second, size_t length) {
+  if (length == 1) {
+    switch (first) {
+      case ',': return Token::Comma;
+      case '&': return Token::Amp;
+      case '?': return Token::Question;
+      case '|': return Token::Pipe;
+      default: return Token::Other;
+    }
+  }
+  if (length == 2 && second == '>' && (first == '-' || first == '=')) return first == '-' ? Token::Arrow : Token::DoubleArrow;
+  return length == 3 && first == '?' && second == '-' ? Token::Arrow : Token::Other;
+}
+
 class WordScanner {
  public:
-  explicit WordScanner(std::string_view text) : text_(text), roles_(words_) { words_.reserve(text.size() / 5 + 16); }
+  explicit WordScanner(std::string_view text) : text_(text), roles_(words_) { words_.reserve(text.size() / 3 + 16); }
 
   std::vector<TKxWord> Run() {
     while (pos_ < text_.size()) {
@@ -224,15 +239,7 @@ class WordScanner {
 
   void AddOperator(size_t b) {
     size_t length = OperatorLength(text_, b);
-    std::string_view op = text_.substr(b, length);
-    Token token = Token::Other;
-    if (op == "->" || op == "?->") token = Token::Arrow;
-    else if (op == "=>") token = Token::DoubleArrow;
-    else if (op == ",") token = Token::Comma;
-    else if (op == "&") token = Token::Amp;
-    else if (op == "?") token = Token::Question;
-    else if (op == "|") token = Token::Pipe;
-    AddSignificant(b, b + length, kKindOperator, token);
+    AddSignificant(b, b + length, kKindOperator, OperatorToken(text_[b], At(b + 1), length));
   }
 
   void AddCloser(size_t b, size_t length) {
