@@ -8,7 +8,6 @@
 
 #include "EditorSearch.h"
 #include "ExportFrame.h"
-#include "ExportWord.h"
 #include "FileDialogSeam.h"
 
 class QMdiArea;
@@ -135,7 +134,6 @@ class TMainForm : public QMainWindow {
 
   QMdiArea* MdiArea_;
   QToolBar* ToolBar_;
-  TForm_ExportWord Form_ExportWord;
   bool shown_ = false;
   bool checking_ = false;
   bool checkPending_ = false;

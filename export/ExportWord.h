@@ -10,12 +10,15 @@
 #include "XmlDoc.h"
 #include "word/WordDocument.h"
 
-// The state of the current Word export; one lives for the whole run.
+// The state of the current Word export.
 struct TForm_ExportWord {
   std::unique_ptr<word::WordDocument> WordDocument;  // the document of the current export
   TKxConfig Config;                                  // the settings of the current export
   word::WordRange Anchor;                            // the paragraph every shape is anchored to
 };
+
+// The one form of the program's Word exports.
+extern TForm_ExportWord Form_ExportWord;
 
 // The steps that both exports share: StartWordExport copies the settings, makes a new document,
 // sets its whole-range font size and takes the anchor; the writers add the chart of node with its

@@ -8,6 +8,8 @@
 using word::AutoShapeType;
 using word::WordShape;
 
+TForm_ExportWord Form_ExportWord;
+
 namespace {
 
 word::WordShapes& Shapes(TForm_ExportWord& form) { return form.WordDocument->Shapes(); }

@@ -159,44 +159,63 @@ std::string FirstWord(XmlNode node) {
   return name.substr(0, name.find(' '));
 }
 
-TEST_F(WordExportTest, LibreOfficeRendersTheTextsWhereTheLayoutPutsTheirShapes) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-  OpenWarehouse();
-  TForm_View* view = form_->ActiveView();
-  const XmlNode top = view->SelectedXmlNode();
-
-  // Flowchart: the terminals on the axis, each decision's text inside its diamond.
-  const std::string flow = dir_.File("flow.docx");
-  ExportWord(flow);
-  ChartLayoutResult s = view->LastLayout;
-  double x = LayoutReal(top, "X");
+// Where the flowchart's texts belong: START and END on the axis, each decision's in its diamond.
+std::vector<ExpectedWord> FlowChartTexts(XmlNode top, const ChartLayoutResult& s) {
+  const double x = LayoutReal(top, "X");
   std::vector<ExpectedWord> expected = {
       {"START", x - s.BW / 2, s.SV, s.BW, s.BH},
       {"END", x - s.BW / 2, double(LayoutInt(top, "Y") + LayoutInt(top, "H")), s.BW, s.BH}};
   std::vector<XmlNode> decisions;
   CollectKinds(top, {301, 601}, decisions);
-  ASSERT_EQ(decisions.size(), 4u);
+  EXPECT_EQ(decisions.size(), 4u);
   for (XmlNode node : decisions) {
     const double y = LayoutReal(node, "Y") + (AttrInt(node, "Mode") == 601 ? s.SV : 0);
     expected.push_back({FirstWord(node), LayoutReal(node, "X") - s.BW, y, 2 * s.BW, 2 * s.BH});
   }
-  ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), expected);
+  return expected;
+}
 
-  // NS chart: the terminals centred above and below, each header's bold caption in it.
-  view->SpTBXItem_NSChart->trigger();
-  const std::string ns = dir_.File("ns.docx");
-  ExportWord(ns);
-  s = view->LastLayout;
-  x = LayoutReal(top, "X") + LayoutReal(top, "W") / 2;
-  expected = {{"START", x - s.BW / 2, s.SV, s.BW, s.BH},
-              {"END", x - s.BW / 2, LayoutReal(top, "Y") + LayoutReal(top, "H") + s.SV, s.BW, s.BH}};
+// Where the NS chart's texts belong: START and END centred above and below, each header's caption in it.
+std::vector<ExpectedWord> NSChartTexts(XmlNode top, const ChartLayoutResult& s) {
+  const double x = LayoutReal(top, "X") + LayoutReal(top, "W") / 2;
+  std::vector<ExpectedWord> expected = {
+      {"START", x - s.BW / 2, s.SV, s.BW, s.BH},
+      {"END", x - s.BW / 2, LayoutReal(top, "Y") + LayoutReal(top, "H") + s.SV, s.BW, s.BH}};
   std::vector<XmlNode> headers;
   CollectKinds(top, {301, 801}, headers);
-  ASSERT_EQ(headers.size(), 4u);
+  EXPECT_EQ(headers.size(), 4u);
   for (XmlNode node : headers)
     expected.push_back({ModeToKindName(int(AttrInt(node, "Mode"))), LayoutReal(node, "X"), LayoutReal(node, "Y"),
                         LayoutReal(node, "W"), s.BH});
-  ExpectWordsInShapes(RenderedWords(ns, dir_.Path()), expected);
+  return expected;
+}
+
+bool HasLibreOffice() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
+
+TEST_F(WordExportTest, LibreOfficeRendersTheTextsWhereTheLayoutPutsTheirShapes) {
+  if (!HasLibreOffice()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  OpenWarehouse();
+  TForm_View* view = form_->ActiveView();
+  const XmlNode top = view->SelectedXmlNode();
+  const std::string flow = dir_.File("flow.docx"), ns = dir_.File("ns.docx");
+  ExportWord(flow);
+  ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), FlowChartTexts(top, view->LastLayout));
+  view->SpTBXItem_NSChart->trigger();
+  ExportWord(ns);
+  ExpectWordsInShapes(RenderedWords(ns, dir_.Path()), NSChartTexts(top, view->LastLayout));
+}
+
+TEST_F(WordExportTest, AFlowchartDrawnSmallerThanItsSettingsKeepsItsTextsInTheirShapes) {
+  if (!HasLibreOffice()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  const int32_t savedMaxWidth = MaxWidth;
+  MaxWidth = 500;  // the function's flowchart is wider: it is drawn smaller
+  OpenWarehouse();
+  MaxWidth = savedMaxWidth;
+  TForm_View* view = form_->ActiveView();
+  ASSERT_LT(view->LastLayout.Scale, 0.7f);
+  const std::string flow = dir_.File("flow.docx");
+  ExportWord(flow);
+  ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), FlowChartTexts(view->SelectedXmlNode(), view->LastLayout));
 }
 
 }  // namespace
