@@ -1,7 +1,9 @@
 // The Word export's steps around the writers and the shape routines both writers use.
+#include <algorithm>
 #include <cmath>
 
 #include "ChartNumbers.h"
+#include "ExportLayout.h"
 #include "ExportWord.h"
 #include "MessageSeam.h"
 
@@ -23,7 +25,8 @@ float SV(const TForm_ExportWord& form) { return float(form.Config.SpaceVert) * f
 void SetWordText(const TForm_ExportWord& form, WordShape& shape, const std::string& text) {
   word::WordTextFrame& frame = shape.TextFrame();
   frame.Font().SetColor(form.Config.FontColor);
-  frame.Font().SetSize(double(form.Config.FontSize) * form.Config.Scale * 0.8);
+  // A chart drawn very small would ask for less than Word's smallest size.
+  frame.Font().SetSize(std::max(word::kMinFontSize, double(form.Config.FontSize) * form.Config.Scale * 0.8));
   frame.Font().SetName(form.Config.FontName);
   frame.SetText(text);
   frame.SetMarginLeft(0);
@@ -45,7 +48,8 @@ WordShape& AddTextShape(TForm_ExportWord& form, AutoShapeType type, const std::s
 void StartWordExport(TForm_ExportWord& form, const TKxConfig& settings) {
   form.Config = settings;
   form.WordDocument = std::make_unique<word::WordDocument>();
-  form.WordDocument->SetContentFontSize(RoundHalfEven(double(settings.FontSize) * settings.Scale));
+  form.WordDocument->SetContentFontSize(
+      std::max(word::kMinFontSize, double(RoundHalfEven(double(settings.FontSize) * settings.Scale))));
   form.Anchor = form.WordDocument->ParagraphRange();
 }
 
@@ -63,12 +67,14 @@ void FinishWordExport(TForm_ExportWord& form, const std::string& fileName) {
 }
 
 void ExportFlowChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings) {
+  RequireChartLayout(node);
   StartWordExport(form, settings);
   WriteFlowChartWord(form, node);
   FinishWordExport(form, fileName);
 }
 
 void ExportNSChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings) {
+  RequireChartLayout(node);
   StartWordExport(form, settings);
   WriteNSChartWord(form, node);
   FinishWordExport(form, fileName);

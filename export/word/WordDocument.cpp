@@ -23,12 +23,16 @@ double NotNegative(double value, const char* what) {
   return value;
 }
 
+// Word's font sizes run from 1 to 1638 points.
+double FontSize(double points, const char* owner) {
+  if (Finite(points, "font size") < kMinFontSize || points > 1638)
+    throw WordError(std::string(owner) + ": font size " + FormatLayoutNumber(points) + " is not between 1 and 1638");
+  return points;
+}
+
 }  // namespace
 
-void WordFont::SetSize(double points) {
-  if (NotNegative(points, "font size") == 0) throw WordError("Word shape: font size 0 is not a size");
-  size_ = points;
-}
+void WordFont::SetSize(double points) { size_ = FontSize(points, "Word shape"); }
 
 void WordTextFrame::SetMarginLeft(double points) { marginLeft_ = NotNegative(points, "left margin"); }
 void WordTextFrame::SetMarginTop(double points) { marginTop_ = NotNegative(points, "top margin"); }
@@ -109,9 +113,8 @@ void WordShapes::GroupSelection() {
 }
 
 void WordDocument::SetContentFontSize(double points) {
-  if (NotNegative(points, "font size") == 0) throw WordError("Word document: font size 0 is not a size");
   Shapes();  // a closed document takes no changes
-  contentFontSize_ = points;
+  contentFontSize_ = FontSize(points, "Word document");
 }
 
 WordShapes& WordDocument::Shapes() {

@@ -16,6 +16,9 @@ struct WordError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The smallest font size Word takes, in points.
+inline constexpr double kMinFontSize = 1;
+
 // The AutoShape types the exports add (Word's msoAutoShapeType values).
 enum class AutoShapeType {
   FlowchartProcess = 61,
@@ -40,7 +43,7 @@ class WordFont {
  public:
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  // In points.
+  // In points, from 1 to 1638.
   double Size() const { return size_; }
   void SetSize(double points);
   // A toolkit colour value (TColor), as Word's font colour takes it.
@@ -162,7 +165,7 @@ class WordShapes {
 
 class WordDocument {
  public:
-  // The font size of the whole range, in points.
+  // The font size of the whole range, in points (1 to 1638).
   double ContentFontSize() const { return contentFontSize_; }
   void SetContentFontSize(double points);
   // The range of the document's paragraph (a new document has exactly one).

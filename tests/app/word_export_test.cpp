@@ -124,7 +124,7 @@ TEST_F(WordExportTest, TheRootWithoutLayoutExportsNothing) {
   view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0));
   ExportWord(dir_.File("root.docx"));
   ASSERT_EQ(messages_.Texts().size(), 1u);
-  EXPECT_EQ(messages_.Texts()[0].find("Export Word successfully"), std::string::npos) << messages_.Texts()[0];
+  EXPECT_EQ(messages_.Texts()[0].rfind("There is no chart to export: Root", 0), 0u) << messages_.Texts()[0];
   EXPECT_FALSE(fs::exists(dir_.File("root.docx")));
 }
 

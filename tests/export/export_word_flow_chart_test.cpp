@@ -74,7 +74,10 @@ TEST(ExportWordFlowChartTest, FontSizesFollowTheZoom) {
   const struct {
     float scale;
     double documentSize, textSize;
-  } cases[] = {{1.0f, 9, 7.2}, {1.5f, 14, 10.8}, {1.25f, 11, 9}};  // 13.5 and 11.25 round halves to even
+  } cases[] = {
+      {1.0f, 9, 7.2}, {1.5f, 14, 10.8}, {1.25f, 11, 9},  // 13.5 and 11.25 round halves to even
+      {0.05f, 1, 1},                                      // a chart drawn very small: Word's smallest size
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
     TForm_ExportWord form;

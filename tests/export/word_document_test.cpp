@@ -92,7 +92,13 @@ TEST(WordDocumentTest, ValuesWordWouldRefuseAreErrorsThatSayWhatIsWrong) {
          d.Shapes().AddShape(AutoShapeType::FlowchartProcess, 0, 0, 2, 5, d.ParagraphRange()).TextFrame().Font().SetSize(nan);
        },
        "Word shape: font size is not a finite number"},
-      {"font size 0", [](WordDocument& d) { d.SetContentFontSize(0); }, "Word document: font size 0 is not a size"},
+      {"font size below 1", [](WordDocument& d) { d.SetContentFontSize(0.5); },
+       "Word document: font size 0.5 is not between 1 and 1638"},
+      {"font size above 1638",
+       [](WordDocument& d) {
+         d.Shapes().AddShape(AutoShapeType::FlowchartProcess, 0, 0, 2, 5, d.ParagraphRange()).TextFrame().Font().SetSize(2000);
+       },
+       "Word shape: font size 2000 is not between 1 and 1638"},
       {"negative margin",
        [](WordDocument& d) {
          d.Shapes().AddShape(AutoShapeType::FlowchartProcess, 0, 0, 2, 5, d.ParagraphRange()).TextFrame().SetMarginLeft(-1);
