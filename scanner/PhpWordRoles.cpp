@@ -41,17 +41,8 @@ int16_t FixedKind(PhpKeyword keyword) {
 
 }  // namespace
 
-void PhpWordRoles::Significant(Token token, PhpKeyword keyword) {
-  haltCompiler_ = false;
-  Settle(token, keyword);
-  Track(token);
-  bool keywordRole = token == Token::Label && Classify(keyword);
-  context_ = ContextAfter(token, keyword, keywordRole);
-}
-
 // The pending word learns its role from the word that follows it.
 void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
-  if (pending_.wait == Wait::None) return;
   Pending pending = pending_;
   pending_ = Pending();
   int16_t& kind = words_[pending.word].Kind;
@@ -114,36 +105,8 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
   }
 }
 
-// Roles that wait longer than one word: function bodies and switch headers.
-void PhpWordRoles::Track(Token token) {
-  switch (token) {
-    case Token::OpenBrace:
-      if (functionWord_ >= 0) words_[functionWord_].Kind = kKindFunction;
-      functionWord_ = -1;
-      break;
-    case Token::Semicolon:
-    case Token::CloseTag:
-      functionWord_ = -1;  // a declaration without a body
-      break;
-    case Token::OpenParen:
-      ++parenDepth_;
-      break;
-    case Token::CloseParen:
-      if (parenDepth_ > 0) --parenDepth_;
-      while (!switches_.empty() && switches_.back().depth > parenDepth_) switches_.pop_back();
-      if (!switches_.empty() && switches_.back().depth == parenDepth_) {
-        pending_ = {Wait::SwitchHeader, switches_.back().word};
-        switches_.pop_back();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
 // The role of a keyword word itself; false when the word is a name here.
 bool PhpWordRoles::Classify(PhpKeyword keyword) {
-  if (keyword == PhpKeyword::None) return false;
   switch (context_) {
     case Context::Member: case Context::Function: case Context::FunctionAmp: case Context::Const: case Context::Case:
       return false;  // $x->if, Foo::class, function list(), const DEFAULT, case Default
@@ -172,31 +135,6 @@ void PhpWordRoles::Await(Wait wait, int16_t kind) {
   int32_t word = int32_t(words_.size()) - 1;
   words_[word].Kind = kind;
   pending_ = {wait, word, context_ == Context::OpenParen || context_ == Context::Comma, context_};
-}
-
-PhpWordRoles::Context PhpWordRoles::ContextAfter(Token token, PhpKeyword keyword, bool keywordRole) const {
-  switch (token) {
-    case Token::Arrow: case Token::DoubleColon: return Context::Member;
-    case Token::Colon: return Context::Colon;
-    case Token::Question: return Context::Question;
-    case Token::Pipe: return Context::Pipe;
-    case Token::OpenParen: return Context::OpenParen;
-    case Token::Comma: return Context::Comma;
-    case Token::Amp: return context_ == Context::Function ? Context::FunctionAmp : Context::Amp;
-    case Token::Label:
-      // const string DEFAULT = ...: the name may follow a type
-      if (!keywordRole) return context_ == Context::Const ? Context::Const : Context::Other;
-      switch (keyword) {
-        case PhpKeyword::Function: return Context::Function;
-        case PhpKeyword::Const: return Context::Const;
-        case PhpKeyword::Case: return Context::Case;
-        case PhpKeyword::New: return Context::New;
-        case PhpKeyword::Instanceof: return Context::Instanceof;
-        default: return Context::Other;
-      }
-    default:
-      return Context::Other;
-  }
 }
 
 }  // namespace scanner

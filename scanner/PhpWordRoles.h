@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PhpKeywords.h"
+#include "PhpWordKinds.h"
 #include "SysRecords.h"
 
 namespace scanner {
@@ -66,9 +67,9 @@ class PhpWordRoles {
     int32_t depth;  // parenthesis depth outside the header
   };
 
-  void Settle(Token token, PhpKeyword keyword);
+  void Settle(Token token, PhpKeyword keyword);  // while a word is pending
   void Track(Token token);
-  bool Classify(PhpKeyword keyword);
+  bool Classify(PhpKeyword keyword);  // keyword is not None
   void Await(Wait wait, int16_t kind);
   Context ContextAfter(Token token, PhpKeyword keyword, bool keywordRole) const;
 
@@ -80,5 +81,67 @@ class PhpWordRoles {
   int32_t parenDepth_ = 0;
   bool haltCompiler_ = false;
 };
+
+// Inline with Track and ContextAfter: it runs for every word, mostly with a token known where it
+// is called, and most words settle nothing and are no keyword.
+inline void PhpWordRoles::Significant(Token token, PhpKeyword keyword) {
+  haltCompiler_ = false;
+  if (pending_.wait != Wait::None) Settle(token, keyword);
+  Track(token);
+  const bool keywordRole = token == Token::Label && keyword != PhpKeyword::None && Classify(keyword);
+  context_ = ContextAfter(token, keyword, keywordRole);
+}
+
+// Roles that wait longer than one word: function bodies and switch headers.
+inline void PhpWordRoles::Track(Token token) {
+  switch (token) {
+    case Token::OpenBrace:
+      if (functionWord_ >= 0) words_[functionWord_].Kind = kKindFunction;
+      functionWord_ = -1;
+      break;
+    case Token::Semicolon:
+    case Token::CloseTag:
+      functionWord_ = -1;  // a declaration without a body
+      break;
+    case Token::OpenParen:
+      ++parenDepth_;
+      break;
+    case Token::CloseParen:
+      if (parenDepth_ > 0) --parenDepth_;
+      while (!switches_.empty() && switches_.back().depth > parenDepth_) switches_.pop_back();
+      if (!switches_.empty() && switches_.back().depth == parenDepth_) {
+        pending_ = {Wait::SwitchHeader, switches_.back().word};
+        switches_.pop_back();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+inline PhpWordRoles::Context PhpWordRoles::ContextAfter(Token token, PhpKeyword keyword, bool keywordRole) const {
+  switch (token) {
+    case Token::Arrow: case Token::DoubleColon: return Context::Member;
+    case Token::Colon: return Context::Colon;
+    case Token::Question: return Context::Question;
+    case Token::Pipe: return Context::Pipe;
+    case Token::OpenParen: return Context::OpenParen;
+    case Token::Comma: return Context::Comma;
+    case Token::Amp: return context_ == Context::Function ? Context::FunctionAmp : Context::Amp;
+    case Token::Label:
+      // const string DEFAULT = ...: the name may follow a type
+      if (!keywordRole) return context_ == Context::Const ? Context::Const : Context::Other;
+      switch (keyword) {
+        case PhpKeyword::Function: return Context::Function;
+        case PhpKeyword::Const: return Context::Const;
+        case PhpKeyword::Case: return Context::Case;
+        case PhpKeyword::New: return Context::New;
+        case PhpKeyword::Instanceof: return Context::Instanceof;
+        default: return Context::Other;
+      }
+    default:
+      return Context::Other;
+  }
+}
 
 }  // namespace scanner
