@@ -59,11 +59,8 @@ void FinishWordExport(TForm_ExportWord& form, const std::string& fileName) {
   form.WordDocument->SaveAs(fileName);
   form.WordDocument->Close();
   form.WordDocument.reset();
-  platform::MessageRequest message;
-  message.text = kExportWordSuccess;
-  message.caption = "Information";
-  message.icon = platform::MessageIcon::Information;
-  platform::ShowMessageBox(message);
+  platform::ShowMessageBox(
+      {kExportWordSuccess, "Information", platform::MessageButtons::Ok, platform::MessageIcon::Information});
 }
 
 void ExportFlowChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings) {
