@@ -159,18 +159,17 @@ std::string Utf8ToGb2312Xml(std::string_view utf8) {
 
 bool IsValidUtf8(std::string_view bytes) {
   size_t i = 0;
-  while (i < bytes.size()) {
+  // ASCII runs are skipped eight bytes at a time; each other byte must lead a valid sequence.
+  while ((i = AsciiRunEnd(bytes, i)) < bytes.size()) {
     unsigned char lead = static_cast<unsigned char>(bytes[i]);
-    size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
     if (length == 0 || i + length > bytes.size()) return false;
     for (size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    if (length > 1) {
-      uint32_t cp = DecodeUtf8(bytes.substr(i, length));
-      if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-          (cp >= 0xD800 && cp <= 0xDFFF))
-        return false;
-    }
+    uint32_t cp = DecodeUtf8(bytes.substr(i, length));
+    if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
     i += length;
   }
   return true;

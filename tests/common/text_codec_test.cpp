@@ -78,6 +78,9 @@ TEST(TextCodec, Utf8Validity) {
       {"truncated", "\xE4\xB8", false},
       {"overlong", "\xC0\xAF", false},
       {"surrogate", "\xED\xA0\x80", false},
+      {"long ascii", "abcdefghijklmnopqrstuvwxyz", true},
+      {"chinese after a long ascii run", "abcdefghijklmnopq\xE4\xB8\xAD", true},
+      {"latin1 after a long ascii run", "abcdefghijklmnopq\xE9r", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
