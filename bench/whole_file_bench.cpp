@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
   for (int stage = 0; stage < StageCount; ++stage) {
     const double seconds = total[size_t(stage)];
     all += seconds;
-    std::printf("%-10s %10.3f %10.1f\n", kStageNames[size_t(stage)], seconds, seconds > 0 ? MB(totalBytes) / seconds : 0.0);
+    std::printf("%-10s %10.6f %10.1f\n", kStageNames[size_t(stage)], seconds, seconds > 0 ? MB(totalBytes) / seconds : 0.0);
   }
-  std::printf("%-10s %10.3f %10.1f\n", "all", all, all > 0 ? MB(totalBytes) / all : 0.0);
+  std::printf("%-10s %10.6f %10.1f\n", "all", all, all > 0 ? MB(totalBytes) / all : 0.0);
   return failures == 0 ? 0 : 1;
 }
