@@ -2,8 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
-
+#include "SafeXml.h"
 #include "TextCodec.h"
 
 namespace visio {
@@ -14,12 +13,6 @@ constexpr const char* kCoreNs = "http://schemas.microsoft.com/office/visio/2011/
 constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kPackageRelNs = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr const char* kVisioRel = "http://schemas.microsoft.com/visio/2010/relationships/";
-
-std::string Serialize(const pugi::xml_document& doc) {
-  std::ostringstream out;
-  doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  return out.str();
-}
 
 // A new part whose root element is name, in the Visio namespace.
 pugi::xml_node StartPart(pugi::xml_document& doc, const char* name, const char* ns = kCoreNs) {
@@ -47,7 +40,7 @@ std::string RelationshipsPart(const std::vector<Relationship>& relationships) {
     rel.append_attribute("Type") = r.Type.c_str();
     rel.append_attribute("Target") = r.Target.c_str();
   }
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 // Text as XML 1.0 carries it, with line breaks as Visio keeps them: CR LF and CR become a line feed.
@@ -171,7 +164,7 @@ std::string ContentTypesPart(size_t masterCount) {
   add("Override", "PartName", "/visio/masters/masters.xml", "application/vnd.ms-visio.masters+xml");
   for (size_t i = 1; i <= masterCount; ++i)
     add("Override", "PartName", "/visio/masters/master" + std::to_string(i) + ".xml", "application/vnd.ms-visio.master+xml");
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 // The template's one style: a thin black line, a white fill, text centred in the shape.
@@ -208,7 +201,7 @@ std::string DocumentPart() {
   AddColorCell(character, "Color", "#000000");
   AddCell(character, "Size", 12.0 / 72, nullptr, "PT");
   AddCell(AddSectionRow(style, "Paragraph"), "HorzAlign", 1);
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 void AddPageSize(pugi::xml_node sheet, double width, double height) {
@@ -231,7 +224,7 @@ std::string PagesPart(const Page& page) {
   SetStyles(sheet);
   AddPageSize(sheet, page.Width, page.Height);
   node.append_child("Rel").append_attribute("r:id") = "rId1";
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 std::string PagePart(const Page& page) {
@@ -239,7 +232,7 @@ std::string PagePart(const Page& page) {
   pugi::xml_node shapes = StartPart(doc, "PageContents").append_child("Shapes");
   int nextId = 1;
   for (const auto& shape : page.Items) AddShape(shapes, *shape, nextId);
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 std::string MastersPart(const std::vector<Master>& masters) {
@@ -257,7 +250,7 @@ std::string MastersPart(const std::vector<Master>& masters) {
     AddPageSize(sheet, master.Width, master.Height);
     node.append_child("Rel").append_attribute("r:id") = ("rId" + std::to_string(rel++)).c_str();
   }
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 // The master's one shape, centred on its own page.
@@ -269,7 +262,7 @@ std::string MasterPart(const Master& master) {
   SetStyles(shape);
   AddPlacement(shape, master.Width / 2, master.Height / 2, master.Width, master.Height);
   AddGeometry(shape, master.Geometry, master.Width, master.Height, false);
-  return Serialize(doc);
+  return SaveExportXml(doc);
 }
 
 }  // namespace

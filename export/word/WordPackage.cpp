@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "ChartNumbers.h"
 #include "ColorToArgb.h"
+#include "SafeXml.h"
 #include "TextCodec.h"
 #include "WordDocument.h"
 
@@ -35,11 +35,13 @@ pugi::xml_node AddVal(pugi::xml_node parent, const char* name, const std::string
   return node;
 }
 
-std::string Serialize(const pugi::xml_document& doc) {
-  std::ostringstream out;
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-  doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+// The part's bytes, declared standalone as Word writes its parts.
+std::string Serialize(pugi::xml_document& doc) {
+  pugi::xml_node declaration = doc.prepend_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  declaration.append_attribute("standalone") = "yes";
+  return SaveExportXml(doc);
 }
 
 // DrawingML offset and extent of a shape's bounding rectangle.

@@ -12,7 +12,7 @@ namespace {
 const char* const kSuccess = "\r   ---   Export VISIO successfully!   ---   \r";
 
 std::vector<std::string> PageOf(const QString& file) {
-  return PageShapeList(PackagePart(ReadBytes(file.toStdString()), "visio/pages/page1.xml"));
+  return PageShapeList(ReadZipPart(ReadBytes(file.toStdString()), "visio/pages/page1.xml"));
 }
 
 bool Holds(const std::vector<std::string>& shapes, const std::string& end) {

@@ -94,7 +94,7 @@ TEST_F(VisioFlowExport, WritesStartAndEndAroundTheChartThenReportsSuccess) {
   TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
   ExportFlowChartToVisio(form, node, file, StartupChartConfig());
-  EXPECT_EQ(PageShapeList(PackagePart(ReadBytes(file), "visio/pages/page1.xml")),
+  EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(file), "visio/pages/page1.xml")),
             (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8",
                    "Start/End 0.6x0.2 at 0.4,7.2 6 pt \"END\"", "rect 1.2x0.2 at 0.1,7.6 6 pt \"Code\"",
                    "group[1] 0x0.2 at 0.7,7.4"}));

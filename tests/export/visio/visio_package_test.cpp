@@ -98,7 +98,7 @@ TEST_F(VisioPackageTest, EveryPartIsWellFormedXml) {
     const std::string file = dir_.File(flowChart ? "flow.vsdx" : "ns.vsdx");
     Export(flowChart, file);
     const std::string package = ReadBytes(file);
-    for (const ZipPart& part : ReadPackage(package)) {
+    for (const ZipPart& part : ReadZipPackage(package)) {
       SCOPED_TRACE(part.Name);
       const std::string copy = dir_.File("part.xml");
       WriteBytes(copy, part.Bytes);

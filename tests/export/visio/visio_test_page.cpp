@@ -1,43 +1,12 @@
 #include "visio_test_page.h"
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <cmath>
 #include <map>
 #include <stdexcept>
 
 #include "VisioPackage.h"
-
-std::vector<ZipPart> ReadPackage(const std::string& package) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
-  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-  if (!archive) {
-    if (source) zip_source_free(source);
-    throw std::runtime_error("not a zip package");
-  }
-  std::vector<ZipPart> parts;
-  bool read = true;
-  for (zip_int64_t i = 0; read && i < zip_get_num_entries(archive, 0); ++i) {
-    zip_stat_t stat;
-    zip_file_t* file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0 ? zip_fopen_index(archive, zip_uint64_t(i), 0) : nullptr;
-    std::string bytes(file ? size_t(stat.size) : 0, '\0');
-    read = file && zip_fread(file, bytes.data(), stat.size) == zip_int64_t(stat.size);
-    if (file) zip_fclose(file);
-    parts.push_back({stat.name, std::move(bytes)});
-  }
-  zip_discard(archive);
-  if (!read) throw std::runtime_error("a part of the package cannot be read");
-  return parts;
-}
-
-std::string PackagePart(const std::string& package, const std::string& name) {
-  for (ZipPart& part : ReadPackage(package))
-    if (part.Name == name) return std::move(part.Bytes);
-  throw std::runtime_error("the package has no part " + name);
-}
 
 namespace {
 

@@ -6,12 +6,8 @@
 
 #include "ExportVisio.h"
 #include "VisioModel.h"
-#include "ZipPackage.h"
+#include "../ZipReader.h"
 
-// The parts of a zipped package, in its order, and the bytes of one of them; each throws when the
-// bytes are no package or the package lacks the part.
-std::vector<ZipPart> ReadPackage(const std::string& package);
-std::string PackagePart(const std::string& package, const std::string& name);
 
 // A line per top-level shape of a page part, in z-order: its kind ("rect", "line", a master's
 // name, "group[n]" with its member count), its box in inches as width x height at its lower left
