@@ -27,11 +27,15 @@ std::string ReplacedFile(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ReplacedFile(path);
+  // Replacing the file by a rename would get past its read-only mode.
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    throw FileWriteError("Cannot write " + path + ": the file is read-only");
   std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) throw FileWriteError("Cannot write " + path + ": " + ErrnoText());
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
+  const mode_t mode = exists ? old.st_mode & 07777 : 0644;
   bool written = ::fchmod(fd, mode) == 0;
   for (size_t done = 0; written && done < bytes.size();) {
     const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);

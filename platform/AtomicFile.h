@@ -13,8 +13,8 @@ struct FileWriteError : std::runtime_error {
 };
 
 // Writes bytes beside path and renames them over it. A symbolic link stays a link (the file it
-// points at is replaced) and an existing file keeps its permissions. On failure the old file is as
-// it was, no temporary file is left, and FileWriteError is thrown.
+// points at is replaced) and an existing file keeps its permissions; a read-only file is refused.
+// On failure the old file is as it was, no temporary file is left, and FileWriteError is thrown.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

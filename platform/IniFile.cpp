@@ -3,7 +3,6 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -205,10 +204,6 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::Save() const {
-  // Replacing the file by a rename would get past its read-only mode.
-  struct stat file {};
-  if (::stat(path_.c_str(), &file) == 0 && ((file.st_mode & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0))
-    throw IniFileError("Cannot write " + path_ + ": the file is read-only");
   std::string bytes;
   for (const Line& line : lines_) bytes += line.text + line.ending;
   try {

@@ -64,6 +64,13 @@ TEST(AtomicFile, AFailureLeavesTheOldFileAndNoTemporaryFile) {
     ReadOnlyFolder readOnly(dir.Path());
     EXPECT_THROW(WriteFileAtomically(file, "new"), FileWriteError);
   }
+  ::chmod(file.c_str(), 0444);
+  try {
+    WriteFileAtomically(file, "new");
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const FileWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot write " + file + ": the file is read-only");
+  }
   EXPECT_EQ(ReadBytes(file), "old bytes");
   EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
