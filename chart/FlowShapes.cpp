@@ -102,7 +102,7 @@ void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
 
 void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, TryShape shape) {
   const double x = canvas.X, bw = canvas.Sizes.BW, bh = canvas.Sizes.BH, sv = canvas.Sizes.SV;
-  double top = canvas.Y;
+  const double top = canvas.TryTop(shape);
   switch (shape) {
     case TryShape::Head:
       DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw, top}, {x + bw - bh, top + bh},
@@ -114,7 +114,6 @@ void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, T
       if (collapsed) DrawFlowLines(canvas, {{x - bw + 5, top}, {x - bw + 5, top + bh}});
       break;
     case TryShape::End:
-      top = canvas.Y + canvas.H - bh - sv;
       DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw - bh, top}, {x + bw, top + bh},
                              {x, top + bh}, {x, top + bh + sv}});
       break;

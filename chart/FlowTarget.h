@@ -42,4 +42,7 @@ struct FlowTarget {
   virtual void Caption(const QString& text, const QRectF& rect) = 0;
   // A TRY head, a CATCH or FINALLY head (with a bar when set) or the TRY END of the current node.
   virtual void Try(const QString& text, bool bar, TryShape shape) = 0;
+
+  // The top of a TRY shape of the current node: the TRY END closes the node, the others open it.
+  double TryTop(TryShape shape) const { return shape == TryShape::End ? Y + H - Sizes.BH - Sizes.SV : Y; }
 };

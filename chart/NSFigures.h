@@ -74,14 +74,16 @@ void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, NST
 
 }  // namespace ns_figures
 
-// Draws the node's own figure from its layout values. Returns whether its children are shown,
-// for the caller's walk to draw them.
+// Draws the node's own figure from its layout values, unless its W is -1 (an empty branch that a
+// flowchart layout left). Returns whether its children are shown, for the caller's walk to draw them.
 template <class Nodes>
 bool DrawNSFigure(const Nodes& nodes, typename Nodes::Node node, NSTarget& c) {
   using F = LayoutField;
-  const double x = nodes.Get(node, F::X), y = nodes.Get(node, F::Y);
-  const double w = nodes.Get(node, F::W), h = nodes.Get(node, F::H);
+  const double w = nodes.Get(node, F::W);
+  if (w == -1) return false;
+  const double x = nodes.Get(node, F::X), y = nodes.Get(node, F::Y), h = nodes.Get(node, F::H);
   const int kind = nodes.Kind(node);
+  c.Kind = kind;
   switch (NSFigureOf(nodes, node, kind)) {
     case NSFigure::CodeText:
       c.Box(ChartDisplayText(nodes.CodeText(node)), x, y, w, h);

@@ -17,6 +17,7 @@ struct NSTarget {
 
   ScaledSizes Sizes;
   uint8_t Language;
+  int Kind = 0;  // of the node whose figure is being drawn
 
   // One open polyline through the points.
   virtual void Lines(std::initializer_list<QPointF> points) = 0;

@@ -32,8 +32,7 @@ struct SvgFlowTarget : FlowTarget {
     Svg.AddSVGLabel(text.toStdString(), rect.left(), rect.top(), rect.width(), rect.height());
   }
   void Try(const QString& text, bool bar, TryShape shape) override {
-    const double top = shape == TryShape::End ? Y + H - Sizes.BH - Sizes.SV : Y;
-    Svg.AddSVGTryShape(text.toStdString(), bar, int(shape), X, top);
+    Svg.AddSVGTryShape(text.toStdString(), bar, int(shape), X, TryTop(shape));
   }
 };
 

@@ -2,6 +2,9 @@
 // one layout unit to the point, grouped into one and saved under a file name.
 #pragma once
 
+#include <QPointF>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +32,19 @@ void WriteFlowChartWord(TForm_ExportWord& form, XmlNode node);
 void WriteNSChartWord(TForm_ExportWord& form, XmlNode node);
 void FinishWordExport(TForm_ExportWord& form, const std::string& fileName);
 
+// The chart walks of the screen on the shape routines: the node's figure and those of its shown
+// descendants, in drawing order.
+void WriteFlowNodeWord(TForm_ExportWord& form, XmlNode node);
+void WriteNSNodeWord(TForm_ExportWord& form, XmlNode node);
+
 void ExportFlowChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings);
 void ExportNSChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings);
 
 // The shape routines of both writers, in points; each adds after the shapes already there.
 // Polyline through the points of the list x0, y0, x1, y1, ...
 void AddWordPolyline(TForm_ExportWord& form, const std::vector<double>& coordinates);
+// The same through the chart walk's points.
+void AddWordPolyline(TForm_ExportWord& form, std::initializer_list<QPointF> points);
 // An open arrowhead of fixed size, its tip at (x, y + 3) pointing down, or at (x, y - 3) pointing up.
 void AddWordArrowHead(TForm_ExportWord& form, bool down, double x, double y);
 // A process box (a box with inner vertical lines when predefined) 2 BW by BH, centred on x.

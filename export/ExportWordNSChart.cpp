@@ -1,11 +1,12 @@
-// The NS chart writer of the Word export: outlines of the screen figures with bold labels over
-// them, and boxes for leaves and collapsed nodes.
+// The NS chart writer of the Word export: the screen's NS chart walk, outlines with bold labels
+// over them, and boxes for leaves and collapsed nodes.
+#include <vector>
+
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
+#include "ChartText.h"
 #include "ExportWord.h"
-#include "NSLayout.h"
-#include "NodeKinds.h"
-#include "ScaledSizes.h"
+#include "NSDrawing.h"
 
 namespace {
 
@@ -18,87 +19,55 @@ void GetNodeWHE(XmlNode node, int& W, int& H, int& E) {
   E = LayoutInt(node, "E");
 }
 
-// WriteNSNodeWord with the sizes of one export.
-class NSWordWriter {
+// Each element of the NS chart walk as shapes. A figure's label covers the figure's last outline
+// (a polyline of more than two points) and lies beneath the plain lines drawn after that outline,
+// such as the switch's diagonals: two-point lines wait for the next outline, label or box.
+class WordNSTarget : public NSTarget {
  public:
-  explicit NSWordWriter(TForm_ExportWord& form) : form_(form), s_(ComputeScaledSizes(form.Config)) {}
+  explicit WordNSTarget(TForm_ExportWord& form)
+      : NSTarget(ComputeScaledSizes(form.Config), form.Config.Language), form_(form) {}
 
-  void WriteNSNodeWord(XmlNode node);
+  void Lines(std::initializer_list<QPointF> points) override {
+    if (points.size() == 2) {
+      held_.push_back({points.begin()[0], points.begin()[1]});
+      return;
+    }
+    AddHeldLines();
+    AddWordPolyline(form_, points);
+  }
+  // The caption is the node's Name for a case item and its kind's caption for every other kind;
+  // the label lies over the outline, not in the screen's text strip.
+  void Label(const QString& text, double, double, double, double) override {
+    AddWordLabelOverLast(form_, (Kind == 804 ? text : ChartKindCaption(Kind, Language)).toStdString());
+    AddHeldLines();
+  }
+  void Box(const QString& text, double x, double y, double w, double h) override {
+    AddHeldLines();
+    AddWordTextBox(form_, text.toStdString(), false, x, y, w, h);
+  }
+  int YesWidth(XmlNode ifNode) override {
+    int W = 0, H = 0, E = 0;
+    GetNodeWHE(FirstElement(ifNode), W, H, E);
+    return W;
+  }
+
+  void AddHeldLines() {
+    for (const auto& [from, to] : held_) AddWordPolyline(form_, {from, to});
+    held_.clear();
+  }
 
  private:
-  void Polyline(const std::vector<double>& coordinates) { AddWordPolyline(form_, coordinates); }
-  void Label(const std::string& caption) { AddWordLabelOverLast(form_, caption); }
-  void WriteFigure(XmlNode node, int kind, const std::string& caption, double X, double Y, double W, double H);
-
   TForm_ExportWord& form_;
-  const ScaledSizes s_;
+  std::vector<std::pair<QPointF, QPointF>> held_;
 };
 
-void NSWordWriter::WriteNSNodeWord(XmlNode node) {
-  const float W = float(LayoutReal(node, "W"));
-  if (W == -1) return;
-  const float X = float(LayoutReal(node, "X")), Y = float(LayoutReal(node, "Y")), H = float(LayoutReal(node, "H"));
-  const int kind = ChartNodeKind(node);
-  const std::string caption = kind == 804 ? AttrTextOr(node, "Name", "") : ModeToKindName(kind, form_.Config.Language);
-  switch (NSFigureOf(node, kind)) {
-    case NSFigure::CodeText:
-      AddWordTextBox(form_, AttrTextOr(node, "Text", ""), false, X, Y, W, H);
-      return;
-    case NSFigure::Box:
-      AddWordTextBox(form_, caption, false, X, Y, W, H);
-      return;
-    case NSFigure::Composite:
-      WriteFigure(node, kind, caption, X, Y, W, H);
-      if (ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
-      for (XmlNode child = FirstElement(node); child; child = NextElement(child)) WriteNSNodeWord(child);
-      return;
-  }
-}
-
-void NSWordWriter::WriteFigure(XmlNode node, int kind, const std::string& caption, double X, double Y, double W,
-                               double H) {
-  const double BH = s_.BH, SH = s_.SH;
-  switch (kind) {
-    case 301: {
-      int yesW = 0, yesH = 0, yesE = 0;
-      GetNodeWHE(FirstElement(node), yesW, yesH, yesE);
-      Polyline({X, Y, X + W, Y, X + W, Y + BH, X, Y + BH, X, Y, X + yesW, Y + BH, X + W, Y});
-      return Label(caption);
-    }
-    case 501:
-      Polyline({X, Y + H, X, Y, X + W, Y, X + W, Y + H, X + W - SH, Y + H});
-      return Label(caption);
-    case 601:
-      Polyline({X + SH, Y + H, X, Y + H, X, Y, X + W, Y, X + W, Y + BH});
-      return Label(caption);
-    case 701:
-      Polyline({X + W - SH, Y, X + W, Y, X + W, Y + H, X, Y + H, X, Y});
-      return Label(caption);
-    case 801:
-      Polyline({X, Y, X + W, Y, X + W, Y + BH, X, Y + BH, X, Y});
-      Label(caption);
-      Polyline({X, Y, X + BH, Y + BH});
-      Polyline({X + W, Y, X + W - BH, Y + BH});
-      return;
-    case 804:
-    case 805:
-      Polyline({X, Y, X + W, Y, X + W, Y + BH, X, Y + BH, X, Y});
-      Polyline({X, Y, X + W, Y, X + W, Y + H, X, Y + H, X, Y});
-      return Label(caption);
-    case 901:
-      Polyline({X, Y, X + W, Y, X + W, Y + H, X, Y + H, X, Y});
-      return Label(caption);
-    case 903:
-    case 906:
-      Polyline({X + W, Y, X + W, Y + BH});
-      Polyline({X, Y + BH, X + W, Y + BH, X + W, Y + H, X, Y + H, X, Y + BH});
-      return Label(caption);
-    default:
-      return;  // the children fill the node
-  }
-}
-
 }  // namespace
+
+void WriteNSNodeWord(TForm_ExportWord& form, XmlNode node) {
+  WordNSTarget target(form);
+  DrawNSNode(node, target);
+  target.AddHeldLines();
+}
 
 void WriteNSChartWord(TForm_ExportWord& form, XmlNode node) {
   const ScaledSizes s = ComputeScaledSizes(form.Config);
@@ -108,5 +77,5 @@ void WriteNSChartWord(TForm_ExportWord& form, XmlNode node) {
   const double y = LayoutReal(node, "Y") + LayoutReal(node, "H") + s.SV;
   AddWordPolyline(form, {x, y - s.SV, x, y});
   AddWordTerminal(form, "END", x, y);
-  NSWordWriter(form).WriteNSNodeWord(node);
+  WriteNSNodeWord(form, node);
 }

@@ -83,6 +83,13 @@ void AddWordPolyline(TForm_ExportWord& form, const std::vector<double>& coordina
   Shapes(form).AddPolyline(points, form.Anchor);
 }
 
+void AddWordPolyline(TForm_ExportWord& form, std::initializer_list<QPointF> points) {
+  std::vector<double> coordinates;
+  coordinates.reserve(2 * points.size());
+  for (const QPointF& point : points) coordinates.insert(coordinates.end(), {point.x(), point.y()});
+  AddWordPolyline(form, coordinates);
+}
+
 void AddWordArrowHead(TForm_ExportWord& form, bool down, double x, double y) {
   const double d = down ? 1 : -1;  // the tip's side
   AddWordPolyline(form, {x, y + 3 * d, x - 1.5, y - 3 * d, x + 1.5, y - 3 * d, x, y + 3 * d, x, y - 3 * d});

@@ -31,8 +31,7 @@ class VisioFlowTarget : public FlowTarget {
     AddVisioLabel(form_, Utf8(text), rect.left(), rect.top(), rect.width(), rect.height());
   }
   void Try(const QString& text, bool bar, TryShape shape) override {
-    const double top = shape == TryShape::End ? Y + H - Sizes.BH - Sizes.SV : Y;
-    AddVisioTryShape(form_, Utf8(text), bar, X, top, int(shape));
+    AddVisioTryShape(form_, Utf8(text), bar, X, TryTop(shape), int(shape));
   }
 
  private:

@@ -114,9 +114,10 @@ TEST(ExportWordFlowChartTest, LeavesCollapsedNodesAndTryPartsGiveTheirFigures) {
        R"(<RT_FINALLY Mode="906" BegPos="1" Expanded="True" X="100" Y="60" E="0" W="120" H="40"/>)",
        {"line 40,60 140,60 130,70 140,80 40,80 40,60", R"(61 "FINALLY" 41,61 98x18 bold noline clear0.6)",
         "line 100,80 100,100"}},
+      // One paragraph a line, as the screen shows it: no empty paragraph after the last line.
       {"statement text",
        R"(<RT_Code Mode="210" BegPos="1" ShowDetailCode="1" Text="a;&#13;&#10;b;&#13;&#10;" X="100" Y="60" E="0" W="150" H="70"/>)",
-       {"61 \"a;\r\nb;\r\n\" 40,60 150x50 left@5", "line 100,110 100,130"}},
+       {"61 \"a;\nb;\" 40,60 150x50 left@5", "line 100,110 100,130"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,7 +40,7 @@ TEST(ExportWordNSChartTest, StartAndEndComeFirstThenOutlinesWithLabelsAndCentred
                 R"(69 "END" 90,180 60x20 bold)",
                 "line 20,60 220,60 220,80 20,80 20,60 140,80 220,60",
                 R"(61 "IF" 21,61 198x18 bold noline clear0.6)",
-                "61 \"echo 1;\r\n\" 20,80 120x80",
+                R"(61 "echo 1;" 20,80 120x80)",
                 R"(61 "NO" 140,80 80x80)",
             }));
 }
