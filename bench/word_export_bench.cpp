@@ -39,6 +39,6 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
 BENCHMARK_CAPTURE(BM_ExportChartToWord, flowchart, true)
     ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChartToWord, nschart, false)
-    ->Arg(625)->Arg(1250)->Arg(2500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -4,24 +4,16 @@
 
 #include <memory>
 
-#include "ChartFit.h"
 #include "ChartNumbers.h"
 #include "ChartImage.h"
 #include "NSDrawing.h"
 #include "NSLayout.h"
 
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
-  // The chart has no size limit of its own: it is laid out smaller only when its image could not
-  // be allocated at all.
-  ChartLayoutResult layout;
-  const ChartFit fit = FitChartToLimits(UsableScale(config.Scale), ChartImageBound(), [&](float scale) {
-    config.Scale = scale;
-    layout = LayoutNSChart(node, config, measurer);
-    return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
-  });
+  ChartLayoutResult layout = FitNSChart(node, config, measurer);
   // A chart that still exceeds the bound after the last pass is cut off at it.
   QImage canvas = MakeChartImage(QSize(layout.ImageWidth, layout.ImageHeight));
-  config.Scale = fit.Scale;
+  config.Scale = layout.Scale;
   {
     QPainter painter(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

@@ -1,5 +1,6 @@
 #include "NSLayout.h"
 
+#include "ChartFit.h"
 #include "ChartFont.h"
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
@@ -18,7 +19,7 @@ NSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context) {
     SetLayoutNumber(node, "H", size.H);
     SetLayoutNumber(node, "E", 0);
   }
-  return {nodes.Size(node, LayoutField::W), nodes.Size(node, LayoutField::H)};
+  return {nodes.Get(node, LayoutField::W), nodes.Get(node, LayoutField::H)};
 }
 
 void PlaceNSChildren(XmlNode node, const ChartLayoutContext& context) {
@@ -46,4 +47,14 @@ ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasur
   PlaceNSTop(XmlLayoutNodes(), top, s);
   PlaceNSChildren(top, context);
   return NSLayoutResult(config, LayoutReal(top, "W"), LayoutReal(top, "H"));
+}
+
+ChartLayoutResult FitNSChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
+  ChartLayoutResult layout;
+  FitChartToLimits(UsableScale(config.Scale), ChartImageBound(), [&](float scale) {
+    config.Scale = scale;
+    layout = LayoutNSChart(top, config, measurer);
+    return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
+  });
+  return layout;
 }

@@ -15,8 +15,11 @@ NSFigure NSFigureOf(XmlNode node, int kind);
 // Removes W, H and E from the node and all its descendants; X and Y stay.
 void ClearNSLayoutAttributes(XmlNode node);
 // Measures the node and the children it shows, bottom-up, writing W, H and E, and returns its size
-// read back as whole numbers. Throws XmlError naming the node when its structure cannot be laid
-// out (an if without exactly two branches, a loop with more than one body).
+// as written, fractions included. Parents add up these sizes, which are the ones the placing
+// stacks the children by: rounded ones would leave a last child too little room, less than none
+// in a long stack or a deep nesting at a scale with fractions. Throws XmlError naming the node
+// when its structure cannot be laid out (an if without exactly two branches, a loop with more
+// than one body).
 NSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context);
 // From the node's own X, Y, W and H, positions its children, widening and lengthening them so that
 // they fill it, then places theirs.
@@ -26,6 +29,11 @@ void PlaceNSChildren(XmlNode node, const ChartLayoutContext& context);
 // rectangle starts at SH, 2 × SV + BH) and sizes the image around it with the START and END
 // terminals. The image size is not bounded here.
 ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+
+// The layout at the settings' scale, smaller only when the image would exceed the bounds of
+// ChartImage.h (the chart has no size limit of its own); then at the scale that just fits them.
+// Returns the scale and sizes of the pass that stands and its image size, not yet bounded.
+ChartLayoutResult FitNSChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);
 
 // The result of a layout at config's sizes whose top node is w × h: the sizes, and the image with
 // SH on either side and room for the terminals above and below.

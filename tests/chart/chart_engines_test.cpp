@@ -8,11 +8,14 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "ChartFit.h"
 #include "ChartNumbers.h"
 #include "FlowChart.h"
+#include "FlowLayout.h"
 #include "NSChart.h"
+#include "NSLayout.h"
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
 #include "flow_test_xml.h"
@@ -78,20 +81,23 @@ TEST(ChartEngines, AStructureErrorLeavesTheImageAsItWas) {
   }
 }
 
+// Generated structures that exceed every image limit at scale 1.
+const struct {
+  const char* name;
+  XmlNode (*make)(pugi::xml_document&);
+} kLargeStructures[] = {
+    {"function of 20000 code lines", [](pugi::xml_document& d) { return MakeLongFunction(d, 20000); }},
+    {"elseif chain of 1000", [](pugi::xml_document& d) { return MakeElseIfChain(d, 1000); }},
+    {"nesting 2000 deep", [](pugi::xml_document& d) { return MakeDeepNesting(d, 2000); }},
+    {"switch of 500 cases", [](pugi::xml_document& d) { return MakeBigSwitch(d, 500); }},
+    {"mixed function of 5000 nodes", [](pugi::xml_document& d) { return MakeMixedFunction(d, 5000); }},
+};
+
 TEST(ChartEngines, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
-  const struct {
-    const char* name;
-    std::function<XmlNode(pugi::xml_document&)> make;
-  } structures[] = {
-      {"function of 20000 code lines", [](pugi::xml_document& d) { return MakeLongFunction(d, 20000); }},
-      {"elseif chain of 1000", [](pugi::xml_document& d) { return MakeElseIfChain(d, 1000); }},
-      {"nesting 2000 deep", [](pugi::xml_document& d) { return MakeDeepNesting(d, 2000); }},
-      {"switch of 500 cases", [](pugi::xml_document& d) { return MakeBigSwitch(d, 500); }},
-  };
   const StartupGlobals globals;
   MaxWidth = 4000, MaxHeight = 8000;
   for (const Engine& engine : kEngines) {
-    for (const auto& structure : structures) {
+    for (const auto& structure : kLargeStructures) {
       SCOPED_TRACE(std::string(engine.name) + ", " + structure.name);
       pugi::xml_document doc;
       XmlNode top = structure.make(doc);
@@ -105,6 +111,45 @@ TEST(ChartEngines, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
       // The layout that stands is the one drawn: it was made at the reported scale.
       const double left = engine.flowChart ? result.SH + LayoutReal(top, "E") + result.BW : result.SH;
       EXPECT_FLOAT_EQ(float(LayoutReal(top, "X")), float(left));
+    }
+  }
+}
+
+// Every node the chart draws, with its W and H (the flowchart's empty-branch markers, W and H -1,
+// draw nothing and are left out).
+void ExpectDrawnSizesNotNegative(XmlNode node, bool flowChart) {
+  const bool emptyBranch = flowChart && AttrInt(node, "BegPos") == -1 && ChildCount(node) == 0;
+  if (!emptyBranch) {
+    SCOPED_TRACE(std::string(node.name()) + " at Y " + AttrText(node, "Y"));
+    ASSERT_GE(LayoutReal(node, "W"), 0.0);
+    ASSERT_GE(LayoutReal(node, "H"), 0.0);
+  }
+  if (!ChartNodeExpanded(node)) return;
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) {
+    ExpectDrawnSizesNotNegative(child, flowChart);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// Large charts are laid out at scales that bring fractions (the flowchart shrinks to its limits,
+// the NS chart to the image bound, zooming gives 0.8 or 1.25): long stacks and deep nestings must
+// still leave every drawn node room.
+TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
+  const StartupGlobals globals;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  for (const float scale : {1.0f, 0.8f, 1.25f}) {
+    for (const auto& structure : kLargeStructures) {
+      for (const bool flowChart : {true, false}) {
+        SCOPED_TRACE(std::string(flowChart ? "flowchart, " : "NS chart, ") + structure.name + ", scale " +
+                     std::to_string(scale));
+        pugi::xml_document doc;
+        XmlNode top = structure.make(doc);
+        TKxConfig config = StartupChartConfig();
+        config.Scale = scale;
+        if (flowChart) LayOutFlowChart(top, config, *measurer);
+        else FitNSChart(top, config, *measurer);
+        ExpectDrawnSizesNotNegative(top, flowChart);
+      }
     }
   }
 }

@@ -92,8 +92,9 @@ std::vector<LayoutCase> LayoutCases() {
         {"1/0", "Y", "120"}}},
       {"ZoomedInOnceWritesHalves", For(kBreak), 60, 1.25f,
        {{"", "W", "162.5"}, {"", "H", "50"}, {"", "X", "12.5"}, {"", "Y", "75"}, {"0", "W", "150"}, {"0", "X", "12.5"}}, 188, 200},
-      {"ZoomedInParentReadsTheWholeNumber", Function(For(kBreak)), 60, 1.25f,
-       {{"", "W", "162"}, {"0", "W", "162"}, {"0/0", "W", "149.5"}, {"0/0", "Y", "100"}}, 187, 200},
+      // The parent takes the loop's size with its fraction, so the body keeps its measured width.
+      {"ZoomedInParentTakesTheFraction", Function(For(kBreak)), 60, 1.25f,
+       {{"", "W", "162.5"}, {"0", "W", "162.5"}, {"0/0", "W", "150"}, {"0/0", "Y", "100"}}, 188, 200},
       {"FileKindOfTheRootStacksItsChildren", "<Root ID=\"-1\" Name=\"Root\">" + std::string(kBreak) + kBreak + "</Root>", 60, 1.0f,
        {{"", "H", "40"}, {"1", "Y", "80"}}},
   };

@@ -26,7 +26,6 @@ TEST(PreviewNSChart, LaysOutTheSampleWithoutRounding) {
     int width, height;
   } cases[] = {
       {"defaults", 1.0f, true, {"ALL 10 60 130 40 0", "For 10 60 130 40 0", "Circle 10 80 120 20 0"}, 150, 160},
-      // The structure-XML engine reads the loop's 162.5 back as 162.
       {"scale 1.25", 1.25f, true, {"ALL 12.5 75 162.5 50 0", "For 12.5 75 162.5 50 0", "Circle 12.5 100 150 25 0"},
        188, 200},
       {"collapsed loop", 1.0f, false, {"ALL 10 60 120 20 0", "For 10 60 120 20 0", "Circle -1 -1 -1 -1 -1"}, 140, 140},
