@@ -1,6 +1,7 @@
 #include "ExportFile.h"
 
 #include "AtomicFile.h"
+#include "MessageSeam.h"
 
 void WriteExportFile(const std::string& fileName, std::string_view bytes) {
   try {
@@ -8,4 +9,8 @@ void WriteExportFile(const std::string& fileName, std::string_view bytes) {
   } catch (const platform::FileWriteError& error) {
     throw ExportError(error.what());
   }
+}
+
+void ShowExportSuccess(const char* text) {
+  platform::ShowMessageBox({text, "Information", platform::MessageButtons::Ok, platform::MessageIcon::Information});
 }

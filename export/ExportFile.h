@@ -13,3 +13,6 @@ struct ExportError : std::runtime_error {
 // Writes the export's whole file at once: on failure nothing is written, an existing file of that
 // name stays as it was, and ExportError says "Cannot write <fileName>: <reason>".
 void WriteExportFile(const std::string& fileName, std::string_view bytes);
+
+// Shows an export's success text in an information box.
+void ShowExportSuccess(const char* text);

@@ -5,7 +5,6 @@
 #include "ExportFile.h"
 #include "ExportLayout.h"
 #include "FlowDrawing.h"
-#include "MessageSeam.h"
 #include "NSDrawing.h"
 #include "SvgFile.h"
 
@@ -62,11 +61,6 @@ struct SvgNSTarget : NSTarget {
 
 constexpr const char* kSvgSuccess = "\r   ---   Export SVG successfully!   ---   \r";
 
-void ShowSuccess() {
-  platform::ShowMessageBox(
-      {kSvgSuccess, "Information", platform::MessageButtons::Ok, platform::MessageIcon::Information});
-}
-
 }  // namespace
 
 std::string FlowChartSVG(XmlNode node, const TKxConfig& config) {
@@ -99,10 +93,10 @@ std::string NSChartSVG(XmlNode node, const TKxConfig& config) {
 
 void ExportFlowChartToSVG(XmlNode node, const std::string& fileName, TKxConfig config) {
   WriteExportFile(fileName, FlowChartSVG(node, config));
-  ShowSuccess();
+  ShowExportSuccess(kSvgSuccess);
 }
 
 void ExportNSChartToSVG(XmlNode node, const std::string& fileName, TKxConfig config) {
   WriteExportFile(fileName, NSChartSVG(node, config));
-  ShowSuccess();
+  ShowExportSuccess(kSvgSuccess);
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ChartNumbers.h"
+#include "ExportFile.h"
 #include "ExportLayout.h"
 #include "ExportWord.h"
-#include "MessageSeam.h"
 
 using word::AutoShapeType;
 using word::WordShape;
@@ -59,8 +59,7 @@ void FinishWordExport(TForm_ExportWord& form, const std::string& fileName) {
   form.WordDocument->SaveAs(fileName);
   form.WordDocument->Close();
   form.WordDocument.reset();
-  platform::ShowMessageBox(
-      {kExportWordSuccess, "Information", platform::MessageButtons::Ok, platform::MessageIcon::Information});
+  ShowExportSuccess(kExportWordSuccess);
 }
 
 void ExportFlowChartToWord(TForm_ExportWord& form, XmlNode node, const std::string& fileName, TKxConfig settings) {

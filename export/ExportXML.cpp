@@ -2,7 +2,6 @@
 
 #include "ChartNumbers.h"
 #include "ExportFile.h"
-#include "MessageSeam.h"
 #include "SafeXml.h"
 
 std::string ChartXML(XmlNode node, const TKxConfig& config) {
@@ -23,6 +22,5 @@ std::string ChartXML(XmlNode node, const TKxConfig& config) {
 
 void ExportChartToXML(XmlNode node, const std::string& fileName, TKxConfig config) {
   WriteExportFile(fileName, ChartXML(node, config));
-  platform::ShowMessageBox({"\r\r   ---   Export XML successfully!   ---   \r\r", "Information",
-                            platform::MessageButtons::Ok, platform::MessageIcon::Information});
+  ShowExportSuccess("\r\r   ---   Export XML successfully!   ---   \r\r");
 }

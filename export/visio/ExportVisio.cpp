@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ChartNumbers.h"
-#include "MessageSeam.h"
+#include "ExportFile.h"
 #include "ScaledSizes.h"
 
 using visio::FormulaNumber;
@@ -61,8 +61,7 @@ void StartVisioExport(TForm_ExportVisio& form, const TKxConfig& config, double x
 void FinishVisioExport(TForm_ExportVisio& form, const std::string& fileName) {
   form.Visio->ActiveDocument().SaveAsEx(fileName, 0);
   form.Visio->Quit();
-  platform::ShowMessageBox({"\r   ---   Export VISIO successfully!   ---   \r", "Information", platform::MessageButtons::Ok,
-                            platform::MessageIcon::Information});
+  ShowExportSuccess("\r   ---   Export VISIO successfully!   ---   \r");
 }
 
 void AddVisioShape(TForm_ExportVisio& form, int kind, double l, double t, double w, double h) {
