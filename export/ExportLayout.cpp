@@ -20,3 +20,8 @@ void RequireChartLayout(XmlNode top) {
       if (child.type() == pugi::node_element) pending.push_back(child);
   }
 }
+
+ScaledSizes BareScaledSizes(const TKxConfig& config) {
+  return {float(config.BaseWidth) * config.Scale, float(config.BaseHeight) * config.Scale,
+          float(config.SpaceHorz) * config.Scale, float(config.SpaceVert) * config.Scale};
+}

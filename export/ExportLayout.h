@@ -1,7 +1,10 @@
-// The check every chart export makes before it writes: the chart it reads was laid out.
+// What every chart export takes from the drawing: the check that the chart it reads was laid out,
+// and the sizes its shape routines draw with.
 #pragma once
 
 #include "ExportFile.h"
+#include "ScaledSizes.h"
+#include "SysRecords.h"
 #include "XmlDoc.h"
 
 // What the bitmap export says when the window has drawn no chart.
@@ -16,3 +19,7 @@ struct NoLayoutError : ExportError {
 // nodes) that lacks one of the layout attributes X, Y, W, H and E, as the tree's root does before
 // any drawing of it.
 void RequireChartLayout(XmlNode top);
+
+// BaseWidth, BaseHeight, SpaceHorz and SpaceVert times Scale, as the exports' shape routines size
+// their figures: the bare products, without the chart engines' substitutes for 0.
+ScaledSizes BareScaledSizes(const TKxConfig& config);

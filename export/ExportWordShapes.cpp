@@ -16,11 +16,6 @@ namespace {
 
 word::WordShapes& Shapes(TForm_ExportWord& form) { return form.WordDocument->Shapes(); }
 
-// The routines' own sizes: the bare products, without the writers' substitutes for 0.
-float BW(const TForm_ExportWord& form) { return float(form.Config.BaseWidth) * form.Config.Scale; }
-float BH(const TForm_ExportWord& form) { return float(form.Config.BaseHeight) * form.Config.Scale; }
-float SV(const TForm_ExportWord& form) { return float(form.Config.SpaceVert) * form.Config.Scale; }
-
 // The Word text style on a shape's text frame.
 void SetWordText(const TForm_ExportWord& form, WordShape& shape, const std::string& text) {
   word::WordTextFrame& frame = shape.TextFrame();
@@ -95,16 +90,19 @@ void AddWordArrowHead(TForm_ExportWord& form, bool down, double x, double y) {
 }
 
 void AddWordBox(TForm_ExportWord& form, const std::string& text, bool predefined, double x, double y) {
+  const ScaledSizes s = BareScaledSizes(form.Config);
   AddTextShape(form, predefined ? AutoShapeType::FlowchartPredefinedProcess : AutoShapeType::FlowchartProcess, text,
-               x - BW(form), y, 2 * BW(form), BH(form));
+               x - s.BW, y, 2 * s.BW, s.BH);
 }
 
 void AddWordDecision(TForm_ExportWord& form, const std::string& text, double x, double y) {
-  AddTextShape(form, AutoShapeType::FlowchartDecision, text, x - BW(form), y, 2 * BW(form), 2 * BH(form));
+  const ScaledSizes s = BareScaledSizes(form.Config);
+  AddTextShape(form, AutoShapeType::FlowchartDecision, text, x - s.BW, y, 2 * s.BW, 2 * s.BH);
 }
 
 void AddWordTerminal(TForm_ExportWord& form, const std::string& text, double x, double y) {
-  AddTextShape(form, AutoShapeType::FlowchartTerminator, text, x - BW(form) / 2, y, BW(form), BH(form))
+  const ScaledSizes s = BareScaledSizes(form.Config);
+  AddTextShape(form, AutoShapeType::FlowchartTerminator, text, x - s.BW / 2, y, s.BW, s.BH)
       .TextFrame()
       .Font()
       .SetBold(true);
@@ -113,7 +111,8 @@ void AddWordTerminal(TForm_ExportWord& form, const std::string& text, double x, 
 void AddWordDetailBox(TForm_ExportWord& form, const std::string& text, double x, double y, double width,
                       double height) {
   word::WordTextFrame& frame =
-      AddTextShape(form, AutoShapeType::FlowchartProcess, text, x - BW(form), y, width, height).TextFrame();
+      AddTextShape(form, AutoShapeType::FlowchartProcess, text, x - BareScaledSizes(form.Config).BW, y, width, height)
+          .TextFrame();
   frame.SetAlignment(word::ParagraphAlignment::Left);
   frame.SetMarginLeft(5);
 }
@@ -146,7 +145,8 @@ void AddWordLabelOverLast(TForm_ExportWord& form, const std::string& text) {
 }
 
 void AddWordTryShape(TForm_ExportWord& form, const std::string& text, bool flag, double x, double y, int kind) {
-  const double bw = BW(form), bh = BH(form), sv = SV(form);
+  const ScaledSizes s = BareScaledSizes(form.Config);
+  const double bw = s.BW, bh = s.BH, sv = s.SV;
   switch (kind) {
     case 0:
       AddWordPolyline(form, {x - bw, y, x + bw, y, x + bw - bh, y + bh, x - bw, y + bh, x - bw, y});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ChartNumbers.h"
+#include "ExportLayout.h"
 #include "SafeXml.h"
 #include "TextMeasure.h"
 
@@ -136,9 +137,8 @@ void SvgFile::AddSVGArrowHead(bool down, double x, double y) {
 }
 
 void SvgFile::AddSVGTryShape(const std::string& text, bool innerLine, int kind, double X, double Y) {
-  const double bw = float(config_.BaseWidth) * config_.Scale;
-  const double bh = float(config_.BaseHeight) * config_.Scale;
-  const double sv = float(config_.SpaceVert) * config_.Scale;
+  const ScaledSizes bare = BareScaledSizes(config_);
+  const double bw = bare.BW, bh = bare.BH, sv = bare.SV;
   double labelX = X;
   if (kind == 0) {
     AddSVGPolyline({{X - bw, Y}, {X + bw, Y}, {X + bw - bh, Y + bh}, {X - bw, Y + bh}, {X - bw, Y}});

@@ -4,6 +4,7 @@
 
 #include "ChartNumbers.h"
 #include "ExportFile.h"
+#include "ExportLayout.h"
 #include "ScaledSizes.h"
 
 using visio::FormulaNumber;
@@ -12,15 +13,6 @@ namespace {
 
 double PageX(double x) { return x / 100; }
 double PageY(double y) { return 8.4 - y / 100; }
-
-// The shape routines' own sizes, from the form's settings, without substitutes.
-struct ShapeSizes {
-  float bw, bh, sv;
-};
-ShapeSizes SizesOf(const TForm_ExportVisio& form) {
-  const TKxConfig& c = form.Config;
-  return {float(c.BaseWidth) * c.Scale, float(c.BaseHeight) * c.Scale, float(c.SpaceVert) * c.Scale};
-}
 
 visio::Window& ActiveWindow(TForm_ExportVisio& form) { return form.Visio->ActiveWindow(); }
 
@@ -109,30 +101,30 @@ void AddVisioArrowHead(TForm_ExportVisio& form, bool down, double x, double y) {
 }
 
 void AddVisioTerminal(TForm_ExportVisio& form, const std::string& text, double x, double y) {
-  const ShapeSizes s = SizesOf(form);
+  const ScaledSizes s = BareScaledSizes(form.Config);
   ActiveWindow(form).GetPage().Drop(StencilMaster(form, "Start/End"), 3, 7);
-  PlaceLastShape(form, x - s.bw / 2, y, s.bw, s.bh);
+  PlaceLastShape(form, x - s.BW / 2, y, s.BW, s.BH);
   SetLastShapeText(form, text);
 }
 
 void AddVisioDecision(TForm_ExportVisio& form, const std::string& text, double x, double y) {
-  const ShapeSizes s = SizesOf(form);
-  AddVisioShape(form, 2, x - s.bw, y, 2 * s.bw, 2 * s.bh);
+  const ScaledSizes s = BareScaledSizes(form.Config);
+  AddVisioShape(form, 2, x - s.BW, y, 2 * s.BW, 2 * s.BH);
   SetLastShapeText(form, text);
 }
 
 void AddVisioProcessBox(TForm_ExportVisio& form, const std::string& text, bool bars, double x, double y, double w,
                         double h) {
-  const ShapeSizes s = SizesOf(form);
-  AddVisioShape(form, 1, x - s.bw, y, w, h - s.sv);
+  const ScaledSizes s = BareScaledSizes(form.Config);
+  AddVisioShape(form, 1, x - s.BW, y, w, h - s.SV);
   SetLastShapeText(form, text);
   if (!bars) return;
-  AddVisioLine(form, x - s.bw + 5, y, x - s.bw + 5, y + h - s.sv);
-  AddVisioLine(form, x + s.bw - 5, y, x + s.bw - 5, y + h - s.sv);
+  AddVisioLine(form, x - s.BW + 5, y, x - s.BW + 5, y + h - s.SV);
+  AddVisioLine(form, x + s.BW - 5, y, x + s.BW - 5, y + h - s.SV);
 }
 
 void AddVisioDetailBox(TForm_ExportVisio& form, const std::string& text, double x, double y, double w, double h) {
-  AddVisioShape(form, 1, x - SizesOf(form).bw, y, w, h);
+  AddVisioShape(form, 1, x - BareScaledSizes(form.Config).BW, y, w, h);
   SetLastShapeText(form, "\r\n" + text);
 }
 
@@ -141,8 +133,8 @@ void AddVisioLabel(TForm_ExportVisio& form, const std::string& text, double l, d
 }
 
 void AddVisioTryShape(TForm_ExportVisio& form, const std::string& text, bool bar, double x, double y, int kind) {
-  const ShapeSizes s = SizesOf(form);
-  const double bw = s.bw, bh = s.bh;
+  const ScaledSizes s = BareScaledSizes(form.Config);
+  const double bw = s.BW, bh = s.BH;
   switch (kind) {
     case 0:
       AddVisioPolyline(form, {{x - bw, y}, {x + bw, y}, {x + bw - bh, y + bh}, {x - bw, y + bh}, {x - bw, y}});
@@ -159,7 +151,7 @@ void AddVisioTryShape(TForm_ExportVisio& form, const std::string& text, bool bar
       SetLastShapeText(form, text);
       break;
   }
-  AddVisioPolyline(form, {{x, y + bh}, {x, y + bh + s.sv}});
+  AddVisioPolyline(form, {{x, y + bh}, {x, y + bh + s.SV}});
 }
 
 void AddVisioNoFillBox(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
