@@ -86,7 +86,6 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
     &M::MenuItem_ExportSVG, &M::MenuItem_ExportXML, nullptr, &M::MenuItem_Options, nullptr, &M::MenuItem_Cascade,
     &M::MenuItem_TileHorizontally, &M::MenuItem_TileVertically, nullptr, &M::MenuItem_Content};
 
-
 }  // namespace
 
 void TMainForm::CreateActions() {

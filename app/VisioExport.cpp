@@ -1,4 +1,6 @@
 // Tool > "Export chart as Visio file": the selected node's chart as a .vsdx drawing.
+#include <functional>
+
 #include "Main.h"
 #include "VisioFlowChart.h"
 #include "VisioNSChart.h"
@@ -8,11 +10,6 @@ platform::FileDialogRequest TMainForm::SaveVisioDialog() {
 }
 
 void TMainForm::MenuItem_ExportVisioClick() {
-  RunExportCommand(SaveVisioDialog(),
-                   {[](XmlNode node, const std::string& fileName, TKxConfig config) {
-                      ExportFlowChartToVisio(Form_ExportVisio, node, fileName, std::move(config));
-                    },
-                    [](XmlNode node, const std::string& fileName, TKxConfig config) {
-                      ExportNSChartToVisio(Form_ExportVisio, node, fileName, std::move(config));
-                    }});
+  RunExportCommand(SaveVisioDialog(), {std::bind_front(ExportFlowChartToVisio, std::ref(Form_ExportVisio)),
+                                       std::bind_front(ExportNSChartToVisio, std::ref(Form_ExportVisio))});
 }

@@ -1,4 +1,6 @@
 // Tool > "Export chart as Ms Word file": the active window's chart as a Word document.
+#include <functional>
+
 #include "ExportWord.h"
 #include "Main.h"
 
@@ -7,12 +9,6 @@ platform::FileDialogRequest TMainForm::SaveDialog_Word() {
 }
 
 void TMainForm::MenuItem_ExportWordClick() {
-  RunExportCommand(SaveDialog_Word(),
-                   {[](XmlNode node, const std::string& fileName, TKxConfig config) {
-                      ExportFlowChartToWord(Form_ExportWord, node, fileName, std::move(config));
-                    },
-                    [](XmlNode node, const std::string& fileName, TKxConfig config) {
-                      ExportNSChartToWord(Form_ExportWord, node, fileName, std::move(config));
-                    },
-                    true});
+  RunExportCommand(SaveDialog_Word(), {std::bind_front(ExportFlowChartToWord, std::ref(Form_ExportWord)),
+                                       std::bind_front(ExportNSChartToWord, std::ref(Form_ExportWord)), true});
 }
