@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "DesktopSeam.h"
+#include "FormOnFirstUse.h"
 #include "LanguageModules.h"
 #include "LanguageTable.h"
 #include "ProductInfo.h"
@@ -18,10 +19,7 @@
 
 TForm_About* Form_About = nullptr;
 
-TForm_About& AboutForm() {
-  if (!Form_About) Form_About = new TForm_About;
-  return *Form_About;
-}
+TForm_About& AboutForm() { return FormOnFirstUse(Form_About); }
 
 namespace {
 

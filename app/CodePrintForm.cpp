@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "CommandGuard.h"
+#include "FormOnFirstUse.h"
 #include "PdfFile.h"
 #include "PdfInstead.h"
 #include "PrinterSeam.h"
@@ -26,10 +27,7 @@
 
 TForm_CodePrint* Form_CodePrint = nullptr;
 
-TForm_CodePrint& CodePrintForm() {
-  if (!Form_CodePrint) Form_CodePrint = new TForm_CodePrint;
-  return *Form_CodePrint;
-}
+TForm_CodePrint& CodePrintForm() { return FormOnFirstUse(Form_CodePrint); }
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "CommandGuard.h"
 #include "ModalDialogSeam.h"
+#include "FormOnFirstUse.h"
 #include "PdfFile.h"
 #include "PdfInstead.h"
 #include "PrinterSeam.h"
@@ -19,10 +20,7 @@
 
 TForm_Print* Form_Print = nullptr;
 
-TForm_Print& PrintForm() {
-  if (!Form_Print) Form_Print = new TForm_Print;
-  return *Form_Print;
-}
+TForm_Print& PrintForm() { return FormOnFirstUse(Form_Print); }
 
 void TForm_Print::ShowReport() {
   TForm_ReportPreview preview(frReport.Title, frReport.PrinterName, PrepareReport(frReport));

@@ -10,12 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "FormOnFirstUse.h"
+
 TForm_Search* Form_Search = nullptr;
 
-TForm_Search& SearchForm() {
-  if (!Form_Search) Form_Search = new TForm_Search;
-  return *Form_Search;
-}
+TForm_Search& SearchForm() { return FormOnFirstUse(Form_Search); }
 
 QStringList AddToHistory(QStringList history, const QString& text) {
   for (qsizetype i = 0; i < history.size(); ++i) {
