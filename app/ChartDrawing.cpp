@@ -3,6 +3,7 @@
 #include "FlowChart.h"
 #include "NSChart.h"
 
-ChartLayoutResult DrawChartOfKind(XmlNode node, QImage& image, const TKxConfig& config, bool flowChart) {
-  return flowChart ? DrawXmlFlowChart(node, image, config) : DrawXmlNSChart(node, image, config);
+ChartLayoutResult DrawChartOfKind(XmlNode node, QImage& image, const TKxConfig& config, bool flowChart,
+                                  TextMeasurer& measurer) {
+  return flowChart ? DrawXmlFlowChart(node, image, config, measurer) : DrawXmlNSChart(node, image, config, measurer);
 }

@@ -21,7 +21,7 @@ constexpr int kHiddenLeftPanelWidth = 15;
 
 }  // namespace
 
-TForm_View::TForm_View(QWidget* parent) : QMdiSubWindow(parent) {
+TForm_View::TForm_View(QWidget* parent) : QMdiSubWindow(parent), measurer_(MakeQtTextMeasurer()) {
   setObjectName("Form_View");
   setWindowTitle("Form_View");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -317,7 +317,7 @@ void TForm_View::DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowC
   // A drawing that fails half-way leaves no chart to hit-test.
   drawnPath_.reset();
   HighlightRect = {};
-  LastLayout = DrawChartOfKind(node, Image, GlobalConfig, flowChart);
+  LastLayout = DrawChartOfKind(node, Image, GlobalConfig, flowChart, *measurer_);
   drawnFlowChart_ = flowChart;
   drawnPath_ = TreeItemPath(item);
   ImageView->ImageChanged();

@@ -25,6 +25,7 @@
 #include "LanguageTable.h"
 #include "SourceFile.h"
 #include "SysRecords.h"
+#include "TextMeasure.h"
 #include "XmlDoc.h"
 
 class ChartImageView;
@@ -159,6 +160,7 @@ class TForm_View : public QMdiSubWindow {
   QsciLexer* SynPHPSyn;
   std::optional<std::vector<int>> drawnPath_;  // tree path of the node the image shows
   bool drawnFlowChart_ = true;
+  std::unique_ptr<TextMeasurer> measurer_;  // kept, with its measures, for every drawing
   std::optional<std::vector<int>> pickedPath_;
   int treeRedrawHold_ = 0;
   QTreeWidgetItem* changedByTree_ = nullptr;

@@ -23,13 +23,20 @@ int SubtreeSize(const QTreeWidgetItem* item) {
   return count;
 }
 
-// A shown window with the file open and its largest top-level node selected.
-struct ClassWindow {
-  explicit ClassWindow(bool flowChart) {
+// The settings a new window takes its chart kind from: set before the window is made.
+struct ChartKindConfig {
+  explicit ChartKindConfig(bool flowChart) {
     GlobalConfig = StartupConfig();
     GlobalConfig.Language = 3;
     GlobalConfig.DefaultChartType = flowChart ? 0 : 1;
     AppDir = std::string(ORVANE_BENCH_BIN_DIR) + "/";
+  }
+  ~ChartKindConfig() { GlobalConfig.DefaultChartType = 0; }
+};
+
+// A shown window with the file open and its largest top-level node selected.
+struct ClassWindow {
+  explicit ClassWindow(bool flowChart) : config(flowChart) {
     view.show();
     OpenCodeFile(view, QString::fromStdString(LargeOneClassFile()), GlobalConfig);
     QTreeWidgetItem* root = view.TreeView->topLevelItem(0);
@@ -40,7 +47,7 @@ struct ClassWindow {
     nodes = SubtreeSize(largest);
     QApplication::processEvents();
   }
-  ~ClassWindow() { GlobalConfig.DefaultChartType = 0; }
+  ChartKindConfig config;
   platform::MessageRecorder quiet;
   TForm_View view;
   int nodes = 0;

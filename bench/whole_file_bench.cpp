@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
   time(Tree, [&] { BuildCodeTree(doc, &tree); });
   QTreeWidgetItem* root = tree.topLevelItem(0);
   QImage image;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();  // one per file, as a window keeps
   for (int i = 0; i < root->childCount(); ++i) {
     QTreeWidgetItem* top = root->child(i);
     const XmlNode node = FindXmlNodeOfTreeNode(doc, top);
@@ -95,8 +97,8 @@ void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
       tree.SetSubtreeExpanded(top, true);
       SyncExpandedToXml(top, node);
     });
-    time(FlowChart, [&] { DrawChartOfKind(node, image, GlobalConfig, true); });
-    time(NSChart, [&] { DrawChartOfKind(node, image, GlobalConfig, false); });
+    time(FlowChart, [&] { DrawChartOfKind(node, image, GlobalConfig, true, *measurer); });
+    time(NSChart, [&] { DrawChartOfKind(node, image, GlobalConfig, false, *measurer); });
     ++run.charts;
   }
 }
