@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "CommandGuard.h"
-#include "ModalDialogSeam.h"
 #include "FormOnFirstUse.h"
+#include "ModalDialogSeam.h"
 #include "PdfFile.h"
 #include "PdfInstead.h"
 #include "PrinterSeam.h"
