@@ -27,3 +27,10 @@ std::string SaveExportXml(pugi::xml_document& doc, bool lineBreaks) {
   doc.save(bytes, "", lineBreaks ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
   return bytes.str();
 }
+
+void DeclareStandalonePart(pugi::xml_document& doc) {
+  pugi::xml_node declaration = doc.prepend_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  declaration.append_attribute("standalone") = "yes";
+}

@@ -8,3 +8,7 @@
 // The document as UTF-8 bytes without indentation, every attribute value and text made safe
 // first (XmlSafeText); with lineBreaks each element starts a line.
 std::string SaveExportXml(pugi::xml_document& doc, bool lineBreaks = false);
+
+// Puts the declaration of an Office package part before everything in doc: version 1.0, UTF-8,
+// standalone.
+void DeclareStandalonePart(pugi::xml_document& doc);

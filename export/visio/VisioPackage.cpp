@@ -16,10 +16,7 @@ constexpr const char* kVisioRel = "http://schemas.microsoft.com/visio/2010/relat
 
 // A new part whose root element is name, in the Visio namespace.
 pugi::xml_node StartPart(pugi::xml_document& doc, const char* name, const char* ns = kCoreNs) {
-  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  declaration.append_attribute("standalone") = "yes";
+  DeclareStandalonePart(doc);
   pugi::xml_node root = doc.append_child(name);
   root.append_attribute("xmlns") = ns;
   if (ns == kCoreNs) root.append_attribute("xmlns:r") = kRelNs;

@@ -37,10 +37,7 @@ pugi::xml_node AddVal(pugi::xml_node parent, const char* name, const std::string
 
 // The part's bytes, declared standalone as Word writes its parts.
 std::string Serialize(pugi::xml_document& doc) {
-  pugi::xml_node declaration = doc.prepend_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  declaration.append_attribute("standalone") = "yes";
+  DeclareStandalonePart(doc);
   return SaveExportXml(doc);
 }
 
