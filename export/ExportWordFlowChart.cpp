@@ -5,8 +5,6 @@
 
 namespace {
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
 // Each drawing primitive of the flowchart walk as one shape routine.
 class WordFlowTarget : public FlowTarget {
  public:
@@ -19,18 +17,18 @@ class WordFlowTarget : public FlowTarget {
     AddWordArrowHead(form_, direction == ArrowDirection::Down, at.x(), at.y());
   }
   void CaseFootArrow(double x, double foot) override { AddWordArrowHead(form_, true, x, foot - 3); }
-  void Decision(const QString& text, double x, double y) override { AddWordDecision(form_, Utf8(text), x, y); }
+  void Decision(const QString& text, double x, double y) override { AddWordDecision(form_, text.toStdString(), x, y); }
   void Box(const QString& text, bool sideBars, double x, double y) override {
-    AddWordBox(form_, Utf8(text), sideBars, x, y);
+    AddWordBox(form_, text.toStdString(), sideBars, x, y);
   }
   void CodeText(const QString& text, double x, double y, double w, double h) override {
-    AddWordDetailBox(form_, Utf8(text), x, y, w, h);
+    AddWordDetailBox(form_, text.toStdString(), x, y, w, h);
   }
   void Caption(const QString& text, const QRectF& rect) override {
-    AddWordLabel(form_, Utf8(text), rect.left(), rect.top(), rect.width(), rect.height());
+    AddWordLabel(form_, text.toStdString(), rect.left(), rect.top(), rect.width(), rect.height());
   }
   void Try(const QString& text, bool bar, TryShape shape) override {
-    AddWordTryShape(form_, Utf8(text), bar, X, TryTop(shape), int(shape));
+    AddWordTryShape(form_, text.toStdString(), bar, X, TryTop(shape), int(shape));
   }
 
  private:

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
 // Each drawing primitive of the flowchart walk as one shape routine.
 class VisioFlowTarget : public FlowTarget {
  public:
@@ -20,18 +18,18 @@ class VisioFlowTarget : public FlowTarget {
     AddVisioArrowHead(form_, direction == ArrowDirection::Down, at.x(), at.y());
   }
   void CaseFootArrow(double x, double foot) override { AddVisioArrowHead(form_, true, x, foot - 3); }
-  void Decision(const QString& text, double x, double y) override { AddVisioDecision(form_, Utf8(text), x, y); }
+  void Decision(const QString& text, double x, double y) override { AddVisioDecision(form_, text.toStdString(), x, y); }
   void Box(const QString& text, bool sideBars, double x, double y) override {
-    AddVisioProcessBox(form_, Utf8(text), sideBars, x, y, W, H);
+    AddVisioProcessBox(form_, text.toStdString(), sideBars, x, y, W, H);
   }
   void CodeText(const QString& text, double x, double y, double w, double h) override {
-    AddVisioDetailBox(form_, Utf8(text), x, y, w, h);
+    AddVisioDetailBox(form_, text.toStdString(), x, y, w, h);
   }
   void Caption(const QString& text, const QRectF& rect) override {
-    AddVisioLabel(form_, Utf8(text), rect.left(), rect.top(), rect.width(), rect.height());
+    AddVisioLabel(form_, text.toStdString(), rect.left(), rect.top(), rect.width(), rect.height());
   }
   void Try(const QString& text, bool bar, TryShape shape) override {
-    AddVisioTryShape(form_, Utf8(text), bar, X, TryTop(shape), int(shape));
+    AddVisioTryShape(form_, text.toStdString(), bar, X, TryTop(shape), int(shape));
   }
 
  private:
