@@ -23,10 +23,6 @@ void Beep() {
 
 Beeper SetBeeper(Beeper beeper) { return std::exchange(CurrentBeeper(), std::move(beeper)); }
 
-BeepRecorder::BeepRecorder() {
-  previous_ = SetBeeper([this] { ++count_; });
-}
-
-BeepRecorder::~BeepRecorder() { SetBeeper(std::move(previous_)); }
+BeepRecorder::BeepRecorder() : override_([this] { ++count_; }) {}
 
 }  // namespace platform

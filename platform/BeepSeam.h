@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "SeamOverride.h"
+
 namespace platform {
 
 using Beeper = std::function<void()>;
@@ -17,15 +19,12 @@ Beeper SetBeeper(Beeper beeper);
 class BeepRecorder {
  public:
   BeepRecorder();
-  ~BeepRecorder();
-  BeepRecorder(const BeepRecorder&) = delete;
-  BeepRecorder& operator=(const BeepRecorder&) = delete;
 
   int Count() const { return count_; }
 
  private:
-  Beeper previous_;
   int count_ = 0;
+  SeamOverride<Beeper, SetBeeper> override_;  // last: the replaced handler is back before the records go
 };
 
 }  // namespace platform

@@ -20,13 +20,10 @@ bool OpenWithDesktop(const QUrl& url) {
 
 DesktopOpener SetDesktopOpener(DesktopOpener opener) { return std::exchange(CurrentOpener(), std::move(opener)); }
 
-DesktopRecorder::DesktopRecorder() {
-  previous_ = SetDesktopOpener([this](const QUrl& url) {
-    opened_.push_back(url);
-    return true;
-  });
-}
-
-DesktopRecorder::~DesktopRecorder() { SetDesktopOpener(std::move(previous_)); }
+DesktopRecorder::DesktopRecorder()
+    : override_([this](const QUrl& url) {
+        opened_.push_back(url);
+        return true;
+      }) {}
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "SeamOverride.h"
+
 namespace platform {
 
 using DesktopOpener = std::function<bool(const QUrl&)>;
@@ -20,15 +22,12 @@ DesktopOpener SetDesktopOpener(DesktopOpener opener);
 class DesktopRecorder {
  public:
   DesktopRecorder();
-  ~DesktopRecorder();
-  DesktopRecorder(const DesktopRecorder&) = delete;
-  DesktopRecorder& operator=(const DesktopRecorder&) = delete;
 
   const std::vector<QUrl>& Opened() const { return opened_; }
 
  private:
-  DesktopOpener previous_;
   std::vector<QUrl> opened_;
+  SeamOverride<DesktopOpener, SetDesktopOpener> override_;  // last: the replaced handler is back before the records go
 };
 
 }  // namespace platform

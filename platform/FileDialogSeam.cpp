@@ -46,16 +46,13 @@ QString QtNameFilter(const FileFilter& filter) {
   return filter.label + " (" + patterns.join(' ') + ")";
 }
 
-FileDialogRecorder::FileDialogRecorder() {
-  previous_ = SetFileDialogHandler([this](const FileDialogRequest& request) {
-    requests_.push_back(request);
-    if (answers_.empty()) return QStringList();
-    QStringList names = answers_.front();
-    answers_.pop_front();
-    return names;
-  });
-}
-
-FileDialogRecorder::~FileDialogRecorder() { SetFileDialogHandler(std::move(previous_)); }
+FileDialogRecorder::FileDialogRecorder()
+    : override_([this](const FileDialogRequest& request) {
+        requests_.push_back(request);
+        if (answers_.empty()) return QStringList();
+        QStringList names = answers_.front();
+        answers_.pop_front();
+        return names;
+      }) {}
 
 }  // namespace platform

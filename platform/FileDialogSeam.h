@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "SeamOverride.h"
+
 namespace platform {
 
 // One entry of a dialog's filter: the label as shown and its patterns separated by ';'.
@@ -42,17 +44,14 @@ QString QtNameFilter(const FileFilter& filter);
 class FileDialogRecorder {
  public:
   FileDialogRecorder();
-  ~FileDialogRecorder();
-  FileDialogRecorder(const FileDialogRecorder&) = delete;
-  FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
 
   void Answer(QStringList names) { answers_.push_back(std::move(names)); }
   const std::vector<FileDialogRequest>& Requests() const { return requests_; }
 
  private:
-  FileDialogHandler previous_;
   std::vector<FileDialogRequest> requests_;
   std::deque<QStringList> answers_;
+  SeamOverride<FileDialogHandler, SetFileDialogHandler> override_;  // last: the replaced handler is back before the records go
 };
 
 }  // namespace platform

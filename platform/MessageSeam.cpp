@@ -50,17 +50,14 @@ std::string DisplayText(const std::string& text) {
   return out;
 }
 
-MessageRecorder::MessageRecorder() {
-  previous_ = SetMessageSink([this](const MessageRequest& request) {
-    requests_.push_back(request);
-    if (answers_.empty()) return FirstButton(request.buttons);
-    MessageAnswer answer = answers_.front();
-    answers_.pop_front();
-    return answer;
-  });
-}
-
-MessageRecorder::~MessageRecorder() { SetMessageSink(std::move(previous_)); }
+MessageRecorder::MessageRecorder()
+    : override_([this](const MessageRequest& request) {
+        requests_.push_back(request);
+        if (answers_.empty()) return FirstButton(request.buttons);
+        MessageAnswer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+      }) {}
 
 std::vector<std::string> MessageRecorder::Texts() const {
   std::vector<std::string> texts;

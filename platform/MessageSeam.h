@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "SeamOverride.h"
+
 namespace platform {
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -37,18 +39,15 @@ std::string DisplayText(const std::string& text);
 class MessageRecorder {
  public:
   MessageRecorder();
-  ~MessageRecorder();
-  MessageRecorder(const MessageRecorder&) = delete;
-  MessageRecorder& operator=(const MessageRecorder&) = delete;
 
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
   const std::vector<MessageRequest>& Requests() const { return requests_; }
   std::vector<std::string> Texts() const;
 
  private:
-  MessageSink previous_;
   std::vector<MessageRequest> requests_;
   std::deque<MessageAnswer> answers_;
+  SeamOverride<MessageSink, SetMessageSink> override_;  // last: the replaced handler is back before the records go
 };
 
 }  // namespace platform

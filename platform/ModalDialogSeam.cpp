@@ -20,21 +20,18 @@ ModalDialogRunner SetModalDialogRunner(ModalDialogRunner runner) {
 
 int ShowModalDialog(QDialog& dialog) { return CurrentRunner() ? CurrentRunner()(dialog) : dialog.exec(); }
 
-ModalDialogRecorder::ModalDialogRecorder() {
-  previous_ = SetModalDialogRunner([this](QDialog& dialog) {
-    shown_.push_back(dialog.objectName());
-    dialog.setResult(QDialog::Rejected);
-    if (steps_.empty()) {
-      dialog.reject();
-    } else {
-      const Step step = std::move(steps_.front());
-      steps_.pop_front();
-      step(dialog);
-    }
-    return dialog.result();
-  });
-}
-
-ModalDialogRecorder::~ModalDialogRecorder() { SetModalDialogRunner(std::move(previous_)); }
+ModalDialogRecorder::ModalDialogRecorder()
+    : override_([this](QDialog& dialog) {
+        shown_.push_back(dialog.objectName());
+        dialog.setResult(QDialog::Rejected);
+        if (steps_.empty()) {
+          dialog.reject();
+        } else {
+          const Step step = std::move(steps_.front());
+          steps_.pop_front();
+          step(dialog);
+        }
+        return dialog.result();
+      }) {}
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "SeamOverride.h"
+
 class QDialog;
 
 namespace platform {
@@ -26,18 +28,15 @@ class ModalDialogRecorder {
   using Step = std::function<void(QDialog&)>;
 
   ModalDialogRecorder();
-  ~ModalDialogRecorder();
-  ModalDialogRecorder(const ModalDialogRecorder&) = delete;
-  ModalDialogRecorder& operator=(const ModalDialogRecorder&) = delete;
 
   void Answer(Step step) { steps_.push_back(std::move(step)); }
   // The object names of the dialogs shown, in order.
   const std::vector<QString>& Shown() const { return shown_; }
 
  private:
-  ModalDialogRunner previous_;
   std::deque<Step> steps_;
   std::vector<QString> shown_;
+  SeamOverride<ModalDialogRunner, SetModalDialogRunner> override_;  // last: the replaced handler is back before the records go
 };
 
 }  // namespace platform

@@ -31,17 +31,13 @@ PrinterHandler SetPrinterHandler(PrinterHandler handler) {
   return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-PrinterRecorder::PrinterRecorder(PrinterList printers, QString folder) {
-  previous_ = SetPrinterHandler(
-      {[printers] { return printers; },
-       [this, folder](QPrinter& printer, const QString& name) {
-         const QString file = QDir(folder).filePath(QString("job%1.pdf").arg(jobs_.size() + 1));
-         printer.setOutputFormat(QPrinter::PdfFormat);
-         printer.setOutputFileName(file);
-         jobs_.push_back({name, printer.docName(), file});
-       }});
-}
-
-PrinterRecorder::~PrinterRecorder() { SetPrinterHandler(std::move(previous_)); }
+PrinterRecorder::PrinterRecorder(PrinterList printers, QString folder)
+    : override_({[printers] { return printers; },
+                 [this, folder](QPrinter& printer, const QString& name) {
+                   const QString file = QDir(folder).filePath(QString("job%1.pdf").arg(jobs_.size() + 1));
+                   printer.setOutputFormat(QPrinter::PdfFormat);
+                   printer.setOutputFileName(file);
+                   jobs_.push_back({name, printer.docName(), file});
+                 }}) {}
 
 }  // namespace platform

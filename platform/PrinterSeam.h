@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "SeamOverride.h"
+
 class QPrinter;
 
 namespace platform {
@@ -40,15 +42,12 @@ class PrinterRecorder {
   };
 
   PrinterRecorder(PrinterList printers, QString folder);
-  ~PrinterRecorder();
-  PrinterRecorder(const PrinterRecorder&) = delete;
-  PrinterRecorder& operator=(const PrinterRecorder&) = delete;
 
   const std::vector<Job>& Jobs() const { return jobs_; }
 
  private:
-  PrinterHandler previous_;
   std::vector<Job> jobs_;
+  SeamOverride<PrinterHandler, SetPrinterHandler> override_;  // last: the replaced handler is back before the records go
 };
 
 }  // namespace platform
