@@ -24,7 +24,8 @@ class BeepRecorder {
 
  private:
   int count_ = 0;
-  SeamOverride<Beeper, SetBeeper> override_;  // last: the replaced handler is back before the records go
+  // Last: the replaced handler is back before the records go.
+  SeamOverride<Beeper, SetBeeper> override_;
 };
 
 }  // namespace platform

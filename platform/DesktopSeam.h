@@ -27,7 +27,8 @@ class DesktopRecorder {
 
  private:
   std::vector<QUrl> opened_;
-  SeamOverride<DesktopOpener, SetDesktopOpener> override_;  // last: the replaced handler is back before the records go
+  // Last: the replaced handler is back before the records go.
+  SeamOverride<DesktopOpener, SetDesktopOpener> override_;
 };
 
 }  // namespace platform

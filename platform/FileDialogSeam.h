@@ -51,7 +51,8 @@ class FileDialogRecorder {
  private:
   std::vector<FileDialogRequest> requests_;
   std::deque<QStringList> answers_;
-  SeamOverride<FileDialogHandler, SetFileDialogHandler> override_;  // last: the replaced handler is back before the records go
+  // Last: the replaced handler is back before the records go.
+  SeamOverride<FileDialogHandler, SetFileDialogHandler> override_;
 };
 
 }  // namespace platform

@@ -47,7 +47,8 @@ class MessageRecorder {
  private:
   std::vector<MessageRequest> requests_;
   std::deque<MessageAnswer> answers_;
-  SeamOverride<MessageSink, SetMessageSink> override_;  // last: the replaced handler is back before the records go
+  // Last: the replaced handler is back before the records go.
+  SeamOverride<MessageSink, SetMessageSink> override_;
 };
 
 }  // namespace platform

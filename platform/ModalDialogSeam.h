@@ -36,7 +36,8 @@ class ModalDialogRecorder {
  private:
   std::deque<Step> steps_;
   std::vector<QString> shown_;
-  SeamOverride<ModalDialogRunner, SetModalDialogRunner> override_;  // last: the replaced handler is back before the records go
+  // Last: the replaced handler is back before the records go.
+  SeamOverride<ModalDialogRunner, SetModalDialogRunner> override_;
 };
 
 }  // namespace platform

@@ -47,7 +47,8 @@ class PrinterRecorder {
 
  private:
   std::vector<Job> jobs_;
-  SeamOverride<PrinterHandler, SetPrinterHandler> override_;  // last: the replaced handler is back before the records go
+  // Last: the replaced handler is back before the records go.
+  SeamOverride<PrinterHandler, SetPrinterHandler> override_;
 };
 
 }  // namespace platform
