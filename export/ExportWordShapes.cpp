@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ChartNumbers.h"
+#include "ExportFigures.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
 #include "ExportWord.h"
@@ -147,20 +148,8 @@ void AddWordLabelOverLast(TForm_ExportWord& form, const std::string& text) {
 void AddWordTryShape(TForm_ExportWord& form, const std::string& text, bool flag, double x, double y, int kind) {
   const ScaledSizes s = BareScaledSizes(form.Config);
   const double bw = s.BW, bh = s.BH, sv = s.SV;
-  switch (kind) {
-    case 0:
-      AddWordPolyline(form, {x - bw, y, x + bw, y, x + bw - bh, y + bh, x - bw, y + bh, x - bw, y});
-      break;
-    case 1:
-      AddWordPolyline(form, {x - bw, y, x + bw - bh, y, x + bw - 1.5 * bh, y + bh / 2, x + bw - bh, y + bh, x - bw,
-                             y + bh, x - bw, y});
-      break;
-    case 2:
-      AddWordPolyline(form, {x - bw, y, x + bw - bh, y, x + bw, y + bh, x - bw, y + bh, x - bw, y});
-      break;
-    default:
-      return;
-  }
+  if (kind < 0 || kind > 2) return;
+  TryOutline(kind, x, y, bw, bh, [&form](std::initializer_list<QPointF> points) { AddWordPolyline(form, points); });
   AddWordLabelOverLast(form, text);
   if (kind == 1 && flag) AddWordPolyline(form, {x - bw + 5, y, x - bw + 5, y + bh});
   AddWordPolyline(form, {x, y + bh, x, y + bh + sv});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ChartNumbers.h"
+#include "ExportFigures.h"
 #include "ExportLayout.h"
 #include "SafeXml.h"
 #include "TextMeasure.h"
@@ -139,20 +140,8 @@ void SvgFile::AddSVGArrowHead(bool down, double x, double y) {
 void SvgFile::AddSVGTryShape(const std::string& text, bool innerLine, int kind, double X, double Y) {
   const ScaledSizes bare = BareScaledSizes(config_);
   const double bw = bare.BW, bh = bare.BH, sv = bare.SV;
-  double labelX = X;
-  if (kind == 0) {
-    AddSVGPolyline({{X - bw, Y}, {X + bw, Y}, {X + bw - bh, Y + bh}, {X - bw, Y + bh}, {X - bw, Y}});
-  } else if (kind == 1) {
-    AddSVGPolyline({{X - bw, Y},
-                    {X + bw - bh, Y},
-                    {X + bw - 1.5 * bh, Y + bh / 2},
-                    {X + bw - bh, Y + bh},
-                    {X - bw, Y + bh},
-                    {X - bw, Y}});
-    labelX = X - bh / 4;
-  } else {
-    AddSVGPolyline({{X - bw, Y}, {X + bw - bh, Y}, {X + bw, Y + bh}, {X - bw, Y + bh}, {X - bw, Y}});
-  }
+  TryOutline(kind, X, Y, bw, bh, [this](std::initializer_list<QPointF> points) { AddSVGPolyline(points); });
+  const double labelX = kind == 1 ? X - bh / 4 : X;
   AddText(text, labelX, Y + 0.7 * bh, "text-anchor:middle", 0.4 * bh);
   if (kind == 1 && innerLine) AddSVGPolyline({{X - bw + 5, Y}, {X - bw + 5, Y + bh}});
   AddSVGPolyline({{X, Y + bh}, {X, Y + bh + sv}});

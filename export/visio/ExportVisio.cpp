@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ChartNumbers.h"
+#include "ExportFigures.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
 #include "ScaledSizes.h"
@@ -135,22 +136,9 @@ void AddVisioLabel(TForm_ExportVisio& form, const std::string& text, double l, d
 void AddVisioTryShape(TForm_ExportVisio& form, const std::string& text, bool bar, double x, double y, int kind) {
   const ScaledSizes s = BareScaledSizes(form.Config);
   const double bw = s.BW, bh = s.BH;
-  switch (kind) {
-    case 0:
-      AddVisioPolyline(form, {{x - bw, y}, {x + bw, y}, {x + bw - bh, y + bh}, {x - bw, y + bh}, {x - bw, y}});
-      SetLastShapeText(form, text);
-      break;
-    case 1:
-      AddVisioPolyline(form, {{x - bw, y}, {x + bw - bh, y}, {x + bw - 1.5 * bh, y + bh / 2}, {x + bw - bh, y + bh},
-                              {x - bw, y + bh}, {x - bw, y}});
-      SetLastShapeText(form, text);
-      if (bar) AddVisioPolyline(form, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
-      break;
-    default:
-      AddVisioPolyline(form, {{x - bw, y}, {x + bw - bh, y}, {x + bw, y + bh}, {x - bw, y + bh}, {x - bw, y}});
-      SetLastShapeText(form, text);
-      break;
-  }
+  TryOutline(kind, x, y, bw, bh, [&form](std::initializer_list<QPointF> points) { AddVisioPolyline(form, points); });
+  SetLastShapeText(form, text);
+  if (kind == 1 && bar) AddVisioPolyline(form, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
   AddVisioPolyline(form, {{x, y + bh}, {x, y + bh + s.SV}});
 }
 
