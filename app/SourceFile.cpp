@@ -63,9 +63,5 @@ SourceText ReadSourceFile(const QString& fileName) {
 
 void SaveSourceFile(const QString& fileName, const std::string& utf8, SourceEncoding encoding, bool bom) {
   const std::string bytes = EncodeSource(utf8, encoding, bom);
-  try {
-    platform::WriteFileAtomically(fileName.toStdString(), bytes);
-  } catch (const platform::FileWriteError& error) {
-    throw SourceFileError(error.what());
-  }
+  platform::WriteFileAtomicallyOrThrow<SourceFileError>(fileName.toStdString(), bytes);
 }

@@ -4,11 +4,7 @@
 #include "MessageSeam.h"
 
 void WriteExportFile(const std::string& fileName, std::string_view bytes) {
-  try {
-    platform::WriteFileAtomically(fileName, bytes);
-  } catch (const platform::FileWriteError& error) {
-    throw ExportError(error.what());
-  }
+  platform::WriteFileAtomicallyOrThrow<ExportError>(fileName, bytes);
 }
 
 void ShowExportSuccess(const char* text) {

@@ -17,4 +17,14 @@ struct FileWriteError : std::runtime_error {
 // On failure the old file is as it was, no temporary file is left, and FileWriteError is thrown.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same, for a caller that reports its own error: the failure is thrown as Error with the text.
+template <class Error>
+void WriteFileAtomicallyOrThrow(const std::string& path, std::string_view bytes) {
+  try {
+    WriteFileAtomically(path, bytes);
+  } catch (const FileWriteError& error) {
+    throw Error(error.what());
+  }
+}
+
 }  // namespace platform

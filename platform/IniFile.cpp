@@ -206,11 +206,7 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 void IniFile::Save() const {
   std::string bytes;
   for (const Line& line : lines_) bytes += line.text + line.ending;
-  try {
-    WriteFileAtomically(path_, bytes);
-  } catch (const FileWriteError& error) {
-    throw IniFileError(error.what());
-  }
+  WriteFileAtomicallyOrThrow<IniFileError>(path_, bytes);
 }
 
 }  // namespace platform
