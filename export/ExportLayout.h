@@ -20,6 +20,11 @@ struct NoLayoutError : ExportError {
 // any drawing of it.
 void RequireChartLayout(XmlNode top);
 
+// A node's W, H and E as whole numbers, as the exports' GetNodeWHE read them.
+struct NodeWHE {
+  int W = 0, H = 0, E = 0;
+};
+
 // BaseWidth, BaseHeight, SpaceHorz and SpaceVert times Scale, as the exports' shape routines size
 // their figures: the bare products, without the chart engines' substitutes for 0.
 ScaledSizes BareScaledSizes(const TKxConfig& config);

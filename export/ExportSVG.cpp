@@ -35,10 +35,6 @@ struct SvgFlowTarget : FlowTarget {
   }
 };
 
-struct NodeWHE {
-  int W = 0, H = 0, E = 0;
-};
-
 // The node's W, H and E as whole numbers; all 0 when the node has no W.
 NodeWHE GetNodeWHE(XmlNode node) {
   if (!node || !HasAttr(node, "W")) return {};

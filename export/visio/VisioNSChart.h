@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ExportLayout.h"
 #include "ExportVisio.h"
 #include "XmlDoc.h"
 
@@ -14,9 +15,6 @@ void ExportNSChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::stri
 // The node's figure and, when it is expanded, its children's, in drawing order.
 void WriteNSNodeVisio(TForm_ExportVisio& form, XmlNode node);
 
-struct NodeWHE {
-  int W = 0, H = 0, E = 0;
-};
 // The node's W, H and E as whole numbers. A node without W shows a message naming it and leaves
 // whe as it was.
 void GetNodeWHE(XmlNode node, NodeWHE& whe);
