@@ -27,25 +27,33 @@ TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context) {
   return {nodes.Size(node, LayoutField::W), nodes.Size(node, LayoutField::H), nodes.Size(node, LayoutField::E)};
 }
 
-void PlaceFlowChildren(XmlNode node, const ChartLayoutContext& context) {
+void PlaceFlowChildren(XmlNode node, const ScaledSizes& sizes) {
   const XmlLayoutNodes nodes;
   const int kind = ChartNodeKind(node);
   if (FlowFigureOf(nodes, node, kind) != FlowFigure::Composite || ChildCount(node) == 0 || !ChartNodeExpanded(node))
     return;
-  PlaceFlowChildrenOf(nodes, node, kind, context.Sizes);
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) PlaceFlowChildren(child, context);
+  PlaceFlowChildrenOf(nodes, node, kind, sizes);
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) PlaceFlowChildren(child, sizes);
+}
+
+ChartExtent MeasureFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
+  const ScaledSizes s = FlowSizes(config);
+  measurer.SetFont(config.FontName, ChartFontPixelSize(config));
+  ClearLayoutAttributes(top);
+  MeasureFlowNode(top, {s, measurer});
+  return FinishFlowTop(XmlLayoutNodes(), top, s);
+}
+
+void PlaceFlowPass(XmlNode top, const TKxConfig& config) {
+  const ScaledSizes s = FlowSizes(config);
+  PlaceFlowTop(XmlLayoutNodes(), top, s);
+  PlaceFlowChildren(top, s);
 }
 
 ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
-  const ScaledSizes s = FlowSizes(config);
-  measurer.SetFont(config.FontName, ChartFontPixelSize(config));
-  const ChartLayoutContext context{s, measurer};
-  const XmlLayoutNodes nodes;
-  ClearLayoutAttributes(top);
-  MeasureFlowNode(top, context);
-  PlaceFlowTop(nodes, top, s);
-  PlaceFlowChildren(top, context);
-  return FinishFlowTop(nodes, top, s);
+  const ChartExtent extent = MeasureFlowPass(top, config, measurer);
+  PlaceFlowPass(top, config);
+  return extent;
 }
 
 ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut) {
@@ -67,5 +75,10 @@ ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent
 }
 
 ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
-  return FitFlowChart(std::move(config), [&](const TKxConfig& pass) { return LayOutFlowPass(top, pass, measurer); });
+  // The extent follows from the sizes alone: only the pass that stands is placed.
+  const ChartLayoutResult result =
+      FitFlowChart(config, [&](const TKxConfig& pass) { return MeasureFlowPass(top, pass, measurer); });
+  config.Scale = result.Scale;
+  PlaceFlowPass(top, config);
+  return result;
 }

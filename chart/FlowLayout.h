@@ -36,11 +36,14 @@ void ClearLayoutAttributes(XmlNode node);
 TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context);
 
 // Writes X and Y of the node's shown children from its own X and Y, then places theirs.
-void PlaceFlowChildren(XmlNode node, const ChartLayoutContext& context);
+void PlaceFlowChildren(XmlNode node, const ScaledSizes& sizes);
 
-// One pass at the settings' scale: clears, measures and places the subtree of top (whose axis is
-// at SH + E + BW, its top at 2 SV + BH) and returns the image size with the margins and the room
-// for the START and END terminals.
+// The sizes of one pass at the settings' scale: clears and measures the subtree of top and returns
+// the image size with the margins and the room for the START and END terminals.
+ChartExtent MeasureFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+// Places the measured subtree of top: its axis at SH + E + BW, its top at 2 SV + BH.
+void PlaceFlowPass(XmlNode top, const TKxConfig& config);
+// One whole pass: MeasureFlowPass, then PlaceFlowPass; returns the image size.
 ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
 
 // Passes of layOut at ever smaller scales until the chart fits MaxWidth × MaxHeight (see
@@ -49,5 +52,6 @@ ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& m
 // scale, is cut there).
 ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut);
 
-// The whole layout of the subtree of top, by FitFlowChart.
+// The whole layout of the subtree of top: measuring passes by FitFlowChart, then the placing of the
+// pass that stands.
 ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);

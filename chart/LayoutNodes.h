@@ -41,9 +41,10 @@ struct XmlLayoutNodes {
   bool WithoutSource(Node node) const { return AttrInt(node, "BegPos") == -1; }
   bool ShowsCodeText(Node node) const { return ShowsDetailText(node); }
   CodeBoxSize MeasureCode(Node node, const ScaledSizes& sizes, const TextMeasurer& measurer) const {
-    std::string text = AttrText(node, "Text");
+    const std::string stored = AttrText(node, "Text");
+    std::string text = stored;
     const CodeBoxSize size = MeasureCodeText(text, sizes, measurer);
-    SetAttr(node, "Text", text);
+    if (text != stored) SetAttr(node, "Text", text);  // rewritten once: later passes find it trimmed
     return {double(RoundHalfEven(size.W)), double(RoundHalfEven(size.H))};
   }
   double Get(Node node, LayoutField field) const { return LayoutReal(node, Attribute(field)); }

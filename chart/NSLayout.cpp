@@ -22,10 +22,10 @@ NSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context) {
   return {nodes.Get(node, LayoutField::W), nodes.Get(node, LayoutField::H)};
 }
 
-void PlaceNSChildren(XmlNode node, const ChartLayoutContext& context) {
+void PlaceNSChildren(XmlNode node, const ScaledSizes& sizes) {
   if (ChildCount(node) == 0 || !ChartNodeExpanded(node)) return;
-  PlaceNSChildrenOf(XmlLayoutNodes(), node, ChartNodeKind(node), context.Sizes);
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) PlaceNSChildren(child, context);
+  PlaceNSChildrenOf(XmlLayoutNodes(), node, ChartNodeKind(node), sizes);
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) PlaceNSChildren(child, sizes);
 }
 
 ChartLayoutResult NSLayoutResult(const TKxConfig& config, double w, double h) {
@@ -38,23 +38,33 @@ ChartLayoutResult NSLayoutResult(const TKxConfig& config, double w, double h) {
   return result;
 }
 
-ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
-  const ScaledSizes s = ComputeScaledSizes(config);
+ChartLayoutResult MeasureNSPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
   measurer.SetFont(config.FontName, ChartFontPixelSize(config));
-  const ChartLayoutContext context{s, measurer};
   ClearNSLayoutAttributes(top);
-  MeasureNSNode(top, context);
-  PlaceNSTop(XmlLayoutNodes(), top, s);
-  PlaceNSChildren(top, context);
+  MeasureNSNode(top, {ComputeScaledSizes(config), measurer});
   return NSLayoutResult(config, LayoutReal(top, "W"), LayoutReal(top, "H"));
 }
 
+void PlaceNSPass(XmlNode top, const TKxConfig& config) {
+  const ScaledSizes s = ComputeScaledSizes(config);
+  PlaceNSTop(XmlLayoutNodes(), top, s);
+  PlaceNSChildren(top, s);
+}
+
+ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
+  const ChartLayoutResult result = MeasureNSPass(top, config, measurer);
+  PlaceNSPass(top, config);
+  return result;
+}
+
 ChartLayoutResult FitNSChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
+  // The image size follows from the sizes alone: only the pass that stands is placed.
   ChartLayoutResult layout;
   FitChartToLimits(UsableScale(config.Scale), ChartImageBound(), [&](float scale) {
     config.Scale = scale;
-    layout = LayoutNSChart(top, config, measurer);
+    layout = MeasureNSPass(top, config, measurer);
     return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
   });
+  PlaceNSPass(top, config);
   return layout;
 }

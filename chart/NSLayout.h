@@ -23,12 +23,15 @@ void ClearNSLayoutAttributes(XmlNode node);
 NSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context);
 // From the node's own X, Y, W and H, positions its children, widening and lengthening them so that
 // they fill it, then places theirs.
-void PlaceNSChildren(XmlNode node, const ChartLayoutContext& context);
+void PlaceNSChildren(XmlNode node, const ScaledSizes& sizes);
 
 // The whole layout at the settings' scale: clears, measures and places the subtree of top (whose
 // rectangle starts at SH, 2 × SV + BH) and sizes the image around it with the START and END
 // terminals. The image size is not bounded here.
 ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+// Its two halves: clearing and measuring, with the result; placing the measured subtree.
+ChartLayoutResult MeasureNSPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+void PlaceNSPass(XmlNode top, const TKxConfig& config);
 
 // The layout at the settings' scale, smaller only when the image would exceed the bounds of
 // ChartImage.h (the chart has no size limit of its own); then at the scale that just fits them.

@@ -60,8 +60,8 @@ QRectF InkOfLine(const std::string& text, const QFont& font) {
 }
 
 // Ink bounds from the glyph outlines of an unhinted reference-size font, scaled to the wanted
-// size. Lines stand one line spacing apart. Each line's ink is measured once per face, since
-// the reference size does not change with the wanted one.
+// size. Lines stand one line spacing apart. Each line's ink, and each text's, is measured once per
+// face, since the reference size does not change with the wanted one.
 class QtTextMeasurer : public TextMeasurer {
  public:
   QtTextMeasurer() : font_("", 1), metrics_(font_.reference) {}
@@ -71,11 +71,23 @@ class QtTextMeasurer : public TextMeasurer {
     if (font.reference != font_.reference) {
       metrics_ = QFontMetricsF(font.reference);
       lineInk_.clear();
+      textInk_.clear();
     }
     font_ = font;
   }
 
   TextSize Measure(std::string_view text) const override {
+    auto found = textInk_.find(text);
+    if (found == textInk_.end()) found = textInk_.emplace(std::string(text), InkOfText(text)).first;
+    return {found->second.width() * font_.Factor(), found->second.height() * font_.Factor()};
+  }
+
+ private:
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
+  QRectF InkOfText(std::string_view text) const {
     std::vector<std::string> lines = SplitTextLines(text);
     QRectF ink;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -83,10 +95,9 @@ class QtTextMeasurer : public TextMeasurer {
       if (line.isNull()) continue;
       ink |= line.translated(0, double(i) * metrics_.lineSpacing());
     }
-    return {ink.width() * font_.Factor(), ink.height() * font_.Factor()};
+    return ink;
   }
 
- private:
   const QRectF& CachedInk(const std::string& line) const {
     auto found = lineInk_.find(line);
     if (found != lineInk_.end()) return found->second;
@@ -96,6 +107,8 @@ class QtTextMeasurer : public TextMeasurer {
   ChartFont font_;
   QFontMetricsF metrics_;
   mutable std::unordered_map<std::string, QRectF> lineInk_;
+  // The ink of whole texts at the reference size, from their lines'.
+  mutable std::unordered_map<std::string, QRectF, Hash, std::equal_to<>> textInk_;
 };
 
 }  // namespace
