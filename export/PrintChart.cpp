@@ -71,6 +71,7 @@ QString ReportPrinter(const QString& wanted, const QStringList& installed, const
 }
 
 void PrintPdfDocument(QPdfDocument& document, QPrinter& printer, double maxDpi) {
+  if (document.pageCount() == 0) throw std::runtime_error("There is no page to print");
   QPainter painter;
   printer.setFullPage(true);
   for (int i = 0; i < document.pageCount(); ++i) {
@@ -87,5 +88,5 @@ void PrintPdfDocument(QPdfDocument& document, QPrinter& printer, double maxDpi) 
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(QRectF(QPointF(0, 0), points * printer.resolution() / 72), image);
   }
-  painter.end();
+  if (!painter.end()) throw std::runtime_error("Cannot finish the print job on " + printer.printerName().toStdString());
 }

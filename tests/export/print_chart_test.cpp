@@ -3,6 +3,7 @@
 #include "PrintChart.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -99,6 +100,22 @@ TEST(PrintChartTest, APrintedReportKeepsThePageAtThePrintersResolution) {
   EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(97, 25)), Qt::blue));
   EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(104, 25)), Qt::white));
   EXPECT_TRUE(NearColor(page.pixelColor(kCorner + QPoint(-4, 2)), Qt::white));
+}
+
+TEST(PrintChartTest, PrintingADocumentWithoutPagesIsAnErrorAndPrintsNothing) {
+  ScratchDir dir;
+  const QString printed = QString::fromStdString(dir.File("printed.pdf"));
+  QPdfDocument document;  // nothing loaded
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printed);
+  try {
+    PrintPdfDocument(document, printer);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "There is no page to print");
+  }
+  EXPECT_FALSE(QFile::exists(printed));
 }
 
 TEST(PrintChartTest, APrintedDocumentKeepsEachPagesSize) {
