@@ -20,7 +20,7 @@ void TMainForm::MenuItem_ExportBitmapClick() {
   if (view->Image.isNull()) return platform::ShowMessage(kNoChartToExport);
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!view->Image.save(&buffer, "BMP"))
+  if (!view->Image.Whole().save(&buffer, "BMP"))
     throw ExportError("Cannot write " + fileName + ": the chart image cannot be encoded as a bitmap");
   WriteExportFile(fileName, std::string_view(bytes.constData(), size_t(bytes.size())));
 }

@@ -2,6 +2,8 @@
 // layout attributes and the sizes the last drawing really used.
 #pragma once
 
+#include <QRect>
+
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,8 @@
 struct ChartFrame {
   int Left = -1, Top = -1, Right = -1, Bottom = -1;
   bool Exists() const { return Left != -1; }
+  // The pixels from (Left, Top) up to, not including, (Right, Bottom); empty when there is none.
+  QRect Area() const { return Exists() ? QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)) : QRect(); }
 };
 
 // The deepest shown node under (x, y), as the child-index path from top (empty: top itself), or

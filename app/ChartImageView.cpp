@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-ChartImageView::ChartImageView(const QImage* image, QWidget* parent) : QWidget(parent), image_(image) {
+#include "CommandGuard.h"
+
+ChartImageView::ChartImageView(LazyChartImage* image, QWidget* parent) : QWidget(parent), image_(image) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ImageChanged();
@@ -15,6 +17,8 @@ void ChartImageView::ImageChanged() {
 }
 
 void ChartImageView::paintEvent(QPaintEvent* event) {
+  // An error in a part painted now is reported once; the part shows as far as it was painted.
+  platform::RunGuarded([&] { image_->Painted(event->rect()); });
   QPainter painter(this);
-  painter.drawImage(event->rect(), *image_, event->rect());
+  painter.drawImage(event->rect(), image_->Current(), event->rect());
 }

@@ -1,14 +1,16 @@
-// The widget that shows a chart image at its natural size inside a scroll area. It takes no mouse
-// input of its own: the scroll area's viewport receives every click, on the image or beside it.
+// The widget that shows a chart image at its natural size inside a scroll area; the image paints
+// the parts that come into view. It takes no mouse input of its own: the scroll area's viewport
+// receives every click, on the image or beside it.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+
+#include "LazyChartImage.h"
 
 class ChartImageView : public QWidget {
   Q_OBJECT
  public:
-  explicit ChartImageView(const QImage* image, QWidget* parent = nullptr);
+  explicit ChartImageView(LazyChartImage* image, QWidget* parent = nullptr);
 
   // Takes the image's new size and repaints.
   void ImageChanged();
@@ -17,5 +19,5 @@ class ChartImageView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const QImage* image_;
+  LazyChartImage* image_;
 };

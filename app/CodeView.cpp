@@ -318,6 +318,8 @@ void TForm_View::DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowC
   drawnPath_.reset();
   HighlightRect = {};
   LastLayout = DrawChartOfKind(node, Image, GlobalConfig, flowChart, *measurer_);
+  // The part in view is painted here, where an error is reported as the drawing's.
+  Image.Painted(ScrollBox->viewport()->rect());
   drawnFlowChart_ = flowChart;
   drawnPath_ = TreeItemPath(item);
   ImageView->ImageChanged();

@@ -23,6 +23,7 @@
 #include "CodeTreeView.h"
 #include "FileStamp.h"
 #include "LanguageTable.h"
+#include "LazyChartImage.h"
 #include "SourceFile.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
@@ -56,7 +57,7 @@ class TForm_View : public QMdiSubWindow {
   QAction* SpTBXItem_NSChart;
   QAction* SpTBXItem_PADChart;  // never shown
   QScrollArea* ScrollBox;
-  QImage Image;  // the chart as drawn, with the selection frame when one is drawn
+  LazyChartImage Image;  // the chart as drawn, with the selection frame when one is drawn
   ChartImageView* ImageView;
   QMenu* PopupMenu_TreeView;
   QMenu* PopupMenu_Chart;

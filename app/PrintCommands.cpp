@@ -13,7 +13,7 @@ void TMainForm::MenuItem_PrintChartClick() {
   if (!view) return;
   TForm_Print& form = PrintForm();
   // The stored template always holds the picture object.
-  form.frReport.FindObject("Picture")->Picture = view->Image;
+  form.frReport.FindObject("Picture")->Picture = view->Image.Whole();
   form.ShowReport();
 }
 

@@ -69,12 +69,27 @@ void TimeCommand(benchmark::State& state, ClassWindow& window, void (TForm_View:
   state.counters["height"] = window.view.Image.height();
 }
 
-// Arguments: 1 flowchart, 0 NS chart.
+// Arguments: 1 flowchart, 0 NS chart. The window has expanded the class before, so every text
+// line is measured already.
 void BM_FullExpandClass(benchmark::State& state) {
   ClassWindow window(state.range(0) != 0);
+  window.view.PopItem_FullExpandNodeClick();
   TimeCommand(state, window, &TForm_View::PopItem_FullShrinkNodeClick, &TForm_View::PopItem_FullExpandNodeClick);
 }
 BENCHMARK(BM_FullExpandClass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The first full expand in a new window, which measures every text line.
+void BM_FirstFullExpandClass(benchmark::State& state) {
+  ClassWindow window(state.range(0) != 0);
+  TimeCommand(state, window, &TForm_View::PopItem_FullShrinkNodeClick, &TForm_View::PopItem_FullExpandNodeClick);
+}
+BENCHMARK(BM_FirstFullExpandClass)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FullCollapseClass(benchmark::State& state) {
   ClassWindow window(state.range(0) != 0);

@@ -88,7 +88,7 @@ void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
   CodeTreeView tree;
   time(Tree, [&] { BuildCodeTree(doc, &tree); });
   QTreeWidgetItem* root = tree.topLevelItem(0);
-  QImage image;
+  LazyChartImage image;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();  // one per file, as a window keeps
   for (int i = 0; i < root->childCount(); ++i) {
     QTreeWidgetItem* top = root->child(i);
@@ -97,8 +97,15 @@ void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
       tree.SetSubtreeExpanded(top, true);
       SyncExpandedToXml(top, node);
     });
-    time(FlowChart, [&] { DrawChartOfKind(node, image, GlobalConfig, true, *measurer); });
-    time(NSChart, [&] { DrawChartOfKind(node, image, GlobalConfig, false, *measurer); });
+    // Painted whole, as the image of a bitmap export or a printout is.
+    time(FlowChart, [&] {
+      DrawChartOfKind(node, image, GlobalConfig, true, *measurer);
+      image.Whole();
+    });
+    time(NSChart, [&] {
+      DrawChartOfKind(node, image, GlobalConfig, false, *measurer);
+      image.Whole();
+    });
     ++run.charts;
   }
 }

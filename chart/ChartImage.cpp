@@ -20,12 +20,17 @@ QSize BoundChartImageSize(double width, double height) {
   return {w, h};
 }
 
-QImage MakeChartImage(QSize size) {
+QImage AllocateChartImage(QSize size) {
   size = BoundChartImageSize(size.width(), size.height());
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull())
     throw std::runtime_error("Not enough memory for a chart image of " + std::to_string(size.width()) + " x " +
                              std::to_string(size.height()) + " pixels");
+  return image;
+}
+
+QImage MakeChartImage(QSize size) {
+  QImage image = AllocateChartImage(size);
   image.fill(Qt::white);
   return image;
 }

@@ -13,5 +13,8 @@ inline constexpr long long kMaxChartImagePixels = 1LL << 27;
 // kMaxChartImagePixels pixels. Non-finite values count as 1.
 QSize BoundChartImageSize(double width, double height);
 
-// A blank white image of that size; throws std::runtime_error when the memory cannot be had.
+// An image of that size, its pixels not set; throws std::runtime_error when the memory cannot be
+// had.
+QImage AllocateChartImage(QSize size);
+// The same, white.
 QImage MakeChartImage(QSize size);

@@ -7,7 +7,7 @@
 ChartLayoutResult DrawXmlFlowChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
   ChartLayoutResult layout = LayOutFlowChart(node, config, measurer);
   QImage chart = MakeChartImage({layout.ImageWidth, layout.ImageHeight});
-  PaintFlowChart(node, chart, config, layout);
+  PaintFlowChart(node, chart, config, layout, chart.rect());
   image = std::move(chart);
   return layout;
 }

@@ -2,6 +2,9 @@
 
 #include <QPolygonF>
 
+#include <algorithm>
+
+#include "AxisStroke.h"
 #include "ChartNumbers.h"
 #include "ChartTerminal.h"
 #include "ChartText.h"
@@ -17,6 +20,11 @@ QPen ChartPen(int32_t color) {
 }
 
 void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
+  if (std::adjacent_find(points.begin(), points.end(), [](QPointF a, QPointF b) { return !IsAxisSegment(a, b); }) ==
+      points.end()) {
+    StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), points);
+    return;
+  }
   canvas.Painter.setPen(canvas.Pen);
   canvas.Painter.setBrush(Qt::NoBrush);
   canvas.Painter.drawPolyline(points);

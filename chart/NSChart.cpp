@@ -9,18 +9,22 @@
 #include "NSDrawing.h"
 #include "NSLayout.h"
 
+void PaintNSChart(XmlNode node, QImage& image, TKxConfig config, const ChartLayoutResult& layout, const QRect& area,
+                  const ChartRowIndex* index) {
+  config.Scale = layout.Scale;
+  QPainter painter(&image);
+  painter.setClipRect(area);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  NSDrawContext context(painter, config, {layout.BW, layout.BH, layout.SH, layout.SV});
+  DrawNSTerminals(context, LayoutReal(node, "X"), LayoutReal(node, "Y"), LayoutReal(node, "W"), LayoutReal(node, "H"));
+  DrawNSNode(node, context, index ? ChartRows::Of(area, *index) : ChartRows());
+}
+
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
   ChartLayoutResult layout = FitNSChart(node, config, measurer);
   // A chart that still exceeds the bound after the last pass is cut off at it.
   QImage canvas = MakeChartImage(QSize(layout.ImageWidth, layout.ImageHeight));
-  config.Scale = layout.Scale;
-  {
-    QPainter painter(&canvas);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    NSDrawContext context(painter, config, {layout.BW, layout.BH, layout.SH, layout.SV});
-    DrawNSTerminals(context, LayoutReal(node, "X"), LayoutReal(node, "Y"), LayoutReal(node, "W"), LayoutReal(node, "H"));
-    DrawNSNode(node, context);
-  }
+  PaintNSChart(node, canvas, config, layout, canvas.rect());
   image.swap(canvas);
   layout.ImageWidth = image.width();
   layout.ImageHeight = image.height();

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "ChartLayoutResult.h"
+#include "ChartRows.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
 #include "XmlDoc.h"
@@ -15,3 +16,7 @@
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer);
 // The same with the installed fonts.
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config);
+// Paints the part within area of the chart of node, laid out by layout, onto image (white, of the
+// layout's image size); index, when given, skips the subtrees that cannot reach area.
+void PaintNSChart(XmlNode node, QImage& image, TKxConfig config, const ChartLayoutResult& layout, const QRect& area,
+                  const ChartRowIndex* index = nullptr);

@@ -2,6 +2,9 @@
 
 #include <QRectF>
 
+#include <span>
+
+#include "AxisStroke.h"
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
 #include "ChartTerminal.h"
@@ -27,8 +30,21 @@ void NSDrawContext::Box(const QString& text, double x, double y, double w, doubl
 int NSDrawContext::YesWidth(XmlNode ifNode) { return LayoutInt(ChildAt(ifNode, 0), "W"); }
 
 void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) {
-  context.Painter.setPen(context.ChartPen);
-  context.Painter.drawPolyline(std::data(points), int(points.size()));
+  // The 1-pixel pen joins no segments: runs along the axes are filled, slanted runs stroked.
+  const std::span<const QPointF> all(std::data(points), points.size());
+  for (size_t start = 0; start + 1 < all.size();) {
+    const bool axis = IsAxisSegment(all[start], all[start + 1]);
+    size_t end = start + 1;
+    while (end + 1 < all.size() && IsAxisSegment(all[end], all[end + 1]) == axis) ++end;
+    const std::span<const QPointF> run = all.subspan(start, end - start + 1);
+    if (axis) {
+      StrokeAxisPolyline(context.Painter, context.ChartPen.color(), context.ChartPen.widthF(), run);
+    } else {
+      context.Painter.setPen(context.ChartPen);
+      context.Painter.drawPolyline(run.data(), int(run.size()));
+    }
+    start = end;
+  }
 }
 
 void DrawNSText(NSDrawContext& context, const QString& text, bool bold, double x, double y, double w, double h) {
@@ -58,7 +74,7 @@ void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, doubl
   DrawNSTerminal(context, "END", cx, endTop);
 }
 
-void DrawNSNode(XmlNode node, NSTarget& context) {
-  if (!DrawNSFigure(XmlLayoutNodes(), node, context)) return;
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context);
+void DrawNSNode(XmlNode node, NSTarget& context, const ChartRows& rows) {
+  if (!rows.Reach(node) || !DrawNSFigure(XmlLayoutNodes(), node, context)) return;
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context, rows);
 }

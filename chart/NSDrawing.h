@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "ChartFont.h"
+#include "ChartRows.h"
 #include "NSTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
@@ -39,6 +40,6 @@ void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, doub
 // The START terminal above the top node's rectangle (x, y, w, h) and the END terminal below it,
 // centred on it, each with its connector.
 void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, double h);
-// Draws the node's figure and, when it is expanded, its children's. Throws XmlError naming a node
-// whose layout or attributes cannot be read.
-void DrawNSNode(XmlNode node, NSTarget& target);
+// Draws the node's figure and, when it is expanded, its children's, leaving out the nodes that
+// cannot reach rows. Throws XmlError naming a node whose layout or attributes cannot be read.
+void DrawNSNode(XmlNode node, NSTarget& target, const ChartRows& rows = {});

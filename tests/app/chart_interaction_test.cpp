@@ -11,7 +11,9 @@
 #include "CodeTree.h"
 #include "CodeView.h"
 #include "ColorToArgb.h"
+#include "FlowChart.h"
 #include "MessageSeam.h"
+#include "NSChart.h"
 #include "OpenPipeline.h"
 #include "Settings.h"
 #include "SysVars.h"
@@ -83,7 +85,7 @@ void ExpectFrameOn(const QImage& before, const QImage& after, const ChartFrame& 
 
 TEST_P(ChartInteraction, ClickOnABoxSelectsItsSourceAndFramesIt) {
   QTreeWidgetItem* code = function->child(0);
-  const QImage before = view->Image.copy();
+  const QImage before = view->Image.Whole().copy();
   EXPECT_FALSE(view->HighlightRect.Exists());
   Click(code);
   EXPECT_EQ(view->PickedNode(), code);
@@ -92,31 +94,31 @@ TEST_P(ChartInteraction, ClickOnABoxSelectsItsSourceAndFramesIt) {
   const ChartFrame frame = SelectionFrame(Xml(code), FlowChart(), view->LastLayout);
   EXPECT_EQ(view->HighlightRect.Left, frame.Left);
   EXPECT_EQ(view->HighlightRect.Bottom, frame.Bottom);
-  ExpectFrameOn(before, view->Image, frame);
+  ExpectFrameOn(before, view->Image.Whole(), frame);
   // The tree's selection stays on the drawn node.
   EXPECT_EQ(view->TreeView->currentItem(), function);
   EXPECT_TRUE(recorder.Texts().empty());
 }
 
 TEST_P(ChartInteraction, SecondClickMovesTheFrameAndClickOnTheSameNodeKeepsIt) {
-  const QImage before = view->Image.copy();
+  const QImage before = view->Image.Whole().copy();
   Click(function->child(0));
   QTreeWidgetItem* jump = function->child(3);
   Click(jump);
   EXPECT_EQ(view->PickedNode(), jump);
   EXPECT_EQ(SelectedText(), "return $sum;");
   const ChartFrame frame = SelectionFrame(Xml(jump), FlowChart(), view->LastLayout);
-  ExpectFrameOn(before, view->Image, frame);
+  ExpectFrameOn(before, view->Image.Whole(), frame);
   Click(jump);
-  ExpectFrameOn(before, view->Image, frame);
+  ExpectFrameOn(before, view->Image.Whole(), frame);
 }
 
 TEST_P(ChartInteraction, ClickBesideEveryNodeKeepsFrameAndPick) {
   Click(function->child(0));
-  const QImage framed = view->Image.copy();
+  const QImage framed = view->Image.Whole().copy();
   view->ImageMouseDown(view->Image.width() - 2, view->Image.height() - 2);
   EXPECT_EQ(view->PickedNode(), function->child(0));
-  EXPECT_EQ(view->Image, framed);
+  EXPECT_EQ(view->Image.Whole(), framed);
 }
 
 // Small image limits shrink the flowchart; the NS chart has none and keeps its scale.
@@ -175,7 +177,7 @@ TEST_P(ChartInteraction, ChartKindSwitchDrawsTheOtherKind) {
   QAction* other = FlowChart() ? view->SpTBXItem_NSChart : view->SpTBXItem_FlowChart;
   QAction* same = FlowChart() ? view->SpTBXItem_FlowChart : view->SpTBXItem_NSChart;
   Click(function->child(0));
-  const QImage before = view->Image.copy();
+  const QImage before = view->Image.Whole().copy();
   // A click on the checked item switches as well.
   if (FlowChart())
     view->SpTBXItem_FlowChartClick();
@@ -183,7 +185,7 @@ TEST_P(ChartInteraction, ChartKindSwitchDrawsTheOtherKind) {
     view->SpTBXItem_NSChartClick();
   EXPECT_TRUE(other->isChecked());
   EXPECT_FALSE(same->isChecked());
-  EXPECT_NE(view->Image, before);
+  EXPECT_NE(view->Image.Whole(), before);
   EXPECT_FALSE(view->HighlightRect.Exists());
   // Flowchart boxes hang on their axis X; NS boxes start at their X.
   const XmlNode top = Xml(function);
@@ -210,13 +212,13 @@ TEST_P(ChartInteraction, DetailToggleFlipsACodeBoxBetweenTextAndCaption) {
   EXPECT_EQ(AttrText(Xml(code), "ShowDetailCode"), "1");
   EXPECT_EQ(AttrText(Xml(code), "H"), withText);
 
-  const QImage before = view->Image.copy();
+  const QImage before = view->Image.Whole().copy();
   Click(function->child(2));
-  const QImage framed = view->Image.copy();
+  const QImage framed = view->Image.Whole().copy();
   view->PopItem_ChartShowDetailCodeClick();
   EXPECT_FALSE(HasAttr(Xml(function->child(2)), "ShowDetailCode"));
-  EXPECT_EQ(view->Image, framed);
-  EXPECT_NE(view->Image, before);
+  EXPECT_EQ(view->Image.Whole(), framed);
+  EXPECT_NE(view->Image.Whole(), before);
 }
 
 TEST_P(ChartInteraction, ChartPopupIsUsableOnlyWhileAFrameIsDrawn) {
@@ -230,6 +232,22 @@ TEST_P(ChartInteraction, ChartPopupIsUsableOnlyWhileAFrameIsDrawn) {
   view->PopItem_FullShrinkChartClick();
   EXPECT_FALSE(function->child(1)->isExpanded());
   EXPECT_FALSE(enabled());
+}
+
+TEST_P(ChartInteraction, PartsPaintedLaterShowTheChartAsDrawnThoughTheDocumentChanged) {
+  GlobalConfig.Scale = 4;  // a chart far taller than the part in view, which alone is painted at once
+  view->Redraw();
+  pugi::xml_document copy;
+  const XmlNode drawn = copy.append_copy(Xml(function));
+  QImage expected;
+  if (FlowChart())
+    DrawXmlFlowChart(drawn, expected, GlobalConfig);
+  else
+    DrawXmlNSChart(drawn, expected, GlobalConfig);
+  ASSERT_GT(expected.height(), 2 * view->ScrollBox->viewport()->height());
+  XmlNode node = Xml(function);
+  while (node.first_child()) node.remove_child(node.first_child());
+  EXPECT_TRUE(view->Image.Whole() == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChartInteraction, ::testing::Values(true, false),

@@ -13,7 +13,7 @@ TEST_F(MainWindowTest, TheBitmapExportWritesTheChartImage) {
   EXPECT_EQ(request.defaultExtension, "bmp");
   EXPECT_EQ(ReadBytes(bmp.toStdString()).substr(0, 2), "BM");
   const QImage written(bmp, "BMP");
-  const QImage& chart = form_->ActiveView()->Image;
+  const QImage& chart = form_->ActiveView()->Image.Whole();
   ASSERT_EQ(written.size(), chart.size());
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(messages_.Requests().empty());

@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, OptionsReachOpenWindowsAtTheirNextRedraw) {
   int blue = 0, darkRed = 0;
   for (int y = 0; y < view->Image.height(); ++y)
     for (int x = 0; x < view->Image.width(); ++x) {
-      const QColor c = view->Image.pixelColor(x, y);
+      const QColor c = view->Image.Whole().pixelColor(x, y);
       blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
       darkRed += c.red() > 80 && c.green() < 40 && c.blue() < 40;
     }

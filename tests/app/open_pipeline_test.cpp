@@ -128,14 +128,14 @@ TEST_F(OpenPipeline, LaterOpenWithAMissingModuleKeepsTreeAndDocument) {
 
 TEST_F(OpenPipeline, ReloadWithAMissingModuleReleasesTheDocumentAndTheChartGoesDead) {
   Open("orders.php");
-  const QImage picture = view->Image.copy();
+  const QImage picture = view->Image.Whole().copy();
   AppDir = AppDirWith({});
   ReloadCodeView(*view);
   EXPECT_EQ(recorder.Texts().size(), 1u);
   EXPECT_FALSE(view->XMLDocument);
   EXPECT_EQ(Captions(view->TreeView->topLevelItem(0)), (std::vector<std::string>{"total", "code"}));
   // What the user sees stays; nothing acts on the released document.
-  EXPECT_EQ(view->Image, picture);
+  EXPECT_EQ(view->Image.Whole(), picture);
   view->ImageMouseDown(view->Image.width() / 2, view->Image.height() / 2);
   EXPECT_EQ(view->PickedNode(), nullptr);
   EXPECT_FALSE(view->HighlightRect.Exists());
@@ -144,7 +144,7 @@ TEST_F(OpenPipeline, ReloadWithAMissingModuleReleasesTheDocumentAndTheChartGoesD
   EXPECT_EQ(view->SpTBXItem_FlowChart->isChecked(), flowChart);
   EXPECT_FALSE(view->SelectedXmlNode());
   view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0)->child(1));
-  EXPECT_EQ(view->Image, picture);
+  EXPECT_EQ(view->Image.Whole(), picture);
   EXPECT_EQ(recorder.Texts().size(), 1u);
 }
 
@@ -196,22 +196,22 @@ TEST_F(OpenPipeline, RootRefusesToCollapseAndDrawsNothingWhenSelected) {
   Open("orders.php");
   QTreeWidgetItem* root = view->TreeView->topLevelItem(0);
   ASSERT_NE(root, nullptr);
-  const QImage picture = view->Image.copy();
+  const QImage picture = view->Image.Whole().copy();
   view->TreeView->collapseItem(root);
   EXPECT_TRUE(root->isExpanded());
   view->TreeView->setCurrentItem(root);
   view->TreeViewClick();
-  EXPECT_EQ(view->Image, picture);
+  EXPECT_EQ(view->Image.Whole(), picture);
   EXPECT_TRUE(recorder.Texts().empty());
   // The picture still answers clicks for the node it shows.
   view->ImageMouseDown(view->Image.width() / 2, view->Image.height() / 2);
   EXPECT_EQ(view->PickedNode(), root->child(0));
   // The root has no chart: switching the kind flips the items and keeps the picture.
-  const QImage framed = view->Image.copy();
+  const QImage framed = view->Image.Whole().copy();
   view->SpTBXItem_NSChartClick();
   EXPECT_TRUE(view->SpTBXItem_NSChart->isChecked());
   EXPECT_FALSE(view->SpTBXItem_FlowChart->isChecked());
-  EXPECT_EQ(view->Image, framed);
+  EXPECT_EQ(view->Image.Whole(), framed);
   EXPECT_TRUE(recorder.Texts().empty());
 }
 
@@ -244,11 +244,11 @@ TEST_F(OpenPipeline, NodeWithoutSourceRangeEndsTheRedrawWithAMessage) {
   <RT_Code Mode="210" EndPos="9" Text="f();" Name="broken" Expanded="0"/>
 </Root>)");
   EXPECT_EQ(SelectedText(), "f();");
-  const QImage picture = view->Image.copy();
+  const QImage picture = view->Image.Whole().copy();
   view->TreeView->setCurrentItem(view->TreeView->topLevelItem(0)->child(1));
   ASSERT_EQ(recorder.Texts().size(), 1u);
   EXPECT_NE(recorder.Texts()[0].find("BegPos"), std::string::npos) << recorder.Texts()[0];
-  EXPECT_EQ(view->Image, picture);
+  EXPECT_EQ(view->Image.Whole(), picture);
   EXPECT_EQ(SelectedText(), "f();");
 }
 

@@ -20,7 +20,7 @@ class ReportPreviewTest : public PrintTest {
   static QImage Shown(TForm_ReportPreview& preview) { return preview.Document.render(0, QSize(397, 561)); }
 
   // The active window's chart image.
-  QImage Chart() const { return form_->ActiveView()->Image.convertToFormat(QImage::Format_RGB32); }
+  QImage Chart() const { return form_->ActiveView()->Image.Whole().convertToFormat(QImage::Format_RGB32); }
 };
 
 // Whether the page's pixel at the chart's point x, y lies, channel by channel, within the colours of

@@ -173,7 +173,7 @@ TEST_F(SvgXmlExportsTest, TheRenderedSvgHasItsLinesWhereTheChartImageHasThem) {
     const std::vector<QPoint> midpoints = ConnectorMidpoints(ReadBytes(svg));
     EXPECT_GT(midpoints.size(), 20u);
     for (const QPoint& at : midpoints) {
-      EXPECT_TRUE(DarkNear(view->Image, at)) << "chart image, at " << at.x() << "," << at.y();
+      EXPECT_TRUE(DarkNear(view->Image.Whole(), at)) << "chart image, at " << at.x() << "," << at.y();
       EXPECT_TRUE(DarkNear(rendered, at)) << "rendered SVG, at " << at.x() << "," << at.y();
     }
   }

@@ -1,9 +1,11 @@
 // What both chart engines guarantee alike: a second drawing changes nothing, a structure error
-// leaves the image alone, and no chart or setting makes an image beyond the engine's limits
-// (MaxWidth × MaxHeight for flowcharts, the allocation bound for NS charts).
+// leaves the image alone, painting band by band gives the whole drawing's pixels, and no chart or
+// setting makes an image beyond the engine's limits (MaxWidth × MaxHeight for flowcharts, the
+// allocation bound for NS charts).
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <cmath>
 #include <functional>
@@ -13,7 +15,9 @@
 #include "ChartFit.h"
 #include "ChartNumbers.h"
 #include "FlowChart.h"
+#include "FlowDrawing.h"
 #include "FlowLayout.h"
+#include "LazyChartImage.h"
 #include "NSChart.h"
 #include "NSLayout.h"
 #include "SysVars.h"
@@ -28,10 +32,16 @@ struct Engine {
   ChartLayoutResult (*draw)(XmlNode node, QImage& image, TKxConfig config);
   bool flowChart;
   ChartLimits (*limits)();  // the largest image the engine draws
+  // Paints an area of the chart that draw laid out.
+  void (*paint)(XmlNode node, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout,
+                const QRect& area, const ChartRowIndex* index);
 };
 
-const Engine kEngines[] = {{"flowchart", DrawXmlFlowChart, true, ChartImageLimits},
-                           {"NS chart", DrawXmlNSChart, false, ChartImageBound}};
+const Engine kEngines[] = {
+    {"flowchart", DrawXmlFlowChart, true, ChartImageLimits, PaintFlowChart},
+    {"NS chart", DrawXmlNSChart, false, ChartImageBound,
+     [](XmlNode node, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout, const QRect& area,
+        const ChartRowIndex* index) { PaintNSChart(node, image, config, layout, area, index); }}};
 
 void ExpectWithin(const QImage& image, ChartLimits limits) {
   EXPECT_LE(image.width(), limits.Width);
@@ -58,6 +68,36 @@ TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
     EXPECT_TRUE(first == second);
     EXPECT_TRUE(AttributeDump(top) == firstAttributes);
   }
+}
+
+TEST(ChartEngines, PaintingBandByBandGivesTheWholeDrawingsPixels) {
+  const StartupGlobals globals;
+  // A flowchart shrunk to a small MaxHeight has children running past their parents' rows.
+  const struct {
+    float scale;
+    int maxHeight;
+  } cases[] = {{1.0f, 8000}, {0.7f, 8000}, {1.0f, 2500}};
+  for (const Engine& engine : kEngines)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(engine.name) + " at scale " + std::to_string(c.scale) + ", MaxHeight " +
+                   std::to_string(c.maxHeight));
+      MaxHeight = c.maxHeight;
+      pugi::xml_document doc;
+      XmlNode top = MakeMixedFunction(doc, 600);
+      TKxConfig config = StartupChartConfig();
+      config.Scale = c.scale;
+      QImage whole;
+      const ChartLayoutResult layout = engine.draw(top, whole, config);
+      ASSERT_GT(whole.height(), 2000);
+      const ChartRowIndex index(top);
+      LazyChartImage bands;
+      bands.Reset(whole.size(),
+                  [&](QImage& image, const QRect& area) { engine.paint(top, image, config, layout, area, &index); });
+      // Parts asked for out of order, as scrolling asks for them, then the rest.
+      const int h = whole.height();
+      for (int y : {h - 1, h / 2, 0, h / 3}) bands.Painted(QRect(0, y, 10, 1));
+      EXPECT_TRUE(bands.Whole() == whole);
+    }
 }
 
 TEST(ChartEngines, AStructureErrorLeavesTheImageAsItWas) {
