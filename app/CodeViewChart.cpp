@@ -53,9 +53,9 @@ void TForm_View::ImageMouseDown(int x, int y) {
     const ChartFrame frame = SelectionFrame(node, drawnFlowChart_, LastLayout);
     SelectSourceRange(int(AttrInt(node, "BegPos")), int(AttrInt(node, "EndPos")));
     pickedPath_ = TreeItemPath(item);
-    XorFrame(Image.Painted(HighlightRect.Area()), HighlightRect, GlobalConfig.Color_Selected);
+    XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
     HighlightRect = frame;
-    XorFrame(Image.Painted(HighlightRect.Area()), HighlightRect, GlobalConfig.Color_Selected);
+    XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
     ImageView->update();
   });
 }

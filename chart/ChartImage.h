@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+
+#include <cstdint>
 
 // The largest side the raster painter handles, and the largest pixel count (512 MB at 32 bits).
 inline constexpr int kMaxChartImageSide = 32767;
@@ -12,6 +15,9 @@ inline constexpr long long kMaxChartImagePixels = 1LL << 27;
 // at most kMaxChartImageSide, and the height cut so that the image holds at most
 // kMaxChartImagePixels pixels. Non-finite values count as 1.
 QSize BoundChartImageSize(double width, double height);
+
+// XORs the pixels of a 32-bit image within area with mask.
+void XorPixels(QImage& image, const QRect& area, uint32_t mask);
 
 // An image of that size, its pixels not set; throws std::runtime_error when the memory cannot be
 // had.

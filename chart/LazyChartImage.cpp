@@ -38,6 +38,23 @@ void LazyChartImage::Reset(QSize size, Paint paint) {
   image_.swap(image);
   painted_.assign((image_.height() + kBandRows - 1) / kBandRows, false);
   paint_ = std::move(paint);
+  xors_.clear();
+}
+
+QRect LazyChartImage::BandArea(int band) const {
+  return QRect(0, band * kBandRows, image_.width(), std::min(kBandRows, image_.height() - band * kBandRows));
+}
+
+void LazyChartImage::Xor(const QRect& area, uint32_t mask) {
+  for (size_t band = 0; band < painted_.size(); ++band)
+    if (painted_[band]) XorPixels(image_, area.intersected(BandArea(int(band))), mask);
+  if (!paint_) return;
+  const Overlay overlay{area, mask};
+  const auto same = std::find(xors_.begin(), xors_.end(), overlay);
+  if (same != xors_.end())
+    xors_.erase(same);
+  else
+    xors_.push_back(overlay);
 }
 
 QImage& LazyChartImage::Painted(const QRect& area) {
@@ -46,7 +63,7 @@ QImage& LazyChartImage::Painted(const QRect& area) {
   for (int band = rows.top() / kBandRows; band <= rows.bottom() / kBandRows; ++band) {
     if (painted_[band]) continue;
     painted_[band] = true;
-    const QRect bandArea(0, band * kBandRows, image_.width(), std::min(kBandRows, image_.height() - band * kBandRows));
+    const QRect bandArea = BandArea(band);
     const QRect reach = bandArea.adjusted(0, -kEdgeRows, 0, kEdgeRows).intersected(image_.rect());
     const KeptRows above(image_, reach.top(), bandArea.top()), below(image_, bandArea.bottom() + 1, reach.bottom() + 1);
     {
@@ -55,7 +72,11 @@ QImage& LazyChartImage::Painted(const QRect& area) {
       white.fillRect(bandArea, Qt::white);
     }
     paint_(image_, reach);
+    for (const Overlay& overlay : xors_) XorPixels(image_, overlay.area.intersected(bandArea), overlay.mask);
   }
-  if (std::all_of(painted_.begin(), painted_.end(), [](bool painted) { return painted; })) paint_ = nullptr;
+  if (std::all_of(painted_.begin(), painted_.end(), [](bool painted) { return painted; })) {
+    paint_ = nullptr;
+    xors_.clear();
+  }
   return image_;
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,9 +31,19 @@ class LazyChartImage {
   QImage& Whole() { return Painted(image_.rect()); }
   // The image as painted so far.
   const QImage& Current() const { return image_; }
+  // XORs the pixels within area with mask, the parts not painted yet when they are painted.
+  void Xor(const QRect& area, uint32_t mask);
 
  private:
+  QRect BandArea(int band) const;
+
   QImage image_;
   std::vector<bool> painted_;  // by band
   Paint paint_;                // released when every band is painted
+  struct Overlay {
+    QRect area;
+    uint32_t mask;
+    bool operator==(const Overlay&) const = default;
+  };
+  std::vector<Overlay> xors_;  // for the bands painted later; a second XOR cancels the first
 };

@@ -65,6 +65,23 @@ TEST(LazyChartImage, ABandThatFailsReportsOnceAndLeavesItsNeighboursAlone) {
   EXPECT_EQ(painter.areas.size(), 3u);
 }
 
+TEST(LazyChartImage, AnXorReachesThePartsPaintedLaterAndASecondOneUndoesIt) {
+  RowPainter painter;
+  LazyChartImage image;
+  image.Reset({50, 600}, [&](QImage& canvas, const QRect& area) { painter(canvas, area); });
+  image.Painted(QRect(0, 0, 1, 1));
+  const QRect frame(10, 100, 20, 400), other(0, 550, 50, 10);
+  image.Xor(frame, 0x00FFFFFF);
+  image.Xor(other, 0x000000FF);
+  image.Xor(other, 0x000000FF);
+  const QImage& whole = image.Whole();
+  for (int y = 0; y < 600; y += 7) {
+    const QRgb plain = RowColour(y, y / kBandRows).rgba();
+    EXPECT_EQ(whole.pixel(15, y), frame.contains(15, y) ? plain ^ 0x00FFFFFFu : plain) << y;
+    EXPECT_EQ(whole.pixel(40, y), plain) << y;
+  }
+}
+
 TEST(LazyChartImage, AChartBeyondTheBoundsIsCutOffAtThem) {
   LazyChartImage image;
   EXPECT_TRUE(image.isNull());
