@@ -40,7 +40,8 @@ std::string BuildStructureXml(std::string_view text, WordSpan words) {
   StructureBuilder builder(text, inside);
   RunSteps(builder.AddNormal(root, 0, int32_t(inside.size()) - 1));
   // Without indentation: a file nested thousands of levels deep would otherwise grow quadratically.
-  return SerializeStructureXml(doc, "");
+  // The document runs to several times the text; room that is never written costs no memory.
+  return SerializeStructureXml(doc, "", 16 * text.size() + 4096);
 }
 
 void RunGetXML(char** result, const char* text, TKxWords words) {

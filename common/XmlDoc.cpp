@@ -143,8 +143,9 @@ std::string LineAndColumn(std::string_view text, ptrdiff_t offset) {
 
 }  // namespace
 
-std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent) {
+std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent, size_t expectedBytes) {
   Gb2312CrLfWriter writer;
+  writer.text.reserve(expectedBytes);
   doc.save(writer, indent, pugi::format_indent, pugi::encoding_utf8);
   writer.encoder.Finish();
   return std::move(writer.text);

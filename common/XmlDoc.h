@@ -43,8 +43,9 @@ void ResetStructureDocument(pugi::xml_document& doc);
 
 // The document as GB2312 bytes with CR LF line ends and a final CR LF; characters GB2312 lacks are
 // written as numeric character references. Each element starts a line, indented by indent once per
-// level; an empty indent keeps the text linear in the size of a deeply nested document.
-std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent = "\t");
+// level; an empty indent keeps the text linear in the size of a deeply nested document. Room for
+// expectedBytes is taken at once, so that a large document is not copied as it grows.
+std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent = "\t", size_t expectedBytes = 0);
 
 // Parses text decoded by its declared encoding (GB2312/GBK/GB18030 through GB18030, else UTF-8).
 // A document type declaration is refused, so no DTD is read and no entity expanded. Throws
