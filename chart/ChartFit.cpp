@@ -35,7 +35,8 @@ float UsableScale(float scale) {
   return std::min(std::fabs(scale), 1e6f);
 }
 
-ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut) {
+ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut,
+                          int plainPasses) {
   ChartExtent extent = layOut(scale);
   float stairScale = scale;  // the largest scale tried that gave the current extent
   double margin = 0;         // how far a step aims inside the limits
@@ -54,7 +55,7 @@ ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<C
     if (!unchanged) stairScale = scale;
     // Whole-pixel sizes and font sizes make the extent a staircase in the scale: a step that
     // changed nothing, or a loop that has not converged, would go on creeping along one stair.
-    if (unchanged || pass + 1 >= kPlainShrinkPasses) margin = margin == 0 ? 0.01 : std::min(2 * margin, 0.5);
+    if (unchanged || pass + 1 >= plainPasses) margin = margin == 0 ? 0.01 : std::min(2 * margin, 0.5);
   }
   return {scale, extent, true};
 }

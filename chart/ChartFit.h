@@ -33,6 +33,9 @@ float UsableScale(float scale);
 // are kMaxShrinkPasses in all, and one more lays a chart that cannot fit out at its largest scale.
 inline constexpr int kPlainShrinkPasses = 8;
 inline constexpr int kMaxShrinkPasses = 16;
+// A chart shrunk only to stay within the allocation bound is enormous, each of its passes long, and
+// a few pixels under the bound as good as any: its steps aim inside from the second on.
+inline constexpr int kBoundPlainShrinkPasses = 2;
 
 struct ChartFit {
   float Scale = 1;     // the scale of the last pass, whose layout stands
@@ -42,10 +45,11 @@ struct ChartFit {
 
 // Lays out at scale; while the extent exceeds the limits, multiplies the scale by the tighter
 // limit's ratio (width when MaxWidth / MaxHeight < Width / Height, else height; the square root of
-// the pixel ratio when that is smaller still) and lays out again. From the kPlainShrinkPasses-th
-// pass on, and after any pass that left the extent as it was, the steps aim inside the limits by a
+// the pixel ratio when that is smaller still) and lays out again. From the plainPasses-th pass
+// on, and after any pass that left the extent as it was, the steps aim inside the limits by a
 // margin: 1 % at first, doubled each further time (at most 50 %), so that a chart that can fit ends
 // up fitting. A chart that still does not fit after kMaxShrinkPasses passes, or whose extent stayed
 // the same while the scale fell by half (sizes that do not shrink with the scale), does not fit:
 // it is laid out once more at the largest scale that gave its last extent, which stands.
-ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut);
+ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut,
+                          int plainPasses = kPlainShrinkPasses);

@@ -60,11 +60,14 @@ ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasur
 ChartLayoutResult FitNSChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
   // The image size follows from the sizes alone: only the pass that stands is placed.
   ChartLayoutResult layout;
-  FitChartToLimits(UsableScale(config.Scale), ChartImageBound(), [&](float scale) {
-    config.Scale = scale;
-    layout = MeasureNSPass(top, config, measurer);
-    return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
-  });
+  FitChartToLimits(
+      UsableScale(config.Scale), ChartImageBound(),
+      [&](float scale) {
+        config.Scale = scale;
+        layout = MeasureNSPass(top, config, measurer);
+        return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
+      },
+      kBoundPlainShrinkPasses);
   PlaceNSPass(top, config);
   return layout;
 }

@@ -95,6 +95,26 @@ TEST(ChartFit, EndsFittingWheneverTheChartCan) {
   }
 }
 
+TEST(ChartFit, FewerPlainStepsAimInsideTheLimitsSooner) {
+  // A width with a fixed part, which the plain steps approach only slowly.
+  const struct {
+    int plainPasses, passes;
+  } cases[] = {{kPlainShrinkPasses, kPlainShrinkPasses + 2}, {kBoundPlainShrinkPasses, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plainPasses);
+    int passes = 0;
+    const ChartFit fit = FitChartToLimits(
+        1.0f, {4000, 8000},
+        [&](float scale) {
+          ++passes;
+          return ChartExtent{std::nearbyint(3000 + 1500 * scale), 100};
+        },
+        c.plainPasses);
+    EXPECT_TRUE(fit.Fits);
+    EXPECT_EQ(passes, c.passes);
+  }
+}
+
 TEST(ChartFit, LimitsAndScalesAreUsable) {
   const int savedWidth = MaxWidth, savedHeight = MaxHeight;
   struct Case {
