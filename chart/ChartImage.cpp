@@ -20,14 +20,6 @@ QSize BoundChartImageSize(double width, double height) {
   return {w, h};
 }
 
-void XorPixels(QImage& image, const QRect& area, uint32_t mask) {
-  const QRect pixels = area.intersected(image.rect());
-  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-    auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-    for (int x = pixels.left(); x <= pixels.right(); ++x) line[x] ^= mask;
-  }
-}
-
 QImage AllocateChartImage(QSize size) {
   size = BoundChartImageSize(size.width(), size.height());
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -41,4 +33,12 @@ QImage MakeChartImage(QSize size) {
   QImage image = AllocateChartImage(size);
   image.fill(Qt::white);
   return image;
+}
+
+void XorPixels(QImage& image, const QRect& area, uint32_t mask) {
+  const QRect pixels = area.intersected(image.rect());
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    for (int x = pixels.left(); x <= pixels.right(); ++x) line[x] ^= mask;
+  }
 }

@@ -16,11 +16,11 @@ inline constexpr long long kMaxChartImagePixels = 1LL << 27;
 // kMaxChartImagePixels pixels. Non-finite values count as 1.
 QSize BoundChartImageSize(double width, double height);
 
-// XORs the pixels of a 32-bit image within area with mask.
-void XorPixels(QImage& image, const QRect& area, uint32_t mask);
-
-// An image of that size, its pixels not set; throws std::runtime_error when the memory cannot be
-// had.
+// An image of size so bounded, its pixels not set; throws std::runtime_error when the memory
+// cannot be had.
 QImage AllocateChartImage(QSize size);
 // The same, white.
 QImage MakeChartImage(QSize size);
+
+// XORs the pixels of a 32-bit image within area with mask.
+void XorPixels(QImage& image, const QRect& area, uint32_t mask);
