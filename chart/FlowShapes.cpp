@@ -20,6 +20,7 @@ QPen ChartPen(int32_t color) {
 }
 
 void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
+  // Lines along the axes are filled; a slanted segment keeps the painter's mitred joins throughout.
   if (std::adjacent_find(points.begin(), points.end(), [](QPointF a, QPointF b) { return !IsAxisSegment(a, b); }) ==
       points.end()) {
     StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), points);
