@@ -319,7 +319,8 @@ void TForm_View::DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowC
   HighlightRect = {};
   LastLayout = DrawChartOfKind(node, Image, GlobalConfig, flowChart, *measurer_);
   // The part in view is painted here, where an error is reported as the drawing's.
-  Image.Painted(ScrollBox->viewport()->rect());
+  const QPoint scrolled(ScrollBox->horizontalScrollBar()->value(), ScrollBox->verticalScrollBar()->value());
+  Image.Painted(QRect(scrolled, ScrollBox->viewport()->size()));
   drawnFlowChart_ = flowChart;
   drawnPath_ = TreeItemPath(item);
   ImageView->ImageChanged();
