@@ -30,9 +30,9 @@ struct ChartRows {
   double Top = 0, Bottom = 0;
   const ChartRowIndex* Index = nullptr;  // none: every row
 
-  // The rows of an image area.
-  static ChartRows Of(const QRect& area, const ChartRowIndex& index) {
-    return {double(area.top()), double(area.bottom() + 1), &index};
+  // The rows of an image area, told apart by index; without one, every row.
+  static ChartRows Of(const QRect& area, const ChartRowIndex* index) {
+    return {double(area.top()), double(area.bottom() + 1), index};
   }
   bool Reach(XmlNode node) const { return !Index || Index->Reach(node, Top, Bottom); }
 };

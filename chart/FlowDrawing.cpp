@@ -20,5 +20,5 @@ void PaintFlowChart(XmlNode top, QImage& image, const TKxConfig& config, const C
   FlowCanvas canvas(painter, config, layout);
   DrawFlowTerminals(canvas, LayoutReal(top, "X"),
                     std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H")));
-  DrawFlowNode(top, canvas, index ? ChartRows::Of(area, *index) : ChartRows());
+  DrawFlowNode(top, canvas, ChartRows::Of(area, index));
 }

@@ -17,7 +17,7 @@ void PaintNSChart(XmlNode node, QImage& image, TKxConfig config, const ChartLayo
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   NSDrawContext context(painter, config, {layout.BW, layout.BH, layout.SH, layout.SV});
   DrawNSTerminals(context, LayoutReal(node, "X"), LayoutReal(node, "Y"), LayoutReal(node, "W"), LayoutReal(node, "H"));
-  DrawNSNode(node, context, index ? ChartRows::Of(area, *index) : ChartRows());
+  DrawNSNode(node, context, ChartRows::Of(area, index));
 }
 
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config, TextMeasurer& measurer) {
