@@ -5,12 +5,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ChartDrawing.h"
-#include "ChartImageView.h"
+#include "ChartScrollBox.h"
 #include "ClickSplitter.h"
 #include "CodeTree.h"
 #include "CommandGuard.h"
+#include "FlowChart.h"
 #include "MessageSeam.h"
+#include "NSChart.h"
 #include "SysVars.h"
 #include "TitledPanel.h"
 
@@ -58,14 +59,8 @@ void TForm_View::BuildLayout() {
   Panel_Left->setMinimumWidth(1);
   Panel_Left->installEventFilter(this);
 
-  ImageView = new ChartImageView(&Image);
-  ScrollBox = new QScrollArea;
+  ScrollBox = new ChartScrollBox(&Image);
   ScrollBox->setObjectName("ScrollBox");
-  ScrollBox->setFrameStyle(QFrame::NoFrame);
-  ScrollBox->setBackgroundRole(QPalette::Base);
-  ScrollBox->setWidgetResizable(false);
-  ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ScrollBox->setWidget(ImageView);
   ScrollBox->viewport()->installEventFilter(this);
 
   Panel_CodeView = new TitledPanel("Chart", ScrollBox);
@@ -217,9 +212,7 @@ bool TForm_View::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched != ScrollBox->viewport()) return QMdiSubWindow::eventFilter(watched, event);
-  const auto imagePoint = [this](const QPoint& viewportPoint) {
-    return ImageView->mapFrom(ScrollBox->viewport(), viewportPoint);
-  };
+  const auto imagePoint = [this](const QPoint& viewportPoint) { return ScrollBox->ChartPoint(viewportPoint); };
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const QPoint p = imagePoint(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -317,12 +310,12 @@ void TForm_View::DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowC
   // A drawing that fails half-way leaves no chart to hit-test.
   drawnPath_.reset();
   HighlightRect = {};
-  LastLayout = DrawChartOfKind(node, Image, GlobalConfig, flowChart, *measurer_);
-  // The part in view is painted here, where an error is reported as the drawing's.
-  const QPoint scrolled(ScrollBox->horizontalScrollBar()->value(), ScrollBox->verticalScrollBar()->value());
-  Image.Painted(QRect(scrolled, ScrollBox->viewport()->size()));
+  LastLayout = flowChart ? DrawXmlFlowChart(node, Image, GlobalConfig, *measurer_)
+                         : DrawXmlNSChart(node, Image, GlobalConfig, *measurer_);
   drawnFlowChart_ = flowChart;
   drawnPath_ = TreeItemPath(item);
-  ImageView->ImageChanged();
+  ScrollBox->ImageChanged();
+  // The part in view is painted here, where an error is reported as the drawing's.
+  Image.Prepare(ScrollBox->VisibleArea());
 }
 

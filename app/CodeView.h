@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScrollArea>
 #include <QSplitter>
 
 #include <Qsci/qsciscintilla.h>
@@ -23,13 +22,13 @@
 #include "CodeTreeView.h"
 #include "FileStamp.h"
 #include "LanguageTable.h"
-#include "LazyChartImage.h"
+#include "ChartTiles.h"
 #include "SourceFile.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
 #include "XmlDoc.h"
 
-class ChartImageView;
+class ChartScrollBox;
 class ClickSplitter;
 class QsciLexer;
 class TitledPanel;
@@ -56,9 +55,8 @@ class TForm_View : public QMdiSubWindow {
   QAction* SpTBXItem_FlowChart;  // checked: the window draws flowcharts, else NS charts
   QAction* SpTBXItem_NSChart;
   QAction* SpTBXItem_PADChart;  // never shown
-  QScrollArea* ScrollBox;
-  LazyChartImage Image;  // the chart as drawn, with the selection frame when one is drawn
-  ChartImageView* ImageView;
+  ChartTiles Image;  // the chart as drawn, with the selection frame when one is drawn
+  ChartScrollBox* ScrollBox;
   QMenu* PopupMenu_TreeView;
   QMenu* PopupMenu_Chart;
 
@@ -89,6 +87,9 @@ class TForm_View : public QMdiSubWindow {
   // GlobalConfig with the scale the selected node's chart was really drawn at (a chart too large
   // for the image is drawn smaller), so the exporters place shapes where the picture has them.
   TKxConfig DrawnConfig() const;
+  // Draws the drawn chart again into image at scale, from a copy of its subtree, with the selection
+  // frame where one is drawn; the window's drawing stays as it is. Returns what the drawing used.
+  ChartLayoutResult DrawCopyAtScale(ChartTiles& image, float scale) const;
   // Writes the editor's text to FileName in the file's encoding, clears the modified mark and
   // takes the new time stamp; throws SourceFileError (the old file stays as it was).
   void SaveCodeFile();

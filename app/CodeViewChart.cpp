@@ -2,9 +2,11 @@
 
 #include <QScrollBar>
 
-#include "ChartImageView.h"
+#include "ChartScrollBox.h"
 #include "CodeTree.h"
 #include "CommandGuard.h"
+#include "FlowChart.h"
+#include "NSChart.h"
 #include "ScaledSizes.h"
 #include "SysVars.h"
 #include "XorFrame.h"
@@ -56,8 +58,26 @@ void TForm_View::ImageMouseDown(int x, int y) {
     XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
     HighlightRect = frame;
     XorFrame(Image, HighlightRect, GlobalConfig.Color_Selected);
-    ImageView->update();
+    ScrollBox->viewport()->update();
   });
+}
+
+ChartLayoutResult TForm_View::DrawCopyAtScale(ChartTiles& image, float scale) const {
+  const XmlNode drawn = drawnPath_ ? XmlAtPath(*drawnPath_) : XmlNode();
+  if (!drawn) throw std::runtime_error("The chart is no longer drawn");
+  pugi::xml_document copy;
+  const XmlNode node = copy.append_copy(drawn);
+  TKxConfig config = GlobalConfig;
+  config.Scale = scale;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  const ChartLayoutResult layout = drawnFlowChart_ ? DrawXmlFlowChart(node, image, config, *measurer)
+                                                   : DrawXmlNSChart(node, image, config, *measurer);
+  if (HighlightRect.Exists() && pickedPath_ && pickedPath_->size() >= drawnPath_->size()) {
+    const std::vector<int> below(pickedPath_->begin() + std::ptrdiff_t(drawnPath_->size()), pickedPath_->end());
+    const ChartFrame frame = SelectionFrame(NodeAtPath(node, below), drawnFlowChart_, layout);
+    XorFrame(image, frame, GlobalConfig.Color_Selected);
+  }
+  return layout;
 }
 
 void TForm_View::ImageMouseUp(int x, int y) {

@@ -2,6 +2,8 @@
 // source in the code print preview.
 #include <QScreen>
 
+#include <cmath>
+
 #include "CodePrintForm.h"
 #include "CodeView.h"
 #include "Main.h"
@@ -12,8 +14,11 @@ void TMainForm::MenuItem_PrintChartClick() {
   TForm_View* view = ActiveView();
   if (!view) return;
   TForm_Print& form = PrintForm();
-  // The stored template always holds the picture object.
-  form.frReport.FindObject("Picture")->Picture = view->Image.Whole();
+  // The stored template always holds the picture object, which shows the chart from its top-left
+  // corner: only that part is painted.
+  TfrView* picture = form.frReport.FindObject("Picture");
+  const QSize shown(int(std::ceil(picture->Frame.width())), int(std::ceil(picture->Frame.height())));
+  picture->Picture = view->Image.Render(QRect(QPoint(0, 0), shown).intersected(view->Image.Rect()));
   form.ShowReport();
 }
 

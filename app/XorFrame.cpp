@@ -17,6 +17,6 @@ void XorFrame(QImage& image, const ChartFrame& frame, int32_t colorSelected) {
   XorPixels(image, frame.Area(), FrameMask(colorSelected));
 }
 
-void XorFrame(LazyChartImage& image, const ChartFrame& frame, int32_t colorSelected) {
+void XorFrame(ChartTiles& image, const ChartFrame& frame, int32_t colorSelected) {
   if (frame.Exists()) image.Xor(frame.Area(), FrameMask(colorSelected));
 }

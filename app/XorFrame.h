@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "ChartHitTest.h"
-#include "LazyChartImage.h"
+#include "ChartTiles.h"
 
 // XORs the pixels from (Left, Top) up to, not including, (Right, Bottom) with the complement of
 // colorSelected (a TColor), so white paper under the frame shows colorSelected.
 void XorFrame(QImage& image, const ChartFrame& frame, int32_t colorSelected);
 // The same on a chart image painted as it is needed: the parts not painted yet take the frame
 // when they are.
-void XorFrame(LazyChartImage& image, const ChartFrame& frame, int32_t colorSelected);
+void XorFrame(ChartTiles& image, const ChartFrame& frame, int32_t colorSelected);

@@ -1,14 +1,18 @@
 // The whole pipeline of the program without a window, file by file: read, scan, build the
 // structure XML, parse it, build the code tree, then draw every top-level node fully expanded as
-// a flowchart and as an NS chart. Prints each file's stage times and peak memory, a reason for
-// each file that fails (and goes on), and the totals with each stage's throughput.
+// a flowchart and as an NS chart, painting the view a window opens on and the view at the chart's
+// end. Prints each file's stage times, peak memory and the smallest scale drawn relative to the
+// settings' (a flowchart never below half), a reason for each file that fails (and goes on), and
+// the totals with each stage's throughput.
 //
-// Usage: whole_file_bench [--analysis-only] FILE... ; a FILE of - reads file names from standard
-// input, one a line. --analysis-only stops each file after the structure XML.
+// Usage: whole_file_bench [--analysis-only | --paint-whole] FILE... ; a FILE of - reads file names
+// from standard input, one a line. --analysis-only stops each file after the structure XML;
+// --paint-whole paints every chart whole, as a bitmap export does.
 
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "ChartDrawing.h"
+#include "FlowChart.h"
+#include "NSChart.h"
 #include "CodeTree.h"
 #include "CodeTreeView.h"
 #include "GetXML.h"
@@ -41,7 +46,23 @@ struct FileRun {
   Stage stage = Read;  // the stage running, or where the file failed
   size_t bytes = 0;
   int charts = 0;
+  std::array<float, 2> smallestScale{1, 1};  // flowchart, NS chart: drawn scale / settings' scale
+
+  void Drawn(bool flowChart, const ChartLayoutResult& layout) {
+    float& smallest = smallestScale[flowChart ? 0 : 1];
+    smallest = std::min(smallest, layout.Scale / GlobalConfig.Scale);
+  }
 };
+
+enum class Painting { None, Views, Whole };
+
+// Paints what a window shows first and what it shows scrolled to the end, or every tile.
+void PaintChart(ChartTiles& image, Painting painting) {
+  if (painting == Painting::Whole) return image.Prepare(image.Rect());
+  const QSize view(1200, 900);
+  image.Prepare(QRect(QPoint(0, 0), view));
+  image.Prepare(QRect(QPoint(0, image.height() - view.height()), QSize(image.width(), view.height())));
+}
 
 // The resident-set peak of the process since the last reset, in MiB (0 where /proc lacks it).
 double PeakMiB() {
@@ -75,20 +96,20 @@ class StageTimer {
 };
 
 // Runs every stage on one file; throws with the reason when a stage fails.
-void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
+void RunFile(const std::string& path, Painting painting, FileRun& run) {
   StageTimer time(run);
   const SourceText source = time(Read, [&] { return ReadSourceFile(QString::fromStdString(path)); });
   run.bytes = source.utf8.size();
   std::vector<TKxWord> words = time(Scan, [&] { return scanner::ScanPhpWords(source.utf8); });
   const std::string xml = time(Build, [&] { return BuildStructureXml(source.utf8, WordSpan(words)); });
   if (xml.empty()) throw std::runtime_error("no code region: the builder made no document");
-  if (analysisOnly) return;
+  if (painting == Painting::None) return;
   pugi::xml_document doc;
   time(Parse, [&] { ParseStructureXml(doc, xml); });
   CodeTreeView tree;
   time(Tree, [&] { BuildCodeTree(doc, &tree); });
   QTreeWidgetItem* root = tree.topLevelItem(0);
-  LazyChartImage image;
+  ChartTiles image;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();  // one per file, as a window keeps
   for (int i = 0; i < root->childCount(); ++i) {
     QTreeWidgetItem* top = root->child(i);
@@ -97,25 +118,26 @@ void RunFile(const std::string& path, bool analysisOnly, FileRun& run) {
       tree.SetSubtreeExpanded(top, true);
       SyncExpandedToXml(top, node);
     });
-    // Painted whole, as the image of a bitmap export or a printout is.
     time(FlowChart, [&] {
-      DrawChartOfKind(node, image, GlobalConfig, true, *measurer);
-      image.Whole();
+      run.Drawn(true, DrawXmlFlowChart(node, image, GlobalConfig, *measurer));
+      PaintChart(image, painting);
     });
     time(NSChart, [&] {
-      DrawChartOfKind(node, image, GlobalConfig, false, *measurer);
-      image.Whole();
+      run.Drawn(false, DrawXmlNSChart(node, image, GlobalConfig, *measurer));
+      PaintChart(image, painting);
     });
     ++run.charts;
   }
 }
 
-std::vector<std::string> FileNames(int argc, char** argv, bool& analysisOnly) {
+std::vector<std::string> FileNames(int argc, char** argv, Painting& painting) {
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--analysis-only") {
-      analysisOnly = true;
+      painting = Painting::None;
+    } else if (arg == "--paint-whole") {
+      painting = Painting::Whole;
     } else if (arg == "-") {
       for (std::string line; std::getline(std::cin, line);)
         if (!line.empty()) names.push_back(line);
@@ -133,10 +155,11 @@ double MB(size_t bytes) { return double(bytes) / 1e6; }
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  bool analysisOnly = false;
-  const std::vector<std::string> names = FileNames(argc, argv, analysisOnly);
+  Painting painting = Painting::Views;
+  const std::vector<std::string> names = FileNames(argc, argv, painting);
   if (names.empty()) {
-    std::fprintf(stderr, "usage: %s [--analysis-only] FILE... (- reads file names from standard input)\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--analysis-only | --paint-whole] FILE... (- reads file names from standard input)\n",
+                 argv[0]);
     return 2;
   }
   GlobalConfig = StartupConfig();
@@ -147,13 +170,14 @@ int main(int argc, char** argv) {
   std::array<double, StageCount> total{};
   size_t totalBytes = 0, failures = 0, charts = 0;
   double largestPeak = 0;
+  std::array<float, 2> smallestScale{1, 1};
   for (const std::string& name : names) {
     FileRun run;
     const size_t messagesBefore = messages.Requests().size();
     ResetPeak();
     std::string failure;
     try {
-      RunFile(name, analysisOnly, run);
+      RunFile(name, painting, run);
     } catch (const std::exception& error) {
       failure = error.what();
     } catch (...) {
@@ -164,8 +188,9 @@ int main(int argc, char** argv) {
     std::printf("%s %s: %zu bytes", failure.empty() ? "ok    " : "FAILED", name.c_str(), run.bytes);
     for (int stage = 0; stage < StageCount; ++stage)
       std::printf(" %s %.1f ms", kStageNames[size_t(stage)], run.seconds[size_t(stage)] * 1e3);
-    std::printf(", %d charts, %zu messages, peak %.0f MiB\n", run.charts, messages.Requests().size() - messagesBefore,
-                peak);
+    std::printf(", %d charts, %zu messages, peak %.0f MiB, smallest scale %.3g / %.3g\n", run.charts,
+                messages.Requests().size() - messagesBefore, peak, run.smallestScale[0], run.smallestScale[1]);
+    for (size_t kind = 0; kind < 2; ++kind) smallestScale[kind] = std::min(smallestScale[kind], run.smallestScale[kind]);
     if (!failure.empty()) {
       std::printf("       reason (%s): %s\n", kStageNames[run.stage], failure.c_str());
       ++failures;
@@ -177,6 +202,8 @@ int main(int argc, char** argv) {
 
   std::printf("\nfiles %zu, bytes %zu (%.2f MB), failures %zu, charts %zu, largest peak %.0f MiB\n", names.size(),
               totalBytes, MB(totalBytes), failures, charts, largestPeak);
+  std::printf("smallest scale drawn / settings' scale: flowchart %.4g, NS chart %.4g\n", smallestScale[0],
+              smallestScale[1]);
   std::printf("%-10s %10s %10s\n", "stage", "seconds", "MB/s");
   double all = 0;
   for (int stage = 0; stage < StageCount; ++stage) {

@@ -25,6 +25,9 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   if (n < 2) return;
   const bool closed = n > 3 && SamePoint(p.front(), p.back());
   const double half = penWidth / 2;
+  // The raster engine works in fixed point: a line far longer than the device is cut to it first.
+  const QRectF reach =
+      painter.transform().inverted().mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height())).adjusted(-penWidth, -penWidth, penWidth, penWidth);
   // Whether the line turns a corner at vertex i (rather than runs on or doubles back there); the
   // segment that ends at a corner fills the pen's square on it.
   auto corner = [&](size_t i) {
@@ -41,6 +44,7 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
     const double low = std::min(start, end), high = std::max(start, end);
     const QRectF band = vertical ? QRectF(a.x() - half, low, penWidth, high - low)
                                  : QRectF(low, a.y() - half, high - low, penWidth);
-    painter.fillRect(band, color);
+    const QRectF shown = band.intersected(reach);
+    if (!shown.isEmpty()) painter.fillRect(shown, color);
   }
 }

@@ -8,54 +8,44 @@
 namespace {
 
 bool FitsLimits(ChartExtent extent, ChartLimits limits) {
-  return extent.Width <= limits.Width && extent.Height <= limits.Height &&
-         extent.Width * extent.Height <= double(limits.Pixels);
+  return extent.Width <= limits.Width && extent.Height <= limits.Height;
 }
 
 // The factor that brings an extent that does not fit within the limits.
 double ShrinkFactor(ChartExtent extent, ChartLimits limits) {
   const bool widthTighter = double(limits.Width) * extent.Height < double(limits.Height) * extent.Width;
-  const double side = widthTighter ? limits.Width / extent.Width : limits.Height / extent.Height;
-  return std::min(side, std::sqrt(double(limits.Pixels) / (extent.Width * extent.Height)));
+  return widthTighter ? limits.Width / extent.Width : limits.Height / extent.Height;
 }
 
 }  // namespace
 
-ChartLimits ChartImageLimits() {
-  int width = std::min(MaxWidth > 0 ? MaxWidth : 4000, kMaxChartImageSide);
-  int height = std::min(MaxHeight > 0 ? MaxHeight : 8000, kMaxChartImageSide);
-  height = int(std::min<long long>(height, kMaxChartImagePixels / width));
-  return {width, height, kMaxChartImagePixels};
-}
-
-ChartLimits ChartImageBound() { return {kMaxChartImageSide, kMaxChartImageSide, kMaxChartImagePixels}; }
+ChartLimits FlowChartLimits() { return {MaxWidth > 0 ? MaxWidth : 4000, MaxHeight > 0 ? MaxHeight : 8000}; }
 
 float UsableScale(float scale) {
   if (!std::isfinite(scale)) return 1;
   return std::min(std::fabs(scale), 1e6f);
 }
 
-ChartFit FitChartToLimits(float scale, ChartLimits limits, const std::function<ChartExtent(float scale)>& layOut,
-                          int plainPasses) {
+ChartFit FitChartToLimits(float scale, float minScale, ChartLimits limits,
+                          const std::function<ChartExtent(float scale)>& layOut) {
   ChartExtent extent = layOut(scale);
   float stairScale = scale;  // the largest scale tried that gave the current extent
   double margin = 0;         // how far a step aims inside the limits
   for (int pass = 1; !FitsLimits(extent, limits); ++pass) {
     const double factor = ShrinkFactor(extent, limits);
-    if (!(factor > 0) || !std::isfinite(factor)) return {scale, extent, false};
-    if (pass == kMaxShrinkPasses || scale < stairScale / 2) {
-      // The chart no longer gets smaller: it is drawn as large as its last extent allows.
+    if (!(factor > 0) || !std::isfinite(factor) || scale <= minScale) return {scale, extent, false};
+    if (pass == kMaxShrinkPasses) {
       if (scale != stairScale) extent = layOut(scale = stairScale);
       return {scale, extent, false};
     }
     const ChartExtent last = extent;
-    scale = float(scale * factor * (1 - margin));
+    scale = std::max(float(scale * factor * (1 - margin)), minScale);
     extent = layOut(scale);
     const bool unchanged = extent.Width == last.Width && extent.Height == last.Height;
     if (!unchanged) stairScale = scale;
     // Whole-pixel sizes and font sizes make the extent a staircase in the scale: a step that
     // changed nothing, or a loop that has not converged, would go on creeping along one stair.
-    if (unchanged || pass + 1 >= plainPasses) margin = margin == 0 ? 0.01 : std::min(2 * margin, 0.5);
+    if (unchanged || pass + 1 >= kPlainShrinkPasses) margin = margin == 0 ? 0.01 : std::min(2 * margin, 0.5);
   }
   return {scale, extent, true};
 }

@@ -1,36 +1,15 @@
 #include "ChartImage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-int BoundedSide(double value) {
-  if (!std::isfinite(value)) return 1;
-  return int(std::clamp(std::nearbyint(value), 1.0, double(kMaxChartImageSide)));
-}
-
-}  // namespace
-
-QSize BoundChartImageSize(double width, double height) {
-  int w = BoundedSide(width), h = BoundedSide(height);
-  h = int(std::min<long long>(h, kMaxChartImagePixels / w));
-  return {w, h};
-}
-
-QImage AllocateChartImage(QSize size) {
-  size = BoundChartImageSize(size.width(), size.height());
+QImage MakeChartImage(QSize size) {
+  size = size.expandedTo(QSize(1, 1));
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull())
     throw std::runtime_error("Not enough memory for a chart image of " + std::to_string(size.width()) + " x " +
                              std::to_string(size.height()) + " pixels");
-  return image;
-}
-
-QImage MakeChartImage(QSize size) {
-  QImage image = AllocateChartImage(size);
   image.fill(Qt::white);
   return image;
 }

@@ -11,14 +11,14 @@ void DrawFlowNode(XmlNode node, FlowTarget& c, const ChartRows& rows) {
   for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawFlowNode(child, c, rows);
 }
 
-void PaintFlowChart(XmlNode top, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout,
-                    const QRect& area, const ChartRowIndex* index) {
-  QPainter painter(&image);
-  painter.setClipRect(area);
+void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
+                    const ChartLayoutResult& layout, const ChartRowIndex* index) {
+  QPainter painter(&canvas);
+  painter.translate(-origin);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  FlowCanvas canvas(painter, config, layout);
-  DrawFlowTerminals(canvas, LayoutReal(top, "X"),
+  FlowCanvas flow(painter, config, layout);
+  DrawFlowTerminals(flow, LayoutReal(top, "X"),
                     std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H")));
-  DrawFlowNode(top, canvas, ChartRows::Of(area, index));
+  DrawFlowNode(top, flow, ChartRows::Of(QRect(origin, canvas.size()), index));
 }

@@ -13,8 +13,8 @@
 // cannot reach rows. Throws XmlError naming a node that lacks an attribute its figure needs.
 void DrawFlowNode(XmlNode node, FlowTarget& target, const ChartRows& rows = {});
 
-// Paints the part within area of the chart of the laid-out top node onto image (white, of the
-// layout's size): the START terminal above it, the END terminal below it, and its figure; index,
-// when given, skips the subtrees that cannot reach area.
-void PaintFlowChart(XmlNode top, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout,
-                    const QRect& area, const ChartRowIndex* index = nullptr);
+// Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
+// is the chart's pixel at origin: the START terminal above it, the END terminal below it, and its
+// figure; index, when given, skips the subtrees that cannot reach it.
+void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
+                    const ChartLayoutResult& layout, const ChartRowIndex* index = nullptr);

@@ -3,6 +3,8 @@
 // the children.
 #pragma once
 
+#include <algorithm>
+
 #include "ChartText.h"
 #include "FlowRules.h"
 #include "FlowTarget.h"
@@ -61,7 +63,8 @@ void DrawFor(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
   c.ForShape(
       {{X - s.BW, Y}, {xR - s.SH - s.BH, Y}, {xR - s.SH, Y + s.BH / 2}, {xR - s.SH - s.BH, Y + s.BH},
        {X - s.BW, Y + s.BH}, {X - s.BW, Y}});
-  c.Caption("for " + Name(nodes, node), QRectF(X - s.BW, Y, c.W - s.SH - s.BH / 2, s.BH));
+  // A body that rounds to nothing leaves no room for the caption, not less than none.
+  c.Caption("for " + Name(nodes, node), QRectF(X - s.BW, Y, std::max(0.0, c.W - s.SH - s.BH / 2), s.BH));
   c.Lines({{X, Y + s.BH}, {X, Y + s.BH + s.SV}});
   c.Lines({{xR - s.SH, Y + s.BH / 2}, {xR, Y + s.BH / 2}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
   c.Arrow(ArrowDirection::Down, {xR, Y + H / 2});
@@ -183,7 +186,7 @@ bool DrawFlowFigure(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c
   const int kind = nodes.Kind(node);
   switch (FlowFigureOf(nodes, node, kind)) {
     case FlowFigure::CodeText:
-      c.CodeText(ChartDisplayText(nodes.CodeText(node)), c.X, c.Y, c.W, c.H - c.Sizes.SV);
+      c.CodeText(ChartDisplayText(nodes.CodeText(node)), c.X, c.Y, c.W, std::max(0.0, c.H - c.Sizes.SV));
       c.Lines({{c.X, c.Y + c.H - c.Sizes.SV}, {c.X, c.Y + c.H}});
       return false;
     case FlowFigure::Box:

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ChartFont.h"
-#include "ChartImage.h"
+#include "ChartNumbers.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 
@@ -24,7 +24,7 @@ TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context) {
                                         [&](XmlNode child) { return MeasureFlowNode(child, context); });
     WriteFlowSize(nodes, node, size);
   }
-  return {nodes.Size(node, LayoutField::W), nodes.Size(node, LayoutField::H), nodes.Size(node, LayoutField::E)};
+  return {nodes.Get(node, LayoutField::W), nodes.Get(node, LayoutField::H), nodes.Get(node, LayoutField::E)};
 }
 
 void PlaceFlowChildren(XmlNode node, const ScaledSizes& sizes) {
@@ -57,20 +57,18 @@ ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& m
 }
 
 ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut) {
-  const ChartLimits limits = ChartImageLimits();
-  ChartFit fit = FitChartToLimits(UsableScale(config.Scale), limits, [&](float scale) {
-    config.Scale = scale;
+  const float scale = UsableScale(config.Scale);
+  ChartFit fit = FitChartToLimits(scale, scale / 2, FlowChartLimits(), [&](float pass) {
+    config.Scale = pass;
     return layOut(config);
   });
   config.Scale = fit.Scale;
   const ScaledSizes s = FlowSizes(config);
-  const QSize image = BoundChartImageSize(std::min<double>(fit.Extent.Width, limits.Width),
-                                          std::min<double>(fit.Extent.Height, limits.Height));
   ChartLayoutResult result;
   result.Scale = fit.Scale;
   result.BW = s.BW, result.BH = s.BH, result.SH = s.SH, result.SV = s.SV;
-  result.ImageWidth = image.width();
-  result.ImageHeight = image.height();
+  result.ImageWidth = RoundHalfEven(fit.Extent.Width);
+  result.ImageHeight = RoundHalfEven(fit.Extent.Height);
   return result;
 }
 

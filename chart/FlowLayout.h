@@ -30,7 +30,8 @@ ScaledSizes FlowSizes(const TKxConfig& config);
 void ClearLayoutAttributes(XmlNode node);
 
 // Writes W, H and E of the node and of the descendants its figure shows, bottom-up (a node that
-// already has W is not measured again), and returns its size read back as whole numbers. Throws
+// already has W is not measured again), and returns its size as written, fractions included: the
+// sizes the placing stacks the children by, so that no child runs past its parent. Throws
 // XmlError naming the node when its structure cannot be laid out: an if without exactly two
 // branches, a loop without exactly one body, a subtree nested too deep, or a missing attribute.
 TFlowSize MeasureFlowNode(XmlNode node, const ChartLayoutContext& context);
@@ -46,10 +47,9 @@ void PlaceFlowPass(XmlNode top, const TKxConfig& config);
 // One whole pass: MeasureFlowPass, then PlaceFlowPass; returns the image size.
 ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
 
-// Passes of layOut at ever smaller scales until the chart fits MaxWidth × MaxHeight (see
-// FitChartToLimits). Returns the scale and sizes of the pass that stands and the image size,
-// bounded by the limits (a chart that could not be made to fit, its sizes not shrinking with the
-// scale, is cut there).
+// Passes of layOut at ever smaller scales until the chart fits MaxWidth × MaxHeight, never below
+// half the settings' scale (see FitChartToLimits): a chart that needs more is drawn whole at that
+// half. Returns the scale and sizes of the pass that stands and its image size.
 ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut);
 
 // The whole layout of the subtree of top: measuring passes by FitFlowChart, then the placing of the

@@ -6,7 +6,6 @@
 //   ShowsCodeText                           whether a code node shows its statement text
 //   MeasureCode                             the code box of a code node, its text rewritten trimmed
 //   Get, Set                                a layout value (X, Y, W, H, E) as stored
-//   Size                                    a measured W, H or E as a parent combines it
 //   RequireChildren                         refuses a composite that cannot be laid out
 //   NameText, CodeText                      the texts the figures show
 #pragma once
@@ -22,8 +21,7 @@
 
 enum class LayoutField { X, Y, W, H, E };
 
-// Structure-XML nodes: the layout lives in the attributes X, Y, W, H and E as text, and a
-// measured size is read back as a whole number (halves to even).
+// Structure-XML nodes: the layout lives in the attributes X, Y, W, H and E as text.
 struct XmlLayoutNodes {
   using Node = XmlNode;
 
@@ -48,7 +46,6 @@ struct XmlLayoutNodes {
     return {double(RoundHalfEven(size.W)), double(RoundHalfEven(size.H))};
   }
   double Get(Node node, LayoutField field) const { return LayoutReal(node, Attribute(field)); }
-  double Size(Node node, LayoutField field) const { return std::nearbyint(Get(node, field)); }
   void Set(Node node, LayoutField field, double value) const { SetLayoutNumber(node, Attribute(field), value); }
   void RequireChildren(Node node, int kind, int count) const { RequireChartChildren(node, kind, count); }
   std::string NameText(Node node) const { return AttrText(node, "Name"); }

@@ -1,6 +1,5 @@
 #include "NSLayout.h"
 
-#include "ChartFit.h"
 #include "ChartFont.h"
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
@@ -57,17 +56,3 @@ ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasur
   return result;
 }
 
-ChartLayoutResult FitNSChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
-  // The image size follows from the sizes alone: only the pass that stands is placed.
-  ChartLayoutResult layout;
-  FitChartToLimits(
-      UsableScale(config.Scale), ChartImageBound(),
-      [&](float scale) {
-        config.Scale = scale;
-        layout = MeasureNSPass(top, config, measurer);
-        return ChartExtent{double(layout.ImageWidth), double(layout.ImageHeight)};
-      },
-      kBoundPlainShrinkPasses);
-  PlaceNSPass(top, config);
-  return layout;
-}

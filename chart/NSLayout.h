@@ -33,11 +33,6 @@ ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasur
 ChartLayoutResult MeasureNSPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
 void PlaceNSPass(XmlNode top, const TKxConfig& config);
 
-// The layout at the settings' scale, smaller only when the image would exceed the bounds of
-// ChartImage.h (the chart has no size limit of its own); then at the scale that just fits them.
-// Returns the scale and sizes of the pass that stands and its image size, not yet bounded.
-ChartLayoutResult FitNSChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);
-
 // The result of a layout at config's sizes whose top node is w × h: the sizes, and the image with
 // SH on either side and room for the terminals above and below.
 ChartLayoutResult NSLayoutResult(const TKxConfig& config, double w, double h);

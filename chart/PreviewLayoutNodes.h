@@ -38,7 +38,6 @@ struct PreviewLayoutNodes {
     return MeasureCodeText(node->Data.Caption, sizes, measurer);
   }
   double Get(Node node, LayoutField field) const { return Field(node, field); }
-  double Size(Node node, LayoutField field) const { return Field(node, field); }
   void Set(Node node, LayoutField field, double value) const { Field(node, field) = float(value); }
   void RequireChildren(Node node, int kind, int count) const {
     if (std::string fault = ChartChildrenFault(kind, count); !fault.empty())

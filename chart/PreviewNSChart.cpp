@@ -39,7 +39,7 @@ void DrawPreviewNSChart(Node* top, QImage& image, TKxConfig config) {
   LayOutPreviewNS(nodes, top, s);
   const TPreviewNode& d = top->Data;
   const ChartLayoutResult layout = NSLayoutResult(config, double(d.E) + d.W, d.H);
-  QImage chart = MakeChartImage(BoundChartImageSize(layout.ImageWidth, layout.ImageHeight));
+  QImage chart = MakeChartImage({layout.ImageWidth, layout.ImageHeight});
   {
     QPainter painter(&chart);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

@@ -25,7 +25,7 @@ std::string ReplacedFile(const std::string& path) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+void WriteFileAtomically(const std::string& path, const std::function<void(const WriteBytes& write)>& produce) {
   const std::string target = ReplacedFile(path);
   // Replacing the file by a rename would get past its read-only mode.
   struct stat old {};
@@ -37,18 +37,33 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (fd < 0) throw FileWriteError("Cannot write " + path + ": " + ErrnoText());
   const mode_t mode = exists ? old.st_mode & 07777 : 0644;
   bool written = ::fchmod(fd, mode) == 0;
-  for (size_t done = 0; written && done < bytes.size();) {
-    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
-    written = count > 0;
-    if (written) done += size_t(count);
+  std::string error = written ? "" : ErrnoText();
+  const WriteBytes write = [&](std::string_view bytes) {
+    for (size_t done = 0; written && done < bytes.size();) {
+      const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+      written = count > 0;
+      if (written) done += size_t(count);
+      else error = ErrnoText();
+    }
+  };
+  try {
+    produce(write);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
   }
-  std::string error = written && ::fsync(fd) == 0 ? "" : ErrnoText();
+  if (error.empty() && ::fsync(fd) != 0) error = ErrnoText();
   if (::close(fd) != 0 && error.empty()) error = ErrnoText();
   if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = ErrnoText();
   if (!error.empty()) {
     ::unlink(temp.c_str());
     throw FileWriteError("Cannot write " + path + ": " + error);
   }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  WriteFileAtomically(path, [bytes](const WriteBytes& write) { write(bytes); });
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "AppTestFiles.h"
 #include "ChartHitTest.h"
 #include "ChartNumbers.h"
+#include "ChartScrollBox.h"
 #include "CodeTree.h"
 #include "CodeView.h"
 #include "ColorToArgb.h"
@@ -121,14 +122,15 @@ TEST_P(ChartInteraction, ClickBesideEveryNodeKeepsFrameAndPick) {
   EXPECT_EQ(view->Image.Whole(), framed);
 }
 
-// Small image limits shrink the flowchart; the NS chart has none and keeps its scale.
+// Small image limits shrink the flowchart, down to half the scale; the NS chart has none and keeps
+// its scale.
 TEST_P(ChartInteraction, ClicksUnderSmallImageLimitsFindTheRightBox) {
   MaxWidth = 120;
   MaxHeight = 240;
   view->TreeViewClick();
   if (FlowChart()) {
-    ASSERT_LT(view->LastLayout.Scale, 1.0f);
-    EXPECT_LE(view->Image.width(), 120);
+    ASSERT_EQ(view->LastLayout.Scale, 0.5f);
+    EXPECT_GT(view->Image.width(), 120);
   } else {
     EXPECT_EQ(view->LastLayout.Scale, 1.0f);
     EXPECT_GT(view->Image.width(), 120);

@@ -1,7 +1,7 @@
 // What both chart engines guarantee alike: a second drawing changes nothing, a structure error
-// leaves the image alone, painting band by band gives the whole drawing's pixels, and no chart or
-// setting makes an image beyond the engine's limits (MaxWidth × MaxHeight for flowcharts, the
-// allocation bound for NS charts).
+// leaves the image alone, painting tile by tile gives the pixels of one painting of the whole, and
+// every chart is drawn whole and readable (a flowchart shrinks towards MaxWidth × MaxHeight but not
+// below half the scale, an NS chart keeps the scale).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,11 +13,12 @@
 #include <memory>
 
 #include "ChartFit.h"
+#include "ChartImage.h"
 #include "ChartNumbers.h"
 #include "FlowChart.h"
 #include "FlowDrawing.h"
 #include "FlowLayout.h"
-#include "LazyChartImage.h"
+#include "DrawnChart.h"
 #include "NSChart.h"
 #include "NSLayout.h"
 #include "SysVars.h"
@@ -29,25 +30,17 @@ namespace {
 
 struct Engine {
   const char* name;
-  ChartLayoutResult (*draw)(XmlNode node, QImage& image, TKxConfig config);
   bool flowChart;
-  ChartLimits (*limits)();  // the largest image the engine draws
-  // Paints an area of the chart that draw laid out.
-  void (*paint)(XmlNode node, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout,
-                const QRect& area, const ChartRowIndex* index);
+  // Lays out and draws into tiles, as a window does, or into one image of the whole chart.
+  ChartLayoutResult (*draw)(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer);
+  ChartLayoutResult (*drawWhole)(XmlNode node, QImage& image, TKxConfig config);
+  PaintLaidOutChart paint;
 };
 
 const Engine kEngines[] = {
-    {"flowchart", DrawXmlFlowChart, true, ChartImageLimits, PaintFlowChart},
-    {"NS chart", DrawXmlNSChart, false, ChartImageBound,
-     [](XmlNode node, QImage& image, const TKxConfig& config, const ChartLayoutResult& layout, const QRect& area,
-        const ChartRowIndex* index) { PaintNSChart(node, image, config, layout, area, index); }}};
-
-void ExpectWithin(const QImage& image, ChartLimits limits) {
-  EXPECT_LE(image.width(), limits.Width);
-  EXPECT_LE(image.height(), limits.Height);
-  EXPECT_LE(image.width() * (long long)image.height(), limits.Pixels);
-}
+    {"flowchart", true, DrawXmlFlowChart, DrawXmlFlowChart, PaintFlowChart},
+    {"NS chart", false, DrawXmlNSChart, DrawXmlNSChart, PaintNSChart},
+};
 
 // The start-up settings for the test, and the default image limits again after it.
 struct StartupGlobals {
@@ -62,17 +55,18 @@ TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
     pugi::xml_document doc;
     XmlNode top = MakeMixedFunction(doc, 200);
     QImage first, second;
-    engine.draw(top, first, StartupChartConfig());
+    engine.drawWhole(top, first, StartupChartConfig());
     const std::string firstAttributes = AttributeDump(top);
-    engine.draw(top, second, StartupChartConfig());
+    engine.drawWhole(top, second, StartupChartConfig());
     EXPECT_TRUE(first == second);
     EXPECT_TRUE(AttributeDump(top) == firstAttributes);
   }
 }
 
-TEST(ChartEngines, PaintingBandByBandGivesTheWholeDrawingsPixels) {
+TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const StartupGlobals globals;
-  // A flowchart shrunk to a small MaxHeight has children running past their parents' rows.
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions.
   const struct {
     float scale;
     int maxHeight;
@@ -86,17 +80,15 @@ TEST(ChartEngines, PaintingBandByBandGivesTheWholeDrawingsPixels) {
       XmlNode top = MakeMixedFunction(doc, 600);
       TKxConfig config = StartupChartConfig();
       config.Scale = c.scale;
-      QImage whole;
-      const ChartLayoutResult layout = engine.draw(top, whole, config);
-      ASSERT_GT(whole.height(), 2000);
-      const ChartRowIndex index(top);
-      LazyChartImage bands;
-      bands.Reset(whole.size(),
-                  [&](QImage& image, const QRect& area) { engine.paint(top, image, config, layout, area, &index); });
+      ChartTiles tiles;
+      const ChartLayoutResult layout = engine.draw(top, tiles, config, *measurer);
+      ASSERT_GT(tiles.height(), 2000);
+      QImage whole = MakeChartImage(tiles.size());
+      engine.paint(top, whole, {0, 0}, config, layout, nullptr);
       // Parts asked for out of order, as scrolling asks for them, then the rest.
-      const int h = whole.height();
-      for (int y : {h - 1, h / 2, 0, h / 3}) bands.Painted(QRect(0, y, 10, 1));
-      EXPECT_TRUE(bands.Whole() == whole);
+      const int h = tiles.height();
+      for (int y : {h - 1, h / 2, 0, h / 3}) tiles.Prepare(QRect(0, y, 10, 1));
+      EXPECT_TRUE(tiles.Whole() == whole);
     }
 }
 
@@ -114,7 +106,7 @@ TEST(ChartEngines, AStructureErrorLeavesTheImageAsItWas) {
       XmlNode top = ParseChartXml(doc, xml);
       QImage image(7, 5, QImage::Format_RGB32);
       image.fill(Qt::blue);
-      EXPECT_THROW(engine.draw(top, image, StartupChartConfig()), XmlError);
+      EXPECT_THROW(engine.drawWhole(top, image, StartupChartConfig()), XmlError);
       EXPECT_EQ(image.size(), QSize(7, 5));
       EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 255));
     }
@@ -133,24 +125,41 @@ const struct {
     {"mixed function of 5000 nodes", [](pugi::xml_document& d) { return MakeMixedFunction(d, 5000); }},
 };
 
-TEST(ChartEngines, LargeStructuresDrawWithinTheLimitsAtTheScaleTheyReport) {
+// A flowchart shrinks towards the limits but never below half the scale; an NS chart keeps it.
+void ExpectReadable(const Engine& engine, const ChartLayoutResult& result, float scale) {
+  if (!engine.flowChart) {
+    EXPECT_EQ(result.Scale, scale);
+    return;
+  }
+  EXPECT_GE(result.Scale, scale / 2);
+  if (result.Scale > scale / 2) {
+    EXPECT_LE(result.ImageWidth, FlowChartLimits().Width);
+    EXPECT_LE(result.ImageHeight, FlowChartLimits().Height);
+  }
+}
+
+TEST(ChartEngines, LargeStructuresDrawWholeAndReadableAtTheScaleTheyReport) {
   const StartupGlobals globals;
   MaxWidth = 4000, MaxHeight = 8000;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   for (const Engine& engine : kEngines) {
     for (const auto& structure : kLargeStructures) {
       SCOPED_TRACE(std::string(engine.name) + ", " + structure.name);
       pugi::xml_document doc;
       XmlNode top = structure.make(doc);
-      QImage image;
-      const ChartLayoutResult result = engine.draw(top, image, StartupChartConfig());
-      ExpectWithin(image, engine.limits());
+      ChartTiles image;
+      const ChartLayoutResult result = engine.draw(top, image, StartupChartConfig(), *measurer);
+      ExpectReadable(engine, result, 1.0f);
       EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
-      EXPECT_LT(result.Scale, 1.0f);
-      EXPECT_GT(result.Scale, 0.0f);
       ASSERT_TRUE(HasAttr(top, "W"));
-      // The layout that stands is the one drawn: it was made at the reported scale.
-      const double left = engine.flowChart ? result.SH + LayoutReal(top, "E") + result.BW : result.SH;
-      EXPECT_FLOAT_EQ(float(LayoutReal(top, "X")), float(left));
+      // The layout that stands is the one drawn: it was made at the reported scale, and it is whole.
+      const double axis = engine.flowChart ? result.BW : 0;
+      EXPECT_FLOAT_EQ(float(LayoutReal(top, "X")), float(result.SH + LayoutReal(top, "E") + axis));
+      EXPECT_LE(LayoutReal(top, "Y") + LayoutReal(top, "H"), result.ImageHeight);
+      EXPECT_LE(LayoutReal(top, "X") - axis + LayoutReal(top, "W"), result.ImageWidth);
+      // The end of the chart paints like its start.
+      const QImage end = image.Render(QRect(0, image.height() - 300, image.width(), 300).intersected(image.Rect()));
+      EXPECT_FALSE(end.isNull());
     }
   }
 }
@@ -171,9 +180,9 @@ void ExpectDrawnSizesNotNegative(XmlNode node, bool flowChart) {
   }
 }
 
-// Large charts are laid out at scales that bring fractions (the flowchart shrinks to its limits,
-// the NS chart to the image bound, zooming gives 0.8 or 1.25): long stacks and deep nestings must
-// still leave every drawn node room.
+// Large charts are laid out at scales that bring fractions (the flowchart shrinks towards its
+// limits, zooming gives 0.8 or 1.25): long stacks and deep nestings must still leave every drawn
+// node room.
 TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
   const StartupGlobals globals;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
@@ -187,23 +196,25 @@ TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
         TKxConfig config = StartupChartConfig();
         config.Scale = scale;
         if (flowChart) LayOutFlowChart(top, config, *measurer);
-        else FitNSChart(top, config, *measurer);
+        else LayoutNSChart(top, config, *measurer);
         ExpectDrawnSizesNotNegative(top, flowChart);
       }
     }
   }
 }
 
-TEST(ChartEngines, NoSettingMakesAnEmptyOrOversizedImage) {
+TEST(ChartEngines, NoSettingMakesAnEmptyOrUnreadableChart) {
   const struct {
     const char* name;
     float scale;
     int baseWidth, spaceHorz, maxWidth, maxHeight;
     uint8_t fontSize;
+    bool mayBeTooLarge = false;  // then refused with a message, the picture left as it was
   } cases[] = {
       {"all zero", 0.0f, 0, 0, 0, 0, 0},
       {"negative", -3.0f, -60, -10, -1, -1, 9},
-      {"huge scale", 1e30f, 60, 10, 4000, 8000, 255},
+      {"huge scale", 1e30f, 60, 10, 4000, 8000, 255, true},
+      {"zoomed in far", 20.0f, 60, 10, 4000, 8000, 9},
       {"not a number", std::numeric_limits<float>::quiet_NaN(), 60, 10, 4000, 8000, 9},
       {"negative scale", -2.0f, 60, 10, 4000, 8000, 9},
       {"negative base width", 1.0f, -500, 10, 4000, 8000, 9},
@@ -223,6 +234,7 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrOversizedImage) {
       {"mixed function", [](pugi::xml_document& d) { return MakeMixedFunction(d, 60); }},
   };
   const StartupGlobals globals;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   for (const Engine& engine : kEngines) {
     for (const auto& structure : structures) {
       for (const auto& c : cases) {
@@ -233,13 +245,20 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrOversizedImage) {
         TKxConfig config = StartupChartConfig();
         config.Scale = c.scale, config.BaseWidth = c.baseWidth, config.SpaceHorz = c.spaceHorz;
         config.FontSize = c.fontSize;
-        QImage image;
-        const ChartLayoutResult result = engine.draw(top, image, config);
+        ChartTiles image;
+        ChartLayoutResult result;
+        try {
+          result = engine.draw(top, image, config, *measurer);
+        } catch (const std::runtime_error& error) {
+          EXPECT_TRUE(c.mayBeTooLarge) << error.what();
+          EXPECT_TRUE(image.isNull());
+          continue;
+        }
         EXPECT_GE(image.width(), 1);
         EXPECT_GE(image.height(), 1);
-        ExpectWithin(image, engine.limits());
         EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
-        EXPECT_TRUE(std::isfinite(result.Scale));
+        ExpectReadable(engine, result, UsableScale(c.scale));
+        EXPECT_FALSE(image.Render(QRect(0, 0, 800, 600).intersected(image.Rect())).isNull());
         // Flowcharts draw negative settings as their magnitudes.
         if (engine.flowChart) {
           EXPECT_TRUE(result.BW > 0 && result.BH > 0);

@@ -54,7 +54,8 @@ std::vector<LayoutCase> LayoutCases() {
       {"BaseWidthZeroTakesItsSubstitute", Function(kBox), {{"", "W=160 X=90"}}, 180, 160, 0, 1.0f},
       {"ScaleZeroTakesAllSubstitutes", Function(kBox), {{"", "W=160 H=50 X=100 Y=70"}}, 200, 190, 60, 0.0f},
       {"NegativeSettingsDrawAsPositive", Function(kBox), {{"", "W=120 H=40 X=70 Y=60"}}, 140, 160, -60, -1.0f},
-      {"FractionalSizesAreWrittenWithAFullStop", Function(forLoop), {{"0", "W=162.5 E=12.5"}, {"", "W=162 E=12"}}, 0, 0, 60, 1.25f},
+      // A parent adds its children's sizes as the placing stacks them, fractions included.
+      {"FractionalSizesAreWrittenWithAFullStop", Function(forLoop), {{"0", "W=162.5 E=12.5"}, {"", "W=162.5 E=12.5"}}, 0, 0, 60, 1.25f},
       // "a = 1;A   A" is 11 characters (49.5) and fits 2 BW; the long line makes 33 (148.5, read as 148).
       {"CodeTextIsTrimmedAndMeasured", Code("  a = 1;&#13;&#10;bbbbbbbbbbbbbbbbbbbbbbbbbbbb   &#13;&#10;"),
        {{"", "W=148 H=65 E=0"}}},
@@ -132,15 +133,18 @@ TEST(FlowLayout, ACollapsedCaseItemMeasuresItsFirstChildOnly) {
   EXPECT_FALSE(HasAttr(NodeAtPath(top, "0/1"), "W"));
 }
 
-TEST(FlowLayout, ShrinksUntilTheChartFits) {
+TEST(FlowLayout, ShrinksUntilTheChartFitsButNotBelowHalfTheScale) {
   // Switches of one-box columns: n columns of 120 with n - 1 gaps of 20 and margins of 10.
   const struct {
     const char* name;
     int columns, maxWidth, width, height;
+    double scale;  // 0: the width ratio
   } cases[] = {
-      {"40 columns into 1000", 40, 1000, 983, 50},
+      // 5580 wide at scale 1 would need 0.18: drawn whole at half the scale instead.
+      {"40 columns into 1000", 40, 1000, 2800, 140, 0.5},
       // 4760 wide at scale 1; the last passes gain less than 1 % each and still lead on to a fit.
-      {"34 columns into 4000", 34, 4000, 3969, 234},
+      // The parent's sizes keep the fractions its columns are placed by, which the right margin shows.
+      {"34 columns into 4000", 34, 4000, 4000, 235, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +159,7 @@ TEST(FlowLayout, ShrinksUntilTheChartFits) {
     MaxWidth = savedWidth;
     EXPECT_EQ(result.ImageWidth, c.width);
     EXPECT_EQ(result.ImageHeight, c.height);
-    EXPECT_NEAR(result.Scale, double(c.maxWidth) / (140 * c.columns - 20), 0.01);
+    EXPECT_NEAR(result.Scale, c.scale ? c.scale : double(c.maxWidth) / (140 * c.columns - 20), 0.01);
     EXPECT_FLOAT_EQ(result.BW, 60 * result.Scale);
     EXPECT_NEAR(LayoutReal(top, "X"), double(result.SH) + result.BW, 1e-9);
   }

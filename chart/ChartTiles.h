@@ -1,0 +1,75 @@
+// A chart's picture as square tiles painted from its layout when first needed and kept in a bounded
+// cache: a window shows a small part of a chart of any size, and memory follows what is shown, not
+// the chart.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+class ChartTiles {
+ public:
+  // Paints the chart onto canvas, white when called, whose top-left pixel is the chart's pixel at
+  // origin.
+  using Paint = std::function<void(QImage& canvas, QPoint origin)>;
+
+  static constexpr int kTileSide = 256;
+  static constexpr int kCachedTiles = 256;  // 64 MiB
+
+  // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied.
+  // Throws std::runtime_error, leaving the picture as it was, for a size that is not positive or
+  // too large to address.
+  void Reset(QSize size, Paint paint);
+
+  bool isNull() const { return !paint_; }
+  QSize size() const { return size_; }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
+  QRect Rect() const { return QRect(QPoint(0, 0), size_); }
+
+  // Draws the chart's pixels within area (chart coordinates) with painter, at the same coordinates.
+  // A tile whose painting throws keeps what it got, and the error goes to the caller once.
+  void Draw(QPainter& painter, const QRect& area);
+  // Paints the tiles within area that are not painted yet, so that an error shows now.
+  void Prepare(const QRect& area);
+  // The chart's pixels within area as an image of area's size (white outside the chart); a null
+  // image for an empty area.
+  QImage Render(const QRect& area);
+  // The whole chart as one image, for charts small enough to hold.
+  QImage Whole() { return Render(Rect()); }
+  // XORs the pixels within area with mask, in the tiles painted now and in those painted later; a
+  // second identical XOR cancels the first.
+  void Xor(const QRect& area, uint32_t mask);
+
+  // How many tiles are held: the cache's bound, whatever the chart's size.
+  int CachedTileCount() const { return int(tiles_.size()); }
+
+ private:
+  struct Tile {
+    QImage image;
+    std::list<uint64_t>::iterator use;
+  };
+  struct Overlay {
+    QRect area;
+    uint32_t mask;
+    bool operator==(const Overlay&) const = default;
+  };
+
+  QRect TileArea(int column, int row) const;
+  const QImage& TileAt(int column, int row);
+  template <typename Visit>
+  void ForEachTile(const QRect& area, Visit visit);
+
+  QSize size_;
+  Paint paint_;
+  std::unordered_map<uint64_t, Tile> tiles_;
+  std::list<uint64_t> uses_;  // most recently used first
+  std::vector<Overlay> xors_;
+};

@@ -1,0 +1,31 @@
+// A laid-out chart handed to a tiled picture, which paints its parts as they are needed.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "ChartLayoutResult.h"
+#include "ChartRows.h"
+#include "ChartTiles.h"
+#include "SysRecords.h"
+#include "XmlDoc.h"
+
+// Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
+// is the chart's pixel at origin; index skips the subtrees that cannot reach it.
+using PaintLaidOutChart = void (*)(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
+                                   const ChartLayoutResult& layout, const ChartRowIndex* index);
+
+// Starts image, of layout's image size (at least one pixel a side), on the chart of the laid-out
+// subtree of node, and returns layout with that size. It paints from a copy of the subtree, so
+// later changes to the document do not reach it.
+ChartLayoutResult StartChartTiles(ChartTiles& image, XmlNode node, const TKxConfig& config, ChartLayoutResult layout,
+                                  PaintLaidOutChart paint);
+
+// The whole picture of a chart drawn into tiles, as one image.
+template <typename DrawIntoTiles>
+ChartLayoutResult DrawWholeChart(QImage& image, DrawIntoTiles draw) {
+  ChartTiles tiles;
+  const ChartLayoutResult layout = draw(tiles);
+  image = tiles.Whole();
+  return layout;
+}

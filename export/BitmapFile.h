@@ -1,0 +1,21 @@
+// Bitmap files of chart pictures: 24-bit BMP, painted and written a band of rows at a time, so that
+// no image of the whole chart is held.
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+#include <string>
+
+#include "ChartTiles.h"
+
+// The size of the bitmap file of a picture of size, and the most the format can count in 32 bits.
+uint64_t BitmapFileBytes(QSize size);
+inline constexpr uint64_t kMaxBitmapFileBytes = 0xFFFFFFFFu;
+// Whether one bitmap file can hold a picture of size.
+bool BitmapHolds(QSize size);
+
+// Writes the pixels of image, as they are shown, to fileName as a 24-bit BMP. Throws ExportError
+// when the file cannot be written or cannot hold the picture (the old file stays as it was); an
+// error painting the chart goes to the caller as it is.
+void WriteChartBitmap(const std::string& fileName, ChartTiles& image);
