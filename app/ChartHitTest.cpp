@@ -1,6 +1,8 @@
 #include "ChartHitTest.h"
 
 #include "ChartNumbers.h"
+#include "NSDrawing.h"
+#include "PixelGrid.h"
 #include "ScaledSizes.h"
 
 namespace {
@@ -44,7 +46,10 @@ std::optional<std::vector<int>> NodeAtChartPoint(XmlNode top, bool flowChart, co
 ChartFrame SelectionFrame(XmlNode node, bool flowChart, const ChartLayoutResult& layout) {
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
   const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
-  if (!flowChart) return {RoundHalfEven(x), RoundHalfEven(y), RoundHalfEven(x + w), RoundHalfEven(y + h)};
+  if (!flowChart) {
+    const auto line = [](double c) { return LinePixels(c, kNSLineWidth).Low; };
+    return {line(x), line(y), line(x + w), line(y + h)};
+  }
   const double e = HasAttr(node, "E") ? LayoutReal(node, "E") : 0.0;
   const double x0 = RoundHalfEven(x - e - layout.BW);
   const double halfSH = layout.SH / 2.0, halfSV = layout.SV / 2.0;

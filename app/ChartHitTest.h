@@ -26,5 +26,6 @@ std::optional<std::vector<int>> NodeAtChartPoint(XmlNode top, bool flowChart, co
                                                  int y);
 
 // The selection frame of a node: for a flowchart its box widened by half a gap on each side and
-// raised by half a gap; for an NS chart its rectangle.
+// raised by half a gap; for an NS chart its rectangle, from the pixels of its left and top lines up
+// to those of its right and bottom lines.
 ChartFrame SelectionFrame(XmlNode node, bool flowChart, const ChartLayoutResult& layout);

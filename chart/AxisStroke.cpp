@@ -1,10 +1,12 @@
 #include "AxisStroke.h"
 
-#include <QRectF>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "PixelGrid.h"
 
 namespace {
 
@@ -24,12 +26,14 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   const size_t n = p.size();
   if (n < 2) return;
   const bool closed = n > 3 && SamePoint(p.front(), p.back());
-  const double half = penWidth / 2;
   // The raster engine works in fixed point: a line far longer than the device is cut to it first.
-  const QRectF reach =
-      painter.transform().inverted().mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height())).adjusted(-penWidth, -penWidth, penWidth, penWidth);
+  const QRect reach = painter.transform()
+                          .inverted()
+                          .mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
   // Whether the line turns a corner at vertex i (rather than runs on or doubles back there); the
-  // segment that ends at a corner fills the pen's square on it.
+  // segment that ends at a corner fills the corner's pixels, the one that starts there begins past them.
   auto corner = [&](size_t i) {
     if (i == 0 || i == n - 1) return closed && Vertical(p[n - 2], p[0]) != Vertical(p[0], p[1]);
     return Vertical(p[i - 1], p[i]) != Vertical(p[i], p[i + 1]);
@@ -38,13 +42,18 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
     const QPointF a = p[i], b = p[i + 1];
     const bool vertical = Vertical(a, b);
     const double from = vertical ? a.y() : a.x(), to = vertical ? b.y() : b.x();
-    const double direction = to > from ? 1 : -1;
-    const double start = from + (corner(i) ? direction * half : 0);
-    const double end = to + (corner(i + 1) ? direction * half : 0);
-    const double low = std::min(start, end), high = std::max(start, end);
-    const QRectF band = vertical ? QRectF(a.x() - half, low, penWidth, high - low)
-                                 : QRectF(low, a.y() - half, high - low, penWidth);
-    const QRectF shown = band.intersected(reach);
-    if (!shown.isEmpty()) painter.fillRect(shown, color);
+    const bool forward = to > from;
+    const auto farSide = [&](double c) {
+      const PixelSpan square = LinePixels(c, penWidth);
+      return forward ? square.High : square.Low;
+    };
+    const int start = corner(i) ? farSide(from) : PixelEdge(from);
+    const int end = corner(i + 1) ? farSide(to) : PixelEdge(to);
+    const int low = forward ? start : end, length = forward ? end - start : start - end;
+    if (length <= 0) continue;  // a segment within the corner it starts at
+    const PixelSpan across = LinePixels(vertical ? a.x() : a.y(), penWidth);
+    const int width = across.High - across.Low;
+    const QRect band = vertical ? QRect(across.Low, low, width, length) : QRect(low, across.Low, length, width);
+    painter.fillRect(band.intersected(reach), color);
   }
 }

@@ -1,11 +1,15 @@
 #include "ChartTerminal.h"
 
-QPainterPath ChartTerminalOutline(double cx, double top, double half, double height) {
-  QPainterPath outline(QPointF(cx - half + 1, top));
-  outline.lineTo(cx + half - 1, top);
-  outline.arcTo(QRectF(cx + half - height / 2, top, height, height), 90, -180);
-  outline.lineTo(cx - half + 1, top + height);
-  outline.arcTo(QRectF(cx - half - height / 2, top, height, height), 270, -180);
+#include "PixelGrid.h"
+
+QPainterPath ChartTerminalOutline(double cx, double top, double half, double height, double penWidth) {
+  const double x = LineCentre(cx, penWidth), y = LineCentre(top, penWidth);
+  const double h = LineCentre(top + height, penWidth) - y;
+  QPainterPath outline(QPointF(x - half + 1, y));
+  outline.lineTo(x + half - 1, y);
+  outline.arcTo(QRectF(x + half - h / 2, y, h, h), 90, -180);
+  outline.lineTo(x - half + 1, y + h);
+  outline.arcTo(QRectF(x - half - h / 2, y, h, h), 270, -180);
   outline.closeSubpath();
   return outline;
 }

@@ -9,6 +9,7 @@
 #include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
+#include "PixelGrid.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ QPen ChartPen(int32_t color) {
 }
 
 void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
-  // Lines along the axes are filled; a slanted segment keeps the painter's mitred joins throughout.
+  // Lines along the axes are filled; a slanted segment keeps the painter's mitred joins throughout,
+  // its points on the pixel grid as the filled lines are.
   if (std::adjacent_find(points.begin(), points.end(), [](QPointF a, QPointF b) { return !IsAxisSegment(a, b); }) ==
       points.end()) {
     StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), points);
@@ -28,7 +30,7 @@ void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
   }
   canvas.Painter.setPen(canvas.Pen);
   canvas.Painter.setBrush(Qt::NoBrush);
-  canvas.Painter.drawPolyline(points);
+  canvas.Painter.drawPolyline(LineCentres(points, canvas.Pen.widthF()));
 }
 
 void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
@@ -105,7 +107,8 @@ void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double 
 
 void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
   const double x = canvas.X, y = canvas.Y, bh = canvas.Sizes.BH;
-  canvas.Painter.strokePath(ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh), canvas.Pen);
+  canvas.Painter.strokePath(ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF()),
+                            canvas.Pen);
   DrawText(canvas, canvas.Bold, QRectF(x - canvas.Sizes.BW, y, 2 * canvas.Sizes.BW, bh), Qt::AlignCenter, text);
 }
 

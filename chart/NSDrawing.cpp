@@ -11,11 +11,12 @@
 #include "ChartText.h"
 #include "ColorToArgb.h"
 #include "NSFigures.h"
+#include "PixelGrid.h"
 
 NSDrawContext::NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes)
     : NSTarget(sizes, config.Language),
       Painter(painter),
-      ChartPen(ToQColor(config.Color_Line), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+      ChartPen(ToQColor(config.Color_Line), kNSLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
       TextPen(ToQColor(config.FontColor)),
       Regular(config.FontName, ChartFontPixelSize(config)),
       Bold(config.FontName, ChartFontPixelSize(config), true) {}
@@ -41,7 +42,7 @@ void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) 
       StrokeAxisPolyline(context.Painter, context.ChartPen.color(), context.ChartPen.widthF(), run);
     } else {
       context.Painter.setPen(context.ChartPen);
-      context.Painter.drawPolyline(run.data(), int(run.size()));
+      context.Painter.drawPolyline(LineCentres(run, context.ChartPen.widthF()));
     }
     start = end;
   }
@@ -60,7 +61,7 @@ void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, 
 void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top) {
   const double bw = context.Sizes.BW, bh = context.Sizes.BH;
   context.Painter.setPen(context.ChartPen);
-  context.Painter.drawPath(ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh));
+  context.Painter.drawPath(ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh, context.ChartPen.widthF()));
   DrawNSText(context, name, true, cx - bw, top, 2.0 * bw, bh);
 }
 

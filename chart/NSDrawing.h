@@ -15,11 +15,14 @@
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
+// The width in pixels of every NS chart line on the screen.
+inline constexpr double kNSLineWidth = 1.0;
+
 // One drawing's painter, pens and fonts on the screen.
 struct NSDrawContext : NSTarget {
   NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes);
   QPainter& Painter;
-  QPen ChartPen;  // Color_Line, 1 pixel
+  QPen ChartPen;  // Color_Line, kNSLineWidth
   QPen TextPen;   // FontColor
   ChartFont Regular, Bold;
 

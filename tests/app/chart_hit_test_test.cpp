@@ -125,6 +125,8 @@ TEST(ChartHitTest, SelectionFrame) {
        {2, 25, 68, 45}},
       {"NS chart: the node's rectangle", false, Defaults(), R"(<n X="10" Y="60" W="120.5" H="20" E="0"/>)",
        {10, 60, 130, 80}},
+      {"NS chart between pixels: from its left and top lines' pixels to its right and bottom lines'", false,
+       Defaults(), R"(<n X="11.5" Y="60.5" W="120" H="20.25" E="0"/>)", {11, 60, 131, 80}},
   };
   for (const FrameRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,17 +46,11 @@ QImage Stroked(const std::vector<QPointF>& points, double penWidth) {
   return image;
 }
 
-// The largest difference of grey between the images, leaving out the pixels next to the points.
-int LargestDifference(const QImage& a, const QImage& b, const std::vector<QPointF>& leftOut) {
+// The largest difference of grey between the images.
+int LargestDifference(const QImage& a, const QImage& b) {
   int largest = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QPointF centre(x + 0.5, y + 0.5);
-      if (std::any_of(leftOut.begin(), leftOut.end(),
-                      [&](QPointF p) { return std::abs(p.x() - centre.x()) < 1.5 && std::abs(p.y() - centre.y()) < 1.5; }))
-        continue;
-      largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
-    }
+    for (int x = 0; x < a.width(); ++x) largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
   return largest;
 }
 
@@ -65,24 +61,77 @@ TEST(AxisStroke, OnWholePixelsItIsThePaintersOwnStroke) {
     std::vector<QPointF> points;
   } cases[] = {
       {"closed rectangle, 2 pixels", 2, {{10, 10}, {50, 10}, {50, 30}, {10, 30}, {10, 10}}},
-      {"open corner, 1 pixel on pixel centres", 1, {{10.5, 10.5}, {40.5, 10.5}, {40.5, 30.5}}},
+      {"open corner, 1 pixel on pixel centres, ends on pixel edges", 1, {{10, 10.5}, {40.5, 10.5}, {40.5, 30}}},
       {"straight run, turn and run back, 2 pixels", 2, {{10, 40}, {20, 40}, {30, 40}, {30, 50}, {10, 50}}},
       {"repeated point and a point off by a rounding error", 2, {{12, 8}, {12, 8 + 1e-9}, {12, 20}, {40, 20}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_LE(LargestDifference(Filled(c.points, c.penWidth), Stroked(c.points, c.penWidth), {}), 1);
+    EXPECT_LE(LargestDifference(Filled(c.points, c.penWidth), Stroked(c.points, c.penWidth)), 1);
   }
 }
 
-TEST(AxisStroke, BetweenPixelsItAntialiasesAsThePaintersStrokeDoes) {
-  // A 1-pixel line on whole coordinates covers half of two rows. The pixels of a corner differ: its
-  // rectangles meet inside them, and the painter's stroke overlaps itself there.
-  const std::vector<QPointF> box{{10, 10}, {50, 10}, {50, 30}, {10, 30}, {10, 10}};
-  const QImage filled = Filled(box, 1);
-  EXPECT_LE(LargestDifference(filled, Stroked(box, 1), box), 1);
-  EXPECT_EQ(qGray(filled.pixel(30, 9)), qGray(filled.pixel(30, 10)));
-  EXPECT_NEAR(qGray(filled.pixel(30, 9)), 128, 2);
+// The pixels of the image that are not white; nothing when one of them is not exactly color.
+std::optional<QRegion> Painted(const QImage& image, QColor color) {
+  QRegion painted;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == Qt::white) continue;
+      if (pixel != color) return std::nullopt;
+      painted += QRect(x, y, 1, 1);
+    }
+  return painted;
+}
+
+TEST(AxisStroke, AnyCoordinatesGiveWholePixelsInExactlyTheColour) {
+  const QColor color(0x12, 0x34, 0x56);
+  const struct {
+    const char* name;
+    double penWidth;
+    std::vector<QPointF> points;
+    QRegion pixels;
+  } cases[] = {
+      {"1 pixel on a whole coordinate: the row from it", 1, {{10, 20}, {50, 20}}, QRect(10, 20, 40, 1)},
+      {"1 pixel inside a row, ends taken to the nearest pixel edges", 1, {{9.6, 20.7}, {50.4, 20.7}},
+       QRect(10, 20, 40, 1)},
+      {"1 pixel vertical", 1, {{30.2, 5}, {30.2, 45}}, QRect(30, 5, 1, 40)},
+      {"2 pixels on a whole coordinate: a row each side", 2, {{10, 20}, {50, 20}}, QRect(10, 19, 40, 2)},
+      {"2 pixels on a pixel centre", 2, {{10, 20.5}, {50, 20.5}}, QRect(10, 20, 40, 2)},
+      {"closed rectangle between pixels, 1 pixel: corners filled, none beyond",
+       1,
+       {{10.3, 10.3}, {50.3, 10.3}, {50.3, 30.3}, {10.3, 30.3}, {10.3, 10.3}},
+       QRegion(10, 10, 41, 21).subtracted(QRegion(11, 11, 39, 19))},
+      {"closed rectangle, 2 pixels, sides computed by different sums",
+       2,
+       {{10, 10}, {0.1 + 0.2 + 49.7, 10}, {50, 30}, {10, 30 - 1e-9}, {10, 10}},
+       QRegion(9, 9, 42, 22).subtracted(QRegion(11, 11, 38, 18))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image = White();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    StrokeAxisPolyline(painter, color, c.penWidth, c.points);
+    painter.end();
+    const std::optional<QRegion> painted = Painted(image, color);
+    ASSERT_TRUE(painted) << "a pixel neither white nor the line's colour";
+    const QRect wrong = painted->xored(c.pixels).boundingRect();
+    EXPECT_TRUE(wrong.isEmpty()) << "pixels painted or left out within (" << wrong.x() << ", " << wrong.y() << ") "
+                                 << wrong.width() << " x " << wrong.height();
+  }
+}
+
+TEST(AxisStroke, AWholePixelOffsetMovesThePictureUnchanged) {
+  const std::vector<QPointF> box{{10.3, 12.5}, {40.7, 12.5}, {40.7, 30.25}, {10.3, 30.25}, {10.3, 12.5}};
+  const QImage whole = Filled(box, 1);
+  QImage tile = White();
+  QPainter painter(&tile);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-7, -9);
+  StrokeAxisPolyline(painter, Qt::black, 1, box);
+  painter.end();
+  EXPECT_EQ(tile.copy(0, 0, 50, 50), whole.copy(7, 9, 50, 50));
 }
 
 }  // namespace

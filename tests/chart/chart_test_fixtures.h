@@ -1,6 +1,12 @@
 // Small helpers for chart tests: settings at their start-up values and documents written inline.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,3 +33,7 @@ std::string AttributeDump(XmlNode node);
 // The layout of every node of a sample-tree subtree in pre-order, a line per node: its caption,
 // then X Y W H E.
 std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top);
+
+// Whether the count pixels from first on, step apart, are exactly line, and the pixels just before
+// and after them white: a line across step that shows in exactly its colour.
+::testing::AssertionResult SolidLineAcross(const QImage& image, const QColor& line, QPoint first, int count, QPoint step);

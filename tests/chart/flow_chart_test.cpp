@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,35 @@ TEST_P(FlowChartDrawing, PaintsTheFiguresWhereTheLayoutPutThem) {
 
 INSTANTIATE_TEST_SUITE_P(FlowChart, FlowChartDrawing, ::testing::ValuesIn(DrawingCases()),
                          [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+
+// A 2-pixel line on coordinate c covers the rows or columns on both sides of the pixel edge nearest
+// to c, in exactly the line colour, with white beyond them.
+::testing::AssertionResult TwoPixelLine(const QImage& image, double x, double y, bool horizontal) {
+  const QPoint step = horizontal ? QPoint(0, 1) : QPoint(1, 0);
+  const QPoint edge(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)));
+  return SolidLineAcross(image, QColor(0x12, 0x34, 0x56), edge - step, 2, step);
+}
+
+TEST(FlowChart, LinesAreTwoPixelsInExactlyTheLineColourAtEveryZoom) {
+  for (float scale : {1.0f, 0.8f, 1.25f, 1.5625f, 4.0f}) {
+    SCOPED_TRACE(scale);
+    pugi::xml_document doc;
+    XmlNode top = ParseChartXml(doc, Function(kBox));
+    TKxConfig config = StartupChartConfig();
+    config.Color_Line = 0x563412;
+    config.Scale = scale;
+    QImage image;
+    const ChartLayoutResult layout = DrawXmlFlowChart(top, image, config);
+    XmlNode box = NodeAtPath(top, "0");
+    const double x = LayoutReal(box, "X"), y = LayoutReal(box, "Y");
+    EXPECT_TRUE(TwoPixelLine(image, x, layout.SV, true));                         // START's top edge
+    EXPECT_TRUE(TwoPixelLine(image, x, y - layout.SV / 2, false));                // its connector
+    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW / 2, y, true));                 // the box's top
+    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW / 2, y + layout.BH, true));     // its bottom
+    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW, y + layout.BH / 2, false));    // its left side
+    EXPECT_TRUE(TwoPixelLine(image, x + layout.BW, y + layout.BH / 2, false));    // its right side
+  }
+}
 
 TEST(FlowChart, CaptionsAndCodeTextAreDrawnInTheTextColour) {
   pugi::xml_document doc;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "ChartNumbers.h"
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
 
@@ -25,7 +26,7 @@ TKxConfig ProbeConfig() {
 bool IsLinePixel(QRgb p) { return qBlue(p) - qRed(p) > 60 && qBlue(p) - qGreen(p) > 60; }
 bool IsTextPixel(QRgb p) { return qGreen(p) - qRed(p) > 60 && qGreen(p) - qBlue(p) > 60; }
 
-// A 1-pixel antialiased line on a coordinate lands in the pixels on either side of it.
+// A line on a coordinate, in the pixel it lies in or a neighbour of it.
 bool LineAt(const QImage& image, double x, double y) {
   for (int py = int(std::floor(y)) - 1; py <= int(std::floor(y)); ++py)
     for (int px = int(std::floor(x)) - 1; px <= int(std::floor(x)); ++px)
@@ -181,6 +182,41 @@ TEST(NSChart, ReportsTheScaleAndSizesItUsed) {
   const double cx = 15.625 + 93.75;
   EXPECT_TRUE(LineAt(image, cx + 60, 31.25));
   EXPECT_TRUE(LineAt(image, cx + 62 + 31.25 / 2, 31.25 + 31.25 / 2));
+}
+
+// A 1-pixel line on coordinate c is the row or column c lies in, in exactly the line colour, with
+// white on both sides.
+::testing::AssertionResult OnePixelLine(const QImage& image, double x, double y, bool horizontal) {
+  return SolidLineAcross(image, QColor(0x12, 0x34, 0x56), QPoint(int(std::floor(x)), int(std::floor(y))), 1,
+                         horizontal ? QPoint(0, 1) : QPoint(1, 0));
+}
+
+TEST(NSChart, LinesAreOnePixelInExactlyTheLineColourAtEveryZoom) {
+  const std::string xml =
+      R"X(<RT_IF Mode="301" BegPos="0" EndPos="50" Name="(a)"><RT_Yes Mode="303" Name="YES"><RT_Code Mode="210" Name="c" Text="first_statement();"/></RT_Yes>)X"
+      R"X(<RT_No Mode="305" Name="No"><RT_Code Mode="210" Name="c" Text="the_other_statement();"/></RT_No></RT_IF>)X";
+  for (float scale : {1.0f, 0.8f, 1.25f, 1.5625f, 4.0f}) {
+    SCOPED_TRACE(scale);
+    pugi::xml_document doc;
+    XmlNode top = ParseChartXml(doc, xml);
+    TKxConfig config = StartupChartConfig();
+    config.Color_Line = 0x563412;
+    config.Scale = scale;
+    GlobalConfig = config;
+    QImage image;
+    const ChartLayoutResult layout = DrawXmlNSChart(top, image, config);
+    const auto at = [&](const char* path, const char* name) { return LayoutReal(NodeAtPath(top, path), name); };
+    const double x = at("0/0", "X"), y = at("0/0", "Y"), w = at("0/0", "W"), h = at("0/0", "H");
+    const double nx = at("1/0", "X"), nw = at("1/0", "W");
+    const double cx = at("", "X") + at("", "W") / 2;
+    EXPECT_TRUE(OnePixelLine(image, cx, layout.SV, true));                               // START's top edge
+    EXPECT_TRUE(OnePixelLine(image, cx, layout.SV * 1.5 + layout.BH, false));            // its connector
+    EXPECT_TRUE(OnePixelLine(image, x + w / 2, y, true));         // the header's bottom, the yes box's top
+    EXPECT_TRUE(OnePixelLine(image, x + w / 2, y + h, true));     // the yes box's bottom
+    EXPECT_TRUE(OnePixelLine(image, x, y + h / 2, false));        // the left edge
+    EXPECT_TRUE(OnePixelLine(image, nx, y + h / 2, false));       // the edge the branches share
+    EXPECT_TRUE(OnePixelLine(image, nx + nw, y + h / 2, false));  // the right edge
+  }
 }
 
 // MaxWidth and MaxHeight bound flowcharts only: an NS chart beyond them keeps the settings' scale.

@@ -70,20 +70,15 @@ TEST(PreviewNSChart, EveryLineTakesTheLineColour) {
   TPreviewTree tree;
   QImage image;
   DrawPreviewNSChart(BuildPreviewSampleTree(tree), image, config);
-  // A 1-pixel line on a whole coordinate lands in the pixels on both sides of it.
-  const auto lineAt = [&](int x, int y) {
-    for (int px : {x - 1, x})
-      for (int py : {y - 1, y}) {
-        const QColor c = image.pixelColor(px, py);
-        if (c.blue() - c.red() > 60 && c.blue() - c.green() > 60) return true;
-      }
-    return false;
+  // A 1-pixel line on a whole coordinate is the row or column from it, in exactly the line colour.
+  const auto lineAt = [&](int x, int y, bool horizontal) {
+    return SolidLineAcross(image, QColor(0, 0, 255), {x, y}, 1, horizontal ? QPoint(0, 1) : QPoint(1, 0));
   };
-  EXPECT_TRUE(lineAt(75, 50));   // START connector
-  EXPECT_TRUE(lineAt(10, 90));   // the FOR bar down the left
-  EXPECT_TRUE(lineAt(100, 60));  // the FOR figure's top
-  EXPECT_TRUE(lineAt(60, 100));  // the bottom of "Circle"
-  EXPECT_TRUE(lineAt(75, 110));  // END connector
+  EXPECT_TRUE(lineAt(75, 50, false));   // START connector
+  EXPECT_TRUE(lineAt(10, 90, false));   // the FOR bar down the left
+  EXPECT_TRUE(lineAt(100, 60, true));   // the FOR figure's top
+  EXPECT_TRUE(lineAt(60, 100, true));   // the bottom of "Circle"
+  EXPECT_TRUE(lineAt(75, 110, false));  // END connector
   int text = 0, oldLine = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
