@@ -1,14 +1,26 @@
 // Full expand and full collapse of the one large class of a ~1 MB PHP file in a shown document
-// window, each with the redraw of the class's chart. ORVANE_BENCH_PHP names a real file to use
-// instead of the generated one (bench/fetch_real_php.sh unpacks one).
+// window, each with the redraw of the class's chart; the first view painted after the layout, the
+// view scrolled to the chart's END, and the peak memory with both chart kinds drawn.
+// ORVANE_BENCH_PHP names a real file to use instead of the generated one (bench/fetch_real_php.sh
+// unpacks one).
 
 #include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "ChartNumbers.h"
+#include "ChartScrollBox.h"
+#include "CodeTree.h"
 #include "CodeView.h"
+#include "FlowChart.h"
+#include "NSChart.h"
 #include "MessageSeam.h"
 #include "OneClassPhp.h"
 #include "OpenPipeline.h"
@@ -96,5 +108,87 @@ void BM_FullCollapseClass(benchmark::State& state) {
   TimeCommand(state, window, &TForm_View::PopItem_FullExpandNodeClick, &TForm_View::PopItem_FullShrinkNodeClick);
 }
 BENCHMARK(BM_FullCollapseClass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Paints the part of the chart the window shows into an image, as the view's paint event does.
+void PaintView(ChartTiles& image, QRect view) {
+  QImage shown(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&shown);
+  painter.translate(-view.topLeft());
+  image.Draw(painter, view);
+}
+
+// From a layout made outside the clock, the tiles of the first view a window shows.
+void BM_FirstViewAfterLayout(benchmark::State& state) {
+  const bool flowChart = state.range(0) != 0;
+  ClassWindow window(flowChart);
+  window.view.PopItem_FullExpandNodeClick();
+  const XmlNode node = window.view.SelectedXmlNode();
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  const QRect view(QPoint(0, 0), window.view.ScrollBox->viewport()->size());
+  ChartTiles image;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (flowChart) DrawXmlFlowChart(node, image, GlobalConfig, *measurer);
+    else DrawXmlNSChart(node, image, GlobalConfig, *measurer);
+    state.ResumeTiming();
+    PaintView(image, view);
+  }
+  state.counters["width"] = image.width();
+  state.counters["height"] = image.height();
+}
+BENCHMARK(BM_FirstViewAfterLayout)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Scrolls the window to the END terminal below the class, centred on its axis, and paints it.
+void ScrollToEnd(TForm_View& view) {
+  const XmlNode node = view.SelectedXmlNode();
+  const bool flowChart = view.SpTBXItem_FlowChart->isChecked();
+  const double axis = flowChart ? LayoutReal(node, "X") : LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
+  ChartScrollBox& box = *view.ScrollBox;
+  box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+  box.horizontalScrollBar()->setValue(RoundHalfEven(axis) - box.viewport()->width() / 2);
+  box.viewport()->repaint();
+}
+
+// The fully expanded class drawn afresh outside the clock, then scrolled to its END.
+void BM_ScrollToEnd(benchmark::State& state) {
+  ClassWindow window(state.range(0) != 0);
+  window.view.PopItem_FullExpandNodeClick();
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.view.Redraw();
+    window.view.ScrollBox->viewport()->repaint();
+    state.ResumeTiming();
+    ScrollToEnd(window.view);
+  }
+  state.counters["width"] = window.view.Image.width();
+  state.counters["height"] = window.view.Image.height();
+  state.counters["scale"] = window.view.LastLayout.Scale;
+}
+BENCHMARK(BM_ScrollToEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The resident-set peak in MiB since the last reset (0 where /proc lacks it).
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// A window that opens the file, fully expands the class as a flowchart, scrolls to its END,
+// switches to the NS chart and scrolls to its END: the program's peak memory.
+void BM_BothKindsPeakMemory(benchmark::State& state) {
+  double peak = 0;
+  for (auto _ : state) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    ClassWindow window(true);
+    window.view.PopItem_FullExpandNodeClick();
+    ScrollToEnd(window.view);
+    window.view.SpTBXItem_NSChartClick();
+    ScrollToEnd(window.view);
+    peak = PeakMiB();
+  }
+  state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_BothKindsPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BitmapFile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr uint32_t kHeaderBytes = 14 + 40;
+constexpr int kBitmapShrinkPasses = 8;
 constexpr int32_t kPixelsPerMeter = 3780;  // 96 per inch
 
 uint64_t RowBytes(int width) { return (uint64_t(width) * 3 + 3) & ~uint64_t(3); }
@@ -46,7 +48,20 @@ std::string BitmapHeader(QSize size) {
 
 uint64_t BitmapFileBytes(QSize size) { return kHeaderBytes + RowBytes(size.width()) * uint64_t(size.height()); }
 
-bool BitmapHolds(QSize size) { return !size.isEmpty() && BitmapFileBytes(size) <= kMaxBitmapFileBytes; }
+bool BitmapHolds(QSize size, uint64_t maxBytes) { return !size.isEmpty() && BitmapFileBytes(size) <= maxBytes; }
+
+ChartLayoutResult DrawWithinBitmap(const ChartLayoutResult& drawn, const std::string& fileName,
+                                   const std::function<ChartLayoutResult(float scale)>& drawAt, uint64_t maxBytes) {
+  ChartLayoutResult layout = drawn;
+  for (int pass = 0;; ++pass) {
+    const QSize size(layout.ImageWidth, layout.ImageHeight);
+    if (BitmapHolds(size, maxBytes)) return layout;
+    if (pass == kBitmapShrinkPasses)
+      throw ExportError("Cannot write " + fileName + ": the chart is too large for a bitmap file");
+    const double factor = std::sqrt(double(maxBytes) / double(BitmapFileBytes(size)));
+    layout = drawAt(float(layout.Scale * factor * (1 - 0.005 * (pass + 1))));
+  }
+}
 
 void WriteChartBitmap(const std::string& fileName, ChartTiles& image) {
   const QSize size = image.size();

@@ -1,6 +1,9 @@
 // Clicking, double-clicking and switching on the chart of a real PHP file, for both chart kinds.
 #include <QImage>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,26 @@ TEST_P(ChartInteraction, ChartPopupIsUsableOnlyWhileAFrameIsDrawn) {
   view->PopItem_FullShrinkChartClick();
   EXPECT_FALSE(function->child(1)->isExpanded());
   EXPECT_FALSE(enabled());
+}
+
+TEST_P(ChartInteraction, AClickOnTheScrolledViewFindsTheNodeUnderItAndARedrawShowsTheTopLeftAgain) {
+  GlobalConfig.Scale = 4;
+  view->resize(900, 700);
+  view->show();
+  view->Redraw();
+  QApplication::processEvents();
+  ChartScrollBox& box = *view->ScrollBox;
+  const QPoint target = OwnBoxPoint(function->child(1)), at(40, 30);
+  box.horizontalScrollBar()->setValue(target.x() - at.x());
+  box.verticalScrollBar()->setValue(target.y() - at.y());
+  ASSERT_EQ(box.Scrolled(), target - at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, box.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(box.viewport(), &press);
+  EXPECT_EQ(view->PickedNode(), function->child(1));
+  view->TreeViewClick();
+  EXPECT_EQ(box.Scrolled(), QPoint(0, 0));
+  EXPECT_EQ(box.horizontalScrollBar()->maximum(), view->Image.width() - box.viewport()->width());
 }
 
 TEST_P(ChartInteraction, PartsPaintedLaterShowTheChartAsDrawnThoughTheDocumentChanged) {

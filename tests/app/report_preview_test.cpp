@@ -73,6 +73,22 @@ TEST_F(ReportPreviewTest, ThePreviewShowsTheChartOnTheReportsPage) {
   ExpectChartOnPage(RenderPdfPage(saved, 1, 96), Chart());
 }
 
+TEST_F(ReportPreviewTest, AChartLargerThanThePagePaintsAndShowsOnlyThePagesPart) {
+  GlobalConfig.Scale = 12;
+  Open({Write("a.php", kPhpA)});
+  ChartTiles& image = form_->ActiveView()->Image;
+  const QRect page(0, 0, 721, 1003);
+  ASSERT_TRUE(image.Rect().contains(page) && image.Rect() != page);
+  const int tilesOfTheChart = (image.width() / ChartTiles::kTileSide + 1) * (image.height() / ChartTiles::kTileSide + 1);
+  const QString saved = ScratchFile("chart.pdf");
+  InPreview([&](TForm_ReportPreview& preview) {
+    dialogs_.Answer({saved});
+    preview.SaveBtn->trigger();
+  });
+  EXPECT_LT(image.CachedTileCount(), tilesOfTheChart / 2);
+  ExpectChartOnPage(RenderPdfPage(saved, 1, 96), image.Render(page).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(ReportPreviewTest, ASavedReportLoadsBackAsTheSamePage) {
   Open({Write("a.php", kPhpA)});
   const QString saved = ScratchFile("first.pdf");

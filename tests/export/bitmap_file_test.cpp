@@ -1,0 +1,84 @@
+#include "BitmapFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <stdexcept>
+#include <vector>
+
+#include "../TestFiles.h"
+#include "ExportFile.h"
+
+namespace {
+
+QColor PixelColour(int x, int y) { return QColor(x % 251, y % 241, (3 * x + y) % 256); }
+
+// A chart whose every pixel has its own colour, failing on the tile at failAt when asked to.
+ChartTiles Chart(QSize size, QPoint failAt = {-1000, -1000}) {
+  ChartTiles tiles;
+  tiles.Reset(size, [failAt](QImage& canvas, QPoint origin) {
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = 0; x < canvas.width(); ++x) canvas.setPixelColor(x, y, PixelColour(origin.x() + x, origin.y() + y));
+    if (QRect(origin, canvas.size()).contains(failAt)) throw std::runtime_error("painting failed");
+  });
+  return tiles;
+}
+
+TEST(BitmapFile, HoldsEveryPixelOfAChartOfSeveralBandsInPlace) {
+  ScratchDir dir;
+  // An odd width pads each row; more rows than one band.
+  ChartTiles chart = Chart({301, 3 * ChartTiles::kTileSide + 5});
+  chart.Xor(QRect(10, 20, 30, 600), 0x00FFFFFF);
+  WriteChartBitmap(dir.File("chart.bmp"), chart);
+  const QImage written(QString::fromStdString(dir.File("chart.bmp")), "BMP");
+  ASSERT_EQ(written.size(), chart.size());
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.Whole().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(ReadBytes(dir.File("chart.bmp")).size(), BitmapFileBytes(chart.size()));
+}
+
+TEST(BitmapFile, AFailedPaintingLeavesTheOldFileAsItWas) {
+  ScratchDir dir;
+  WriteBytes(dir.File("chart.bmp"), "old");
+  ChartTiles chart = Chart({100, 600}, {50, 300});
+  EXPECT_THROW(WriteChartBitmap(dir.File("chart.bmp"), chart), std::runtime_error);
+  EXPECT_EQ(ReadBytes(dir.File("chart.bmp")), "old");
+}
+
+TEST(BitmapFile, TheFormatHoldsFourGibibytes) {
+  const struct {
+    QSize size;
+    bool holds;
+  } cases[] = {{{1, 1}, true}, {{20000, 71582}, true}, {{20000, 71583}, false}, {{16579, 275536}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()));
+    EXPECT_EQ(BitmapHolds(c.size), c.holds);
+  }
+}
+
+TEST(BitmapFile, AChartTooLargeIsDrawnAtTheLargestScaleTheFileHolds) {
+  // A chart 1000 x 2000 at scale 1 with a fixed part that does not shrink, into 600 kB.
+  const auto sizeAt = [](float scale) {
+    ChartLayoutResult layout;
+    layout.Scale = scale;
+    layout.ImageWidth = int(1000 * scale) + 20;
+    layout.ImageHeight = int(2000 * scale) + 20;
+    return layout;
+  };
+  std::vector<float> scales;
+  const ChartLayoutResult drawn = DrawWithinBitmap(sizeAt(1), "chart.bmp", [&](float scale) {
+    scales.push_back(scale);
+    return sizeAt(scale);
+  }, 600000);
+  EXPECT_TRUE(BitmapHolds({drawn.ImageWidth, drawn.ImageHeight}, 600000));
+  EXPECT_GT(BitmapFileBytes({drawn.ImageWidth, drawn.ImageHeight}), 0.97 * 600000);
+  EXPECT_LE(scales.size(), 3u);
+  EXPECT_EQ(drawn.Scale, scales.back());
+  // One that fits is left as drawn; one that never fits is refused.
+  EXPECT_EQ(DrawWithinBitmap(sizeAt(0.1f), "chart.bmp", sizeAt, 600000).Scale, 0.1f);
+  EXPECT_THROW(DrawWithinBitmap(sizeAt(1), "chart.bmp", [](float) { return ChartLayoutResult{1, 0, 0, 0, 0, 9000, 9000}; },
+                                600000),
+               ExportError);
+}
+
+}  // namespace
