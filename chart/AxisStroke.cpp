@@ -57,3 +57,14 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
     painter.fillRect(band.intersected(reach), color);
   }
 }
+
+void StrokeChartPath(QPainter& painter, const QPen& pen, const QPainterPath& path) {
+  QPainterPathStroker stroker(pen);
+  painter.fillPath(stroker.createStroke(path), pen.color());
+}
+
+void StrokeChartPolyline(QPainter& painter, const QPen& pen, const QPolygonF& points) {
+  QPainterPath path;
+  path.addPolygon(points);
+  StrokeChartPath(painter, pen, path);
+}

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 
 #include <span>
@@ -17,3 +19,10 @@ bool IsAxisSegment(QPointF a, QPointF b);
 // each segment and from the PixelEdge of each flat end; a polyline that ends where it starts is
 // closed, its first corner mitred too. Each corner's pixels are filled once.
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points);
+
+// Strokes path with pen by filling the outline the pen covers. Unlike the painter's stroker for
+// thin lines, which steps along a line from where the device cuts it, this gives the same pixels
+// whichever part of the chart one painting covers.
+void StrokeChartPath(QPainter& painter, const QPen& pen, const QPainterPath& path);
+// The same for the open polyline through points.
+void StrokeChartPolyline(QPainter& painter, const QPen& pen, const QPolygonF& points);

@@ -8,9 +8,7 @@
 
 namespace {
 
-// Pixels painted round a tile and then dropped: the painter antialiases the pixels next to the
-// edge of its device a little differently.
-constexpr int kEdgePixels = 4;
+constexpr int kMinEdgePixels = 4;
 // The largest side a chart may have: tile coordinates and areas stay within int.
 constexpr int kMaxChartSide = 1 << 30;
 
@@ -18,12 +16,13 @@ uint64_t TileKey(int column, int row) { return uint64_t(uint32_t(column)) << 32 
 
 }  // namespace
 
-void ChartTiles::Reset(QSize size, Paint paint) {
+void ChartTiles::Reset(QSize size, Paint paint, int edgePixels) {
   if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxChartSide || size.height() > kMaxChartSide)
     throw std::runtime_error("A chart of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
                              " pixels cannot be drawn");
   size_ = size;
   paint_ = std::move(paint);
+  edge_ = std::max(edgePixels, kMinEdgePixels);
   tiles_.clear();
   uses_.clear();
   xors_.clear();
@@ -40,7 +39,7 @@ const QImage& ChartTiles::TileAt(int column, int row) {
     return found->second.image;
   }
   const QRect area = TileArea(column, row);
-  QImage canvas = MakeChartImage(area.size() + QSize(2 * kEdgePixels, 2 * kEdgePixels));
+  QImage canvas = MakeChartImage(area.size() + QSize(2 * edge_, 2 * edge_));
   // A tile whose painting fails keeps what it got, as a picture painted at once would.
   const auto keep = [&]() -> const QImage& {
     if (int(tiles_.size()) >= kCachedTiles) {
@@ -50,13 +49,13 @@ const QImage& ChartTiles::TileAt(int column, int row) {
     uses_.push_front(key);
     Tile& tile = tiles_[key];
     tile.use = uses_.begin();
-    tile.image = canvas.copy(kEdgePixels, kEdgePixels, area.width(), area.height());
+    tile.image = canvas.copy(edge_, edge_, area.width(), area.height());
     for (const Overlay& overlay : xors_)
       XorPixels(tile.image, overlay.area.intersected(area).translated(-area.topLeft()), overlay.mask);
     return tile.image;
   };
   try {
-    paint_(canvas, area.topLeft() - QPoint(kEdgePixels, kEdgePixels));
+    paint_(canvas, area.topLeft() - QPoint(edge_, edge_));
   } catch (...) {
     keep();
     throw;

@@ -23,10 +23,12 @@ class ChartTiles {
   static constexpr int kTileSide = 256;
   static constexpr int kCachedTiles = 256;  // 64 MiB
 
-  // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied.
-  // Throws std::runtime_error, leaving the picture as it was, for a size that is not positive or
-  // too large to address.
-  void Reset(QSize size, Paint paint);
+  // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied. Each
+  // tile is painted with edgePixels round it, at least 4, which are then dropped: the painter draws
+  // what the device cuts a little differently (a glyph, the antialiasing of the pixels at an edge),
+  // so the edge must be as wide as the largest glyph. Throws std::runtime_error, leaving the
+  // picture as it was, for a size that is not positive or too large to address.
+  void Reset(QSize size, Paint paint, int edgePixels = 4);
 
   bool isNull() const { return !paint_; }
   QSize size() const { return size_; }
@@ -69,6 +71,7 @@ class ChartTiles {
 
   QSize size_;
   Paint paint_;
+  int edge_ = 4;
   std::unordered_map<uint64_t, Tile> tiles_;
   std::list<uint64_t> uses_;  // most recently used first
   std::vector<Overlay> xors_;

@@ -5,7 +5,7 @@
 #include <QPoint>
 
 #include "ChartLayoutResult.h"
-#include "ChartRows.h"
+#include "ChartArea.h"
 #include "ChartTiles.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
@@ -13,13 +13,14 @@
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
 // is the chart's pixel at origin; index skips the subtrees that cannot reach it.
 using PaintLaidOutChart = void (*)(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
-                                   const ChartLayoutResult& layout, const ChartRowIndex* index);
+                                   const ChartLayoutResult& layout, const ChartAreaIndex* index);
 
 // Starts image, of layout's image size (at least one pixel a side), on the chart of the laid-out
 // subtree of node, and returns layout with that size. It paints from a copy of the subtree, so
-// later changes to the document do not reach it.
+// later changes to the document do not reach it; axis and reach tell how far each node's figure
+// goes beyond its layout (see ChartAreaIndex).
 ChartLayoutResult StartChartTiles(ChartTiles& image, XmlNode node, const TKxConfig& config, ChartLayoutResult layout,
-                                  PaintLaidOutChart paint);
+                                  PaintLaidOutChart paint, double axis, double reach);
 
 // The whole picture of a chart drawn into tiles, as one image.
 template <typename DrawIntoTiles>

@@ -5,7 +5,9 @@
 #include "FlowLayout.h"
 
 ChartLayoutResult DrawXmlFlowChart(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer) {
-  return StartChartTiles(image, node, config, LayOutFlowChart(node, config, measurer), PaintFlowChart);
+  const ChartLayoutResult layout = LayOutFlowChart(node, config, measurer);
+  // The 2-pixel pen, and arrowheads of 4 S on the figures' edges, within SH of them.
+  return StartChartTiles(image, node, config, layout, PaintFlowChart, layout.BW, 3 + layout.SH);
 }
 
 ChartLayoutResult DrawXmlFlowChart(XmlNode node, QImage& image, TKxConfig config) {

@@ -6,13 +6,13 @@
 #include "FlowFigures.h"
 #include "LayoutNodes.h"
 
-void DrawFlowNode(XmlNode node, FlowTarget& c, const ChartRows& rows) {
-  if (!rows.Reach(node) || !DrawFlowFigure(XmlLayoutNodes(), node, c)) return;
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawFlowNode(child, c, rows);
+void DrawFlowNode(XmlNode node, FlowTarget& c, const ChartArea& area) {
+  if (!area.Reach(node) || !DrawFlowFigure(XmlLayoutNodes(), node, c)) return;
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawFlowNode(child, c, area);
 }
 
 void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
-                    const ChartLayoutResult& layout, const ChartRowIndex* index) {
+                    const ChartLayoutResult& layout, const ChartAreaIndex* index) {
   QPainter painter(&canvas);
   painter.translate(-origin);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -20,5 +20,5 @@ void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig&
   FlowCanvas flow(painter, config, layout);
   DrawFlowTerminals(flow, LayoutReal(top, "X"),
                     std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H")));
-  DrawFlowNode(top, flow, ChartRows::Of(QRect(origin, canvas.size()), index));
+  DrawFlowNode(top, flow, ChartArea::Of(QRect(origin, canvas.size()), index));
 }

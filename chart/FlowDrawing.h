@@ -4,17 +4,17 @@
 #include <QImage>
 
 #include "ChartLayoutResult.h"
-#include "ChartRows.h"
+#include "ChartArea.h"
 #include "FlowShapes.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
 // Draws the node's figure and, when it is expanded, its children's, leaving out the nodes that
 // cannot reach rows. Throws XmlError naming a node that lacks an attribute its figure needs.
-void DrawFlowNode(XmlNode node, FlowTarget& target, const ChartRows& rows = {});
+void DrawFlowNode(XmlNode node, FlowTarget& target, const ChartArea& area = {});
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
 // is the chart's pixel at origin: the START terminal above it, the END terminal below it, and its
 // figure; index, when given, skips the subtrees that cannot reach it.
 void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
-                    const ChartLayoutResult& layout, const ChartRowIndex* index = nullptr);
+                    const ChartLayoutResult& layout, const ChartAreaIndex* index = nullptr);

@@ -28,9 +28,7 @@ void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
     StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), points);
     return;
   }
-  canvas.Painter.setPen(canvas.Pen);
-  canvas.Painter.setBrush(Qt::NoBrush);
-  canvas.Painter.drawPolyline(LineCentres(points, canvas.Pen.widthF()));
+  StrokeChartPolyline(canvas.Painter, canvas.Pen, LineCentres(points, canvas.Pen.widthF()));
 }
 
 void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
@@ -107,8 +105,8 @@ void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double 
 
 void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
   const double x = canvas.X, y = canvas.Y, bh = canvas.Sizes.BH;
-  canvas.Painter.strokePath(ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF()),
-                            canvas.Pen);
+  StrokeChartPath(canvas.Painter, canvas.Pen,
+                  ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF()));
   DrawText(canvas, canvas.Bold, QRectF(x - canvas.Sizes.BW, y, 2 * canvas.Sizes.BW, bh), Qt::AlignCenter, text);
 }
 

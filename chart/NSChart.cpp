@@ -11,7 +11,7 @@
 #include "NSLayout.h"
 
 void PaintNSChart(XmlNode node, QImage& canvas, QPoint origin, const TKxConfig& config,
-                  const ChartLayoutResult& layout, const ChartRowIndex* index) {
+                  const ChartLayoutResult& layout, const ChartAreaIndex* index) {
   TKxConfig drawn = config;
   drawn.Scale = layout.Scale;
   QPainter painter(&canvas);
@@ -19,12 +19,12 @@ void PaintNSChart(XmlNode node, QImage& canvas, QPoint origin, const TKxConfig& 
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   NSDrawContext context(painter, drawn, {layout.BW, layout.BH, layout.SH, layout.SV});
   DrawNSTerminals(context, LayoutReal(node, "X"), LayoutReal(node, "Y"), LayoutReal(node, "W"), LayoutReal(node, "H"));
-  DrawNSNode(node, context, ChartRows::Of(QRect(origin, canvas.size()), index));
+  DrawNSNode(node, context, ChartArea::Of(QRect(origin, canvas.size()), index));
 }
 
 ChartLayoutResult DrawXmlNSChart(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer) {
   config.Scale = UsableScale(config.Scale);
-  return StartChartTiles(image, node, config, LayoutNSChart(node, config, measurer), PaintNSChart);
+  return StartChartTiles(image, node, config, LayoutNSChart(node, config, measurer), PaintNSChart, 0, 3);
 }
 
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config) {

@@ -5,7 +5,7 @@
 #include <QPoint>
 
 #include "ChartLayoutResult.h"
-#include "ChartRows.h"
+#include "ChartArea.h"
 #include "ChartTiles.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
@@ -21,4 +21,4 @@ ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config);
 // Paints the part of the chart of node, laid out by layout, that falls on canvas, whose top-left
 // pixel is the chart's pixel at origin; index, when given, skips the subtrees that cannot reach it.
 void PaintNSChart(XmlNode node, QImage& canvas, QPoint origin, const TKxConfig& config,
-                  const ChartLayoutResult& layout, const ChartRowIndex* index = nullptr);
+                  const ChartLayoutResult& layout, const ChartAreaIndex* index = nullptr);

@@ -41,8 +41,7 @@ void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) 
     if (axis) {
       StrokeAxisPolyline(context.Painter, context.ChartPen.color(), context.ChartPen.widthF(), run);
     } else {
-      context.Painter.setPen(context.ChartPen);
-      context.Painter.drawPolyline(LineCentres(run, context.ChartPen.widthF()));
+      StrokeChartPolyline(context.Painter, context.ChartPen, LineCentres(run, context.ChartPen.widthF()));
     }
     start = end;
   }
@@ -60,8 +59,8 @@ void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, 
 
 void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top) {
   const double bw = context.Sizes.BW, bh = context.Sizes.BH;
-  context.Painter.setPen(context.ChartPen);
-  context.Painter.drawPath(ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh, context.ChartPen.widthF()));
+  StrokeChartPath(context.Painter, context.ChartPen,
+                  ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh, context.ChartPen.widthF()));
   DrawNSText(context, name, true, cx - bw, top, 2.0 * bw, bh);
 }
 
@@ -75,7 +74,7 @@ void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, doubl
   DrawNSTerminal(context, "END", cx, endTop);
 }
 
-void DrawNSNode(XmlNode node, NSTarget& context, const ChartRows& rows) {
-  if (!rows.Reach(node) || !DrawNSFigure(XmlLayoutNodes(), node, context)) return;
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context, rows);
+void DrawNSNode(XmlNode node, NSTarget& context, const ChartArea& area) {
+  if (!area.Reach(node) || !DrawNSFigure(XmlLayoutNodes(), node, context)) return;
+  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context, area);
 }

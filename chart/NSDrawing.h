@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "ChartFont.h"
-#include "ChartRows.h"
+#include "ChartArea.h"
 #include "NSTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
@@ -45,4 +45,4 @@ void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, doub
 void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, double h);
 // Draws the node's figure and, when it is expanded, its children's, leaving out the nodes that
 // cannot reach rows. Throws XmlError naming a node whose layout or attributes cannot be read.
-void DrawNSNode(XmlNode node, NSTarget& target, const ChartRows& rows = {});
+void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area = {});

@@ -66,28 +66,38 @@ TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
 TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const StartupGlobals globals;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
-  // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions.
+  // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
+  // deep elseif chain have tiles side by side whose subtrees reach across many of them.
   const struct {
+    const char* name;
+    XmlNode (*make)(pugi::xml_document&);
     float scale;
     int maxHeight;
-  } cases[] = {{1.0f, 8000}, {0.7f, 8000}, {1.0f, 2500}};
+  } cases[] = {
+      {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 1.0f, 8000},
+      {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 0.7f, 8000},
+      {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 1.0f, 2500},
+      {"switch", [](pugi::xml_document& d) { return MakeBigSwitch(d, 40); }, 1.0f, 8000},
+      {"elseif", [](pugi::xml_document& d) { return MakeElseIfChain(d, 30); }, 1.25f, 8000},
+  };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(engine.name) + " at scale " + std::to_string(c.scale) + ", MaxHeight " +
-                   std::to_string(c.maxHeight));
+      SCOPED_TRACE(std::string(engine.name) + ", " + c.name + " at scale " + std::to_string(c.scale) +
+                   ", MaxHeight " + std::to_string(c.maxHeight));
       MaxHeight = c.maxHeight;
       pugi::xml_document doc;
-      XmlNode top = MakeMixedFunction(doc, 600);
+      XmlNode top = c.make(doc);
       TKxConfig config = StartupChartConfig();
       config.Scale = c.scale;
       ChartTiles tiles;
       const ChartLayoutResult layout = engine.draw(top, tiles, config, *measurer);
-      ASSERT_GT(tiles.height(), 2000);
+      ASSERT_GT(tiles.width() * tiles.height(), 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
       QImage whole = MakeChartImage(tiles.size());
       engine.paint(top, whole, {0, 0}, config, layout, nullptr);
       // Parts asked for out of order, as scrolling asks for them, then the rest.
-      const int h = tiles.height();
-      for (int y : {h - 1, h / 2, 0, h / 3}) tiles.Prepare(QRect(0, y, 10, 1));
+      const int w = tiles.width(), h = tiles.height();
+      for (QPoint p : {QPoint(w - 1, h - 1), QPoint(w / 2, h / 2), QPoint(0, 0), QPoint(w / 3, h / 3)})
+        tiles.Prepare(QRect(p, QSize(1, 1)));
       EXPECT_TRUE(tiles.Whole() == whole);
     }
 }
