@@ -11,6 +11,7 @@
 
 #include "DesktopSeam.h"
 #include "FormOnFirstUse.h"
+#include "LabelFit.h"
 #include "LanguageModules.h"
 #include "LanguageTable.h"
 #include "ProductInfo.h"
@@ -111,8 +112,8 @@ TForm_About::TForm_About(QWidget* parent)
 }
 
 void TForm_About::showEvent(QShowEvent* event) {
-  // Labels grow to their text, which the fonts that stand in for the designed ones may make wider.
-  for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+  // The name, version and addresses are set after construction.
+  FitLabelsToText(this);
   FormShow();
   QDialog::showEvent(event);
 }

@@ -144,7 +144,10 @@ void TForm_CodePrint::CreateToolBar() {
       button->setFixedSize(24, 23);
 }
 
-void TForm_CodePrint::Attach(QsciScintilla* editor) { editor_ = editor; }
+void TForm_CodePrint::Attach(QsciScintilla* editor, const QString& docName) {
+  editor_ = editor;
+  docName_ = docName;
+}
 
 void TForm_CodePrint::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -209,12 +212,14 @@ void TForm_CodePrint::PrintCmdExecute() {
   QsciPrinter job(QPrinter::HighResolution);
   job.setPageLayout(SynEditPrint.pageLayout());
   job.setColorMode(QPrinter::Color);
+  job.setDocName(docName_);
   if (printer.isEmpty()) {
     const QString fileName = AskPdfInsteadOfPrinter();
     if (!fileName.isEmpty()) PrintToPdfFile(job, fileName, [&] { PrintText(job); });
   } else {
     platform::AimPrinter(job, printer);
     PrintText(job);
+    platform::CheckPrintJob(job);
   }
   Rebuild();
 }

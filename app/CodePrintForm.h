@@ -39,8 +39,8 @@ class TForm_CodePrint : public QDialog {
   QsciPrinter SynEditPrint{QPrinter::HighResolution};  // the printer the preview draws on
   PreviewScale Scale;
 
-  // Attaches the editor whose text the pages show.
-  void Attach(QsciScintilla* editor);
+  // Attaches the editor whose text the pages show; docName names the print job.
+  void Attach(QsciScintilla* editor, const QString& docName);
   QsciScintilla* Editor() const { return editor_; }
 
   void FormShow();
@@ -73,6 +73,7 @@ class TForm_CodePrint : public QDialog {
   void PrintText(QsciPrinter& printer);
 
   QPointer<QsciScintilla> editor_;
+  QString docName_;
 };
 
 // The program's code print preview; made on first use when start-up has not made it.

@@ -1,5 +1,7 @@
 #include "CodeView.h"
 
+#include <algorithm>
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexercpp.h>
@@ -155,7 +157,13 @@ void TForm_View::ScrollSelectionIntoView() {
   using Base = QsciScintillaBase;
   const long anchor = SynEdit->SendScintilla(Base::SCI_GETANCHOR);
   const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
-  // The caret comes first: the whole selection shows when it fits, else its start.
-  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(caret), anchor);
+  const long begin = std::min(anchor, caret), end = std::max(anchor, caret);
+  const long line = SynEdit->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(begin));
+  const long lineStart = SynEdit->SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  // A range call shows its first position, then as much towards its second as fits: the start
+  // comes first, with as many lines of the selection as fit; then the start's line from its
+  // beginning when that fits, not the selection's far end.
+  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(begin), end);
+  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(begin), lineStart);
 }
 

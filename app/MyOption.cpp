@@ -14,6 +14,7 @@
 #include "ColorComboBox.h"
 #include "CommandGuard.h"
 #include "IniFile.h"
+#include "LabelFit.h"
 #include "MessageSeam.h"
 #include "PreviewFlowChart.h"
 #include "PreviewNSChart.h"
@@ -96,6 +97,7 @@ TForm_Options::TForm_Options(QWidget* parent) : QDialog(parent), SampleTop(Build
 
   auto* bottomRight = new QWidget(this);
   bottomRight->setGeometry(340, 407, 242, 41);
+  KeepAtRightEdge(bottomRight);
   Button_OK = new QPushButton("&OK", bottomRight);
   Button_OK->setGeometry(64, 8, 75, 25);
   Button_Cancel = new QPushButton("&Cancel", bottomRight);
@@ -118,6 +120,7 @@ TForm_Options::TForm_Options(QWidget* parent) : QDialog(parent), SampleTop(Build
                       ColorComboBox_Select, ColorComboBox_Font, ComboBox_ChartType, CheckBox_ShowDetailCode,
                       SpinEdit_TabStops, SpinEdit_RightMargin, Button_OK, Button_Cancel};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  FitLabelsToText(this);
 }
 
 TForm_Options::~TForm_Options() {

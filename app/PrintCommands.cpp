@@ -1,5 +1,6 @@
 // File > "Print chart" and "Print code": the active window's chart on the one-page report, and its
 // source in the code print preview.
+#include <QFileInfo>
 #include <QScreen>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "CodeView.h"
 #include "Main.h"
 #include "ModalDialogSeam.h"
+#include "ProductInfo.h"
 #include "ReportPreview.h"
 
 void TMainForm::MenuItem_PrintChartClick() {
@@ -26,7 +28,9 @@ void TMainForm::MenuItem_PrintCodeClick() {
   TForm_View* view = ActiveView();
   if (!view) return;
   TForm_CodePrint& form = CodePrintForm();
-  form.Attach(view->SynEdit);
+  // The job is named after the file, as the chart's is after the program.
+  const QString file = QFileInfo(view->FileName).fileName();
+  form.Attach(view->SynEdit, file.isEmpty() ? QString(ProductName) : file);
   // Without a window manager maximising does nothing: take the screen first.
   form.setGeometry(screen()->availableGeometry());
   form.setWindowState(Qt::WindowMaximized);

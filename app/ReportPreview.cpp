@@ -124,6 +124,7 @@ void TForm_ReportPreview::PrintBtnClick() {
   job.setDocName(title_);
   platform::AimPrinter(job, printer);
   PrintPdfDocument(Document, job);
+  platform::CheckPrintJob(job);
 }
 
 void TForm_ReportPreview::ZoomTo(double scale) {

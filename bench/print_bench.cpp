@@ -44,7 +44,7 @@ void BM_CodePreviewPages(benchmark::State& state) {
   editor.setLexer(&lexer);
   editor.setText(PhpLines(state.range(0)));
   TForm_CodePrint form;
-  form.Attach(&editor);
+  form.Attach(&editor, "bench.php");
   for (auto _ : state) form.FormShow();
   state.counters["pages"] = form.SynEditPrintPreview->pageCount();
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -59,7 +59,7 @@ void BM_CodePreviewFirstShowing(benchmark::State& state) {
   editor.setText(PhpLines(state.range(0)));
   for (auto _ : state) {
     TForm_CodePrint form;
-    form.Attach(&editor);
+    form.Attach(&editor, "bench.php");
     form.show();
     form.close();
   }

@@ -16,6 +16,31 @@ namespace {
 // The most pixels a page is rendered with for printing (an A2 page at 300 dpi has 35 million).
 constexpr double kMaxPagePixels = 36e6;
 
+// The smallest rectangle holding every pixel of image that is not fully transparent.
+QRect PaintedArea(const QImage& image) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(row[x]) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = y;
+      }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The painted part of a rendered page, opaque on white.
+QImage OnWhite(const QImage& page, const QRect& painted) {
+  QImage pixels(painted.size(), QImage::Format_RGB32);
+  pixels.fill(Qt::white);
+  QPainter painter(&pixels);
+  painter.drawImage(QPoint(0, 0), page, painted);
+  return pixels;
+}
+
 }  // namespace
 
 TfrReport::TfrReport() {
@@ -83,10 +108,17 @@ void PrintPdfDocument(QPdfDocument& document, QPrinter& printer, double maxDpi) 
     // However large a page is, its picture stays within kMaxPagePixels.
     const double inches = points.width() / 72 * points.height() / 72;
     const double dpi = std::min({double(printer.resolution()), maxDpi, std::sqrt(kMaxPagePixels / inches)});
-    const QImage image = document.render(i, (points * dpi / 72).toSize());
+    const QImage image =
+        document.render(i, (points * dpi / 72).toSize()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) throw std::runtime_error("Cannot render page " + std::to_string(i + 1) + " for printing");
+    // Only what the page paints goes to the printer, opaque: a page-sized picture with a transparent
+    // outside would print the edges of its mask.
+    const QRect painted = PaintedArea(image);
+    if (painted.isEmpty()) continue;
+    const double toPrinter = printer.resolution() / dpi;
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(QRectF(QPointF(0, 0), points * printer.resolution() / 72), image);
+    painter.drawImage(QRectF(QPointF(painted.topLeft()) * toPrinter, QSizeF(painted.size()) * toPrinter),
+                      OnWhite(image, painted));
   }
   if (!painter.end()) throw std::runtime_error("Cannot finish the print job on " + printer.printerName().toStdString());
 }

@@ -58,6 +58,7 @@ QByteArray PrepareReport(const TfrReport& report);
 QString ReportPrinter(const QString& wanted, const QStringList& installed, const QString& current);
 
 // Prints every page of document on printer (already aimed and named), each page at the size it has
-// in the document, rendered at the printer's resolution up to maxDpi (less for a huge page). A
-// document without pages, or a job the printer does not take, is an error.
+// in the document, rendered at the printer's resolution up to maxDpi (less for a huge page); only
+// the painted part of a page is printed, opaque on white. A document without pages, or a job the
+// printer does not take, is an error.
 void PrintPdfDocument(QPdfDocument& document, QPrinter& printer, double maxDpi = 300);

@@ -4,6 +4,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -25,6 +28,13 @@ void AimPrinter(QPrinter& printer, const QString& name) {
   if (CurrentHandler().aim) return CurrentHandler().aim(printer, name);
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(name);
+}
+
+void CheckPrintJob(const QPrinter& printer) {
+  // Qt hands a native job to CUPS when its painter ends and drops CUPS's answer, the last one of
+  // this thread.
+  if (printer.outputFormat() != QPrinter::NativeFormat || cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+  throw std::runtime_error("Cannot print on " + printer.printerName().toStdString() + ": " + cupsLastErrorString());
 }
 
 PrinterHandler SetPrinterHandler(PrinterHandler handler) {

@@ -27,6 +27,9 @@ struct PrinterHandler {
 
 PrinterList InstalledPrinters();
 void AimPrinter(QPrinter& printer, const QString& name);
+// Throws when the job just finished on printer did not reach its queue (a queue refusing jobs, a
+// scheduler that is gone).
+void CheckPrintJob(const QPrinter& printer);
 
 // Installs handler and returns the one it replaces (an empty handler means the system's printers).
 PrinterHandler SetPrinterHandler(PrinterHandler handler);

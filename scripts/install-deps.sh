@@ -6,9 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libqscintilla2-qt6-dev
   libpugixml-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcups2-dev
   xvfb xauth xdotool x11-apps php-cli php-ast poppler-utils librsvg2-bin libxml2-utils
-  libreoffice-draw-nogui libreoffice-writer-nogui
+  libreoffice-draw-nogui libreoffice-writer-nogui cups printer-driver-cups-pdf
   fonts-dejavu-core fonts-wqy-microhei
 )
 

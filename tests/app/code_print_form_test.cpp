@@ -114,6 +114,8 @@ TEST_F(CodePrintTest, AOnePageDocumentStaysOnPageOne) {
 }
 
 TEST_F(CodePrintTest, TheToolbarCarriesTheActionsWithTheirShortcutsAndHints) {
+  // The stored hints: no printer names the print button.
+  OfferPrinters({}, "");
   OpenLines(130);
   InPreview([&](TForm_CodePrint& form) {
     QStringList buttons;

@@ -86,6 +86,38 @@ TEST_F(CodeView, SelectionScrollsItsStartIntoView) {
   EXPECT_GT(first + shown, 200);
 }
 
+// On long lines the selection's start is in view, with its line's beginning when both fit, wherever
+// the editor was scrolled before.
+TEST_F(CodeView, SelectionOnLongLinesShowsItsStartAndItsLinesBeginning) {
+  const std::string tail = " = '" + std::string(400, 'x') + "';\n";
+  const std::string text = "<?php\n$near" + tail + std::string(300, ' ') + "$far = 1;\n  $mid" + tail + "$end" + tail;
+  view->LoadSourceText({text, SourceEncoding::Utf8, false});
+  view->resize(600, 400);
+  view->show();
+  QCoreApplication::processEvents();
+  const auto at = [&](const char* word) { return int(text.find(word)); };
+  const auto lineEnd = [&](const char* word) { return int(text.find('\n', text.find(word))) - 1; };
+  const struct {
+    const char* name;
+    int beg, end;
+    bool lineBeginningShown;
+  } rows[] = {
+      {"from the line's beginning to its far end", at("$near"), lineEnd("$near"), true},
+      {"starting past the view's width", at("$far"), lineEnd("$far"), false},
+      {"near the beginning, across two long lines", at("$mid"), lineEnd("$end"), true},
+  };
+  QsciScintilla* editor = view->SynEdit;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 3000);
+    view->SelectSourceRange(row.beg, row.end);
+    const long x = editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(row.beg));
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, editor->viewport()->width());
+    EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) == 0, row.lineBeginningShown);
+  }
+}
+
 // Each minimise button leaves its panel's title bar and gives the rest of its room to the panels
 // beside it; whichever is minimised, the code tree and the source fill the window's height.
 TEST_F(CodeView, MinimisedPanelsGiveTheirRoomToTheOthers) {
