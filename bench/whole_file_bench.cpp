@@ -12,7 +12,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <iostream>
 #include <string>
@@ -23,6 +22,7 @@
 #include "CodeTreeView.h"
 #include "GetXML.h"
 #include "MessageSeam.h"
+#include "PeakMemory.h"
 #include "PhpScanner.h"
 #include "Settings.h"
 #include "SourceFile.h"
@@ -42,17 +42,6 @@ struct FileRun {
   size_t bytes = 0;
   int charts = 0;
 };
-
-// The resident-set peak of the process since the last reset, in MiB (0 where /proc lacks it).
-double PeakMiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-
-// Starts a new peak at the present size, where the kernel allows it.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class StageTimer {
  public:
