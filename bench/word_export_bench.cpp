@@ -29,12 +29,11 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
   config.Scale = (flowChart ? DrawXmlFlowChart(top, image, config) : DrawXmlNSChart(top, image, config)).Scale;
   platform::MessageRecorder quiet;
   const std::string file = "/tmp/orvane-word-bench-" + std::to_string(getpid()) + ".docx";
-  TForm_ExportWord form;
   ResetPeak();
   const double held = ResidentMiB();
   for (auto _ : state) {
-    if (flowChart) ExportFlowChartToWord(form, top, file, config);
-    else ExportNSChartToWord(form, top, file, config);
+    if (flowChart) ExportFlowChartToWord(top, file, config);
+    else ExportNSChartToWord(top, file, config);
   }
   state.counters["peak_MiB"] = PeakMiB() - held;
   std::remove(file.c_str());
