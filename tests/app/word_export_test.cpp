@@ -10,6 +10,7 @@
 #include "NodeKinds.h"
 #include "MainWindowFixture.h"
 #include "ScaledSizes.h"
+#include "../PackageCheck.h"
 #include "../ReadOnlyFolder.h"
 #include "../export/ZipReader.h"
 
@@ -85,6 +86,8 @@ TEST_F(WordExportTest, TheCommandWritesTheChartOfTheWindowsKindAndSaysSo) {
   EXPECT_EQ(request.defaultExtension, "docx");
   form_->ActiveView()->SpTBXItem_NSChart->trigger();
   ExportWord(ns);
+  ExpectPackagePasses(flow);
+  ExpectPackagePasses(ns);
   ASSERT_EQ(messages_.Requests().size(), 2u);
   for (const platform::MessageRequest& message : messages_.Requests()) {
     EXPECT_EQ(message.text, "\r\r   ---   Export Word successfully!   ---   \r\r");
@@ -199,9 +202,11 @@ TEST_F(WordExportTest, LibreOfficeRendersTheTextsWhereTheLayoutPutsTheirShapes) 
   const XmlNode top = view->SelectedXmlNode();
   const std::string flow = dir_.File("flow.docx"), ns = dir_.File("ns.docx");
   ExportWord(flow);
+  ExpectPackagePasses(flow);
   ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), FlowChartTexts(top, view->LastLayout));
   view->SpTBXItem_NSChart->trigger();
   ExportWord(ns);
+  ExpectPackagePasses(ns);
   ExpectWordsInShapes(RenderedWords(ns, dir_.Path()), NSChartTexts(top, view->LastLayout));
 }
 
@@ -215,6 +220,7 @@ TEST_F(WordExportTest, AFlowchartDrawnSmallerThanItsSettingsKeepsItsTextsInTheir
   ASSERT_LT(view->LastLayout.Scale, 0.7f);
   const std::string flow = dir_.File("flow.docx");
   ExportWord(flow);
+  ExpectPackagePasses(flow);
   ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), FlowChartTexts(view->SelectedXmlNode(), view->LastLayout));
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 
+#include "../PackageCheck.h"
 #include "../TestFiles.h"
 #include "ChartNumbers.h"
 #include "ExportFile.h"
@@ -237,6 +238,18 @@ TEST(WordPackageTest, ALargerDrawingIsScaledDownToThePageExceptItsArrowheads) {
   EXPECT_EQ(value("//wps:wsp[3]//a:moveTo/a:pt/@y"), PointsToEmu(6));
   EXPECT_EQ(value("//wps:wsp[3]/wps:spPr/a:xfrm/a:off/@x"),
             PointsToEmu((2 * (kMaxPageSide - 36) - 2) * scale - 1.5));
+}
+
+TEST(WordPackageTest, PackagesPassThePackageCheck) {
+  ScratchDir dir;
+  const std::pair<const char*, WordDrawing> cases[] = {{"sample.docx", SampleDrawing()},
+                                                       {"oversized.docx", OversizedDrawing()}};
+  for (const auto& [name, drawing] : cases) {
+    SCOPED_TRACE(name);
+    const std::string file = dir.File(name);
+    WriteBytes(file, BuildZipPackage(BuildWordPackageParts(drawing)));
+    ExpectPackagePasses(file);
+  }
 }
 
 TEST(WordPackageTest, FontSizesBelowWordsSmallestAreWrittenAsOnePoint) {
