@@ -3,9 +3,14 @@
 
 #include <algorithm>
 
+#include "../PackageCheck.h"
+#include "../TestFiles.h"
 #include "../chart/chart_test_fixtures.h"
 #include "ExportWord.h"
+#include "MessageSeam.h"
+#include "WordPackage.h"
 #include "WordShapeDump.h"
+#include "ZipReader.h"
 
 namespace {
 
@@ -158,6 +163,25 @@ TEST(ExportWordFlowChartTest, ASwitchWritesEachCaseDiamondAndItsLinksBeforeTheCa
                                                              "line 240,240 100,240 100,260",
                                                              "line 240,200 240,240",
                                                          }));
+}
+
+TEST(ExportWordFlowChartTest, AChartTallerThanWordsLargestPageIsWrittenScaledDownOntoIt) {
+  pugi::xml_document doc;
+  // END stands at 3,040 points: the page would be 3,096 points high, margin included.
+  const XmlNode top = ParseChartXml(
+      doc, R"(<RT_Code Mode="210" BegPos="1" ShowDetailCode="2" X="100" Y="60" E="0" W="120" H="2980"/>)");
+  ScratchDir dir;
+  platform::MessageRecorder messages;
+  const std::string file = dir.File("tall.docx");
+  ExportFlowChartToWord(top, file, StartupChartConfig());
+  ExpectPackagePasses(file);
+  pugi::xml_document part;
+  ASSERT_TRUE(part.load_string(ReadZipPart(ReadBytes(file), "word/document.xml").c_str()));
+  EXPECT_STREQ(part.select_node("//w:pgSz/@w:h").attribute().value(), "31680");
+  const double scale = (22 * 72 - 36) / 3060.0;  // the END terminal's bottom edge reaches the page's margin
+  EXPECT_EQ(part.select_node("//wps:wsp[last()]/wps:spPr/a:xfrm/a:off/@y").attribute().as_llong(),
+            word::PointsToEmu(3040 * scale));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kExportWordSuccess}));
 }
 
 }  // namespace
