@@ -1,6 +1,4 @@
 // Tool > "Export chart as Ms Word file": the active window's chart as a Word document.
-#include <functional>
-
 #include "ExportWord.h"
 #include "Main.h"
 
@@ -9,6 +7,5 @@ platform::FileDialogRequest TMainForm::SaveDialog_Word() {
 }
 
 void TMainForm::MenuItem_ExportWordClick() {
-  RunExportCommand(SaveDialog_Word(), {std::bind_front(ExportFlowChartToWord, std::ref(Form_ExportWord)),
-                                       std::bind_front(ExportNSChartToWord, std::ref(Form_ExportWord)), true});
+  RunExportCommand(SaveDialog_Word(), {ExportFlowChartToWord, ExportNSChartToWord, true});
 }

@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@
 #include "MessageSeam.h"
 #include "OneClassPhp.h"
 #include "OpenPipeline.h"
+#include "PeakMemory.h"
 #include "Settings.h"
 #include "SysVars.h"
 
@@ -166,20 +166,12 @@ void BM_ScrollToEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollToEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The resident-set peak in MiB since the last reset (0 where /proc lacks it).
-double PeakMiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-
 // A window that opens the file, fully expands the class as a flowchart, scrolls to its END,
 // switches to the NS chart and scrolls to its END: the program's peak memory.
 void BM_BothKindsPeakMemory(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ResetPeak();
     ClassWindow window(true);
     window.view.PopItem_FullExpandNodeClick();
     ScrollToEnd(window.view);

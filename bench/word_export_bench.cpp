@@ -1,5 +1,6 @@
-// Word export of generated functions' flowcharts and NS charts, in nodes per second: the document
-// model, the document part and the zipped package.
+// Word export of generated functions' flowcharts and NS charts, in nodes per second: the shapes,
+// the document part and the zipped package; peak_MiB is the most memory the exports add to what the
+// program already holds (the largest case has the node count of a large real class).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include "FlowChart.h"
 #include "MessageSeam.h"
 #include "NSChart.h"
+#include "PeakMemory.h"
 #include "Settings.h"
 #include "SysVars.h"
 #include "generated_charts.h"
@@ -27,18 +29,20 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
   config.Scale = (flowChart ? DrawXmlFlowChart(top, image, config) : DrawXmlNSChart(top, image, config)).Scale;
   platform::MessageRecorder quiet;
   const std::string file = "/tmp/orvane-word-bench-" + std::to_string(getpid()) + ".docx";
-  TForm_ExportWord form;
+  ResetPeak();
+  const double held = ResidentMiB();
   for (auto _ : state) {
-    if (flowChart) ExportFlowChartToWord(form, top, file, config);
-    else ExportNSChartToWord(form, top, file, config);
+    if (flowChart) ExportFlowChartToWord(top, file, config);
+    else ExportNSChartToWord(top, file, config);
   }
+  state.counters["peak_MiB"] = PeakMiB() - held;
   std::remove(file.c_str());
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
   state.SetComplexityN(CountNodes(top));
 }
 BENCHMARK_CAPTURE(BM_ExportChartToWord, flowchart, true)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)->Arg(2500)->Arg(5000)->Arg(14830)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChartToWord, nschart, false)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)->Arg(2500)->Arg(5000)->Arg(14830)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

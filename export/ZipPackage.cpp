@@ -62,7 +62,9 @@ std::string BuildZipPackage(const std::vector<ZipPart>& parts) {
       zip_source_free(data);
       FailArchive(archive, "part \"" + part.Name + "\"");
     }
-    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0)
+    // Level 1: the markup of a large drawing deflates five times faster than at the default level,
+    // into a file under twice as large.
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0)
       FailArchive(archive, "part \"" + part.Name + "\"");
   }
   if (zip_close(archive) < 0) FailArchive(archive, "writing it");

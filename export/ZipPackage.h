@@ -9,6 +9,6 @@ struct ZipPart {
   std::string Bytes;
 };
 
-// The bytes of a zip file holding parts deflated, in the given order; throws ExportError when
-// libzip refuses (a duplicate part name, for example).
+// The bytes of a zip file holding parts deflated at zlib's fastest level, in the given order;
+// throws ExportError when libzip refuses (a duplicate part name, for example).
 std::string BuildZipPackage(const std::vector<ZipPart>& parts);

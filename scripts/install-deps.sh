@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-pdf-dev libqscintilla2-qt6-dev
   libpugixml-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcups2-dev
-  xvfb xauth xdotool x11-apps php-cli php-ast poppler-utils librsvg2-bin libxml2-utils
+  xvfb xauth xdotool x11-apps php-cli php-ast poppler-utils librsvg2-bin libxml2-utils python3
   libreoffice-draw-nogui libreoffice-writer-nogui cups printer-driver-cups-pdf
   fonts-dejavu-core fonts-wqy-microhei
 )

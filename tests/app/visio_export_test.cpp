@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "../PackageCheck.h"
 #include "../ReadOnlyFolder.h"
 #include "ChartNumbers.h"
 #include "../export/visio/visio_test_page.h"
@@ -30,6 +31,7 @@ TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShow
   EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::Save);
   EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Ms Visio document", "*.vsdx"}}));
   EXPECT_EQ(request.defaultExtension, "vsdx");
+  ExpectPackagePasses(flow.toStdString());
   const std::vector<std::string> flowShapes = PageOf(flow);
   EXPECT_TRUE(Holds(flowShapes, "\"START\"") && Holds(flowShapes, "\"END\"")) << flowShapes.front();
   EXPECT_TRUE(std::any_of(flowShapes.begin(), flowShapes.end(),
@@ -39,6 +41,7 @@ TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShow
   const QString ns = QString::fromStdString(dir_.File("ns.vsdx"));
   dialogs_.Answer({ns});
   form_->MenuItem_ExportVisio->trigger();
+  ExpectPackagePasses(ns.toStdString());
   const std::vector<std::string> nsShapes = PageOf(ns);
   EXPECT_TRUE(Holds(nsShapes, "noline nofill 6 pt \"IF\""));
   EXPECT_FALSE(std::any_of(nsShapes.begin(), nsShapes.end(), [](const std::string& s) { return s.starts_with("Decision "); }));
@@ -54,6 +57,7 @@ TEST_F(MainWindowTest, AShrunkFlowchartIsExportedWithItsShapesWhereThePictureHas
   dialogs_.Answer({file});
   form_->MenuItem_ExportVisio->trigger();
   MaxWidth = savedMaxWidth;
+  ExpectPackagePasses(file.toStdString());
   TForm_View* view = form_->ActiveView();
   const float scale = view->LastLayout.Scale;
   ASSERT_LT(scale, 1.0f);

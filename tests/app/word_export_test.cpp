@@ -8,8 +8,10 @@
 
 #include "ChartNumbers.h"
 #include "NodeKinds.h"
+#include "ExportWord.h"
 #include "MainWindowFixture.h"
 #include "ScaledSizes.h"
+#include "../PackageCheck.h"
 #include "../ReadOnlyFolder.h"
 #include "../export/ZipReader.h"
 
@@ -85,6 +87,8 @@ TEST_F(WordExportTest, TheCommandWritesTheChartOfTheWindowsKindAndSaysSo) {
   EXPECT_EQ(request.defaultExtension, "docx");
   form_->ActiveView()->SpTBXItem_NSChart->trigger();
   ExportWord(ns);
+  ExpectPackagePasses(flow);
+  ExpectPackagePasses(ns);
   ASSERT_EQ(messages_.Requests().size(), 2u);
   for (const platform::MessageRequest& message : messages_.Requests()) {
     EXPECT_EQ(message.text, "\r\r   ---   Export Word successfully!   ---   \r\r");
@@ -99,6 +103,24 @@ TEST_F(WordExportTest, TheCommandWritesTheChartOfTheWindowsKindAndSaysSo) {
   ASSERT_GE(nsPresets.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(nsPresets.begin(), nsPresets.begin() + 2),
             (std::vector<std::string>{"flowChartTerminator", "flowChartTerminator"}));
+}
+
+// Far zoomed out, a loop body rounds to nothing and a shape to less than 2 points: the figures
+// leave their captions no room rather than less than none, and both kinds export.
+TEST_F(WordExportTest, AChartZoomedFarOutExportsInBothKinds) {
+  std::string php = "<?php\nfunction f($a) {\n  foreach ($a as $x) {\n    if ($x) return true;\n  }\n  switch ($a) {\n";
+  for (int i = 0; i < 700; ++i) php += "    case " + std::to_string(i) + ": $x = 1; break;\n";
+  php += "  }\n}\n";
+  GlobalConfig.Scale = 0.01f;
+  Open({Write("zoomed.php", php)});
+  form_->MenuItem_FullExpand->trigger();
+  const std::string flow = dir_.File("flow.docx"), ns = dir_.File("ns.docx");
+  ExportWord(flow);
+  form_->ActiveView()->SpTBXItem_NSChart->trigger();
+  ExportWord(ns);
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>(2, kExportWordSuccess)));
+  ExpectPackagePasses(flow);
+  ExpectPackagePasses(ns);
 }
 
 TEST_F(WordExportTest, ATargetThatCannotBeWrittenKeepsTheOldFileAndShowsWhy) {
@@ -199,9 +221,11 @@ TEST_F(WordExportTest, LibreOfficeRendersTheTextsWhereTheLayoutPutsTheirShapes) 
   const XmlNode top = view->SelectedXmlNode();
   const std::string flow = dir_.File("flow.docx"), ns = dir_.File("ns.docx");
   ExportWord(flow);
+  ExpectPackagePasses(flow);
   ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), FlowChartTexts(top, view->LastLayout));
   view->SpTBXItem_NSChart->trigger();
   ExportWord(ns);
+  ExpectPackagePasses(ns);
   ExpectWordsInShapes(RenderedWords(ns, dir_.Path()), NSChartTexts(top, view->LastLayout));
 }
 
@@ -215,6 +239,7 @@ TEST_F(WordExportTest, AFlowchartDrawnSmallerThanItsSettingsKeepsItsTextsInTheir
   ASSERT_LT(view->LastLayout.Scale, 0.7f);
   const std::string flow = dir_.File("flow.docx");
   ExportWord(flow);
+  ExpectPackagePasses(flow);
   ExpectWordsInShapes(RenderedWords(flow, dir_.Path()), FlowChartTexts(view->SelectedXmlNode(), view->LastLayout));
 }
 

@@ -3,9 +3,14 @@
 
 #include <algorithm>
 
+#include "../PackageCheck.h"
+#include "../TestFiles.h"
 #include "../chart/chart_test_fixtures.h"
 #include "ExportWord.h"
+#include "MessageSeam.h"
+#include "WordPackage.h"
 #include "WordShapeDump.h"
+#include "ZipReader.h"
 
 namespace {
 
@@ -15,12 +20,11 @@ using Lines = std::vector<std::string>;
 Lines FlowShapes(const std::string& xml, uint8_t language = 3, bool keepExpanded = true) {
   pugi::xml_document doc;
   const XmlNode top = ParseChartXml(doc, xml, keepExpanded);
-  TForm_ExportWord form;
   TKxConfig config = StartupChartConfig();
   config.Language = language;
-  StartWordExport(form, config);
-  WriteFlowChartWord(form, top);
-  return DumpWordShapes(form);
+  WordChart chart(config);
+  WriteFlowChartWord(chart, top);
+  return DumpWordShapes(chart.Drawing);
 }
 
 // The chart's own shapes, without the START and END terminals and the connector between them.
@@ -43,7 +47,7 @@ TEST(ExportWordFlowChartTest, AnIfWithoutElseBypassesToTheRightWithAnArrowThenSt
                                             R"(63 "$x > 1" 40,60 120x40)",
                                             "line 100,100 100,120",
                                             "line 160,80 190,80 190,160 100,160 100,180",
-                                            "line 190,123 188.5,117 191.5,117 190,123 190,117",
+                                            "arrow 190,123 188.5,117 191.5,117 190,123 190,117",
                                             "line 100,160 100,180",
                                             R"(61 "Code" 40,120 120x20)",
                                             "line 100,140 100,160",
@@ -53,21 +57,12 @@ TEST(ExportWordFlowChartTest, AnIfWithoutElseBypassesToTheRightWithAnArrowThenSt
                                         }));
 }
 
-TEST(ExportWordFlowChartTest, ShapeTextsHaveTheWordTextStyle) {
-  pugi::xml_document doc;
-  const XmlNode top = ParseChartXml(doc, kIfWithoutElse, true);
-  TForm_ExportWord form;
+TEST(ExportWordFlowChartTest, TheTextStyleComesFromTheSettings) {
   TKxConfig config = StartupChartConfig();
   config.FontColor = 0x0000FF;  // red as a toolkit colour
-  StartWordExport(form, config);
-  WriteFlowChartWord(form, top);
-  const word::WordTextFrame& frame = form.WordDocument->Shapes().Item(1).TextFrame();
-  EXPECT_EQ(frame.Font().Name(), "DejaVu Sans");
-  EXPECT_EQ(frame.Font().Color(), 0x0000FF);
-  EXPECT_FALSE(frame.Font().Bold());
-  EXPECT_EQ(frame.Alignment(), word::ParagraphAlignment::Center);
-  EXPECT_EQ(std::vector<double>({frame.MarginLeft(), frame.MarginTop(), frame.MarginRight(), frame.MarginBottom()}),
-            std::vector<double>(4, 0));
+  const WordChart chart(config);
+  EXPECT_EQ(chart.Drawing.TextStyle.FontName, "DejaVu Sans");
+  EXPECT_EQ(chart.Drawing.TextStyle.Color, 0x0000FF);
 }
 
 TEST(ExportWordFlowChartTest, FontSizesFollowTheZoom) {
@@ -76,17 +71,15 @@ TEST(ExportWordFlowChartTest, FontSizesFollowTheZoom) {
     double documentSize, textSize;
   } cases[] = {
       {1.0f, 9, 7.2}, {1.5f, 14, 10.8}, {1.25f, 11, 9},  // 13.5 and 11.25 round halves to even
-      {0.05f, 1, 1},                                      // a chart drawn very small: Word's smallest size
+      {0.05f, 0, 0.36},  // below Word's smallest size: the package writes 1 pt
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
-    TForm_ExportWord form;
     TKxConfig config = StartupChartConfig();
     config.Scale = c.scale;
-    StartWordExport(form, config);
-    AddWordBox(form, "x", false, 100, 60);
-    EXPECT_EQ(form.WordDocument->ContentFontSize(), c.documentSize);
-    EXPECT_DOUBLE_EQ(form.WordDocument->Shapes().Item(1).TextFrame().Font().Size(), c.textSize);
+    const WordChart chart(config);
+    EXPECT_EQ(chart.Drawing.DocumentFontSize, c.documentSize);
+    EXPECT_NEAR(chart.Drawing.TextStyle.Size, c.textSize, 1e-6);
   }
 }
 
@@ -163,13 +156,32 @@ TEST(ExportWordFlowChartTest, ASwitchWritesEachCaseDiamondAndItsLinksBeforeTheCa
                                                              "line 100,100 100,140",
                                                              "line 160,80 190,80",
                                                              "line 100,200 100,240",
-                                                             "line 100,200 98.5,194 101.5,194 100,200 100,194",
+                                                             "arrow 100,200 98.5,194 101.5,194 100,200 100,194",
                                                              R"(63 "2" 180,60 120x40)",
                                                              "line 240,100 240,140",
                                                              "line 180,80 180,80",
                                                              "line 240,240 100,240 100,260",
                                                              "line 240,200 240,240",
                                                          }));
+}
+
+TEST(ExportWordFlowChartTest, AChartTallerThanWordsLargestPageIsWrittenScaledDownOntoIt) {
+  pugi::xml_document doc;
+  // END stands at 3,040 points: the page would be 3,096 points high, margin included.
+  const XmlNode top = ParseChartXml(
+      doc, R"(<RT_Code Mode="210" BegPos="1" ShowDetailCode="2" X="100" Y="60" E="0" W="120" H="2980"/>)");
+  ScratchDir dir;
+  platform::MessageRecorder messages;
+  const std::string file = dir.File("tall.docx");
+  ExportFlowChartToWord(top, file, StartupChartConfig());
+  ExpectPackagePasses(file);
+  pugi::xml_document part;
+  ASSERT_TRUE(part.load_string(ReadZipPart(ReadBytes(file), "word/document.xml").c_str()));
+  EXPECT_STREQ(part.select_node("//w:pgSz/@w:h").attribute().value(), "31680");
+  const double scale = (22 * 72 - 36) / 3060.0;  // the END terminal's bottom edge reaches the page's margin
+  EXPECT_EQ(part.select_node("//wps:wsp[last()]/wps:spPr/a:xfrm/a:off/@y").attribute().as_llong(),
+            word::PointsToEmu(3040 * scale));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kExportWordSuccess}));
 }
 
 }  // namespace

@@ -13,10 +13,9 @@ using Lines = std::vector<std::string>;
 Lines NSShapes(const std::string& xml) {
   pugi::xml_document doc;
   const XmlNode top = ParseChartXml(doc, xml);
-  TForm_ExportWord form;
-  StartWordExport(form, StartupChartConfig());
-  WriteNSChartWord(form, top);
-  return DumpWordShapes(form);
+  WordChart chart(StartupChartConfig());
+  WriteNSChartWord(chart, top);
+  return DumpWordShapes(chart.Drawing);
 }
 
 // The chart's own shapes, after START, END and their two connectors.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "../../PackageCheck.h"
 #include "../../TestFiles.h"
 #include "../../chart/chart_test_fixtures.h"
 #include "../../chart/flow_test_xml.h"
@@ -94,6 +95,7 @@ TEST_F(VisioFlowExport, WritesStartAndEndAroundTheChartThenReportsSuccess) {
   TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
   ExportFlowChartToVisio(form, node, file, StartupChartConfig());
+  ExpectPackagePasses(file);
   EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(file), "visio/pages/page1.xml")),
             (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8",
                    "Start/End 0.6x0.2 at 0.4,7.2 6 pt \"END\"", "rect 1.2x0.2 at 0.1,7.6 6 pt \"Code\"",

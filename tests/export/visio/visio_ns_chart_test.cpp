@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "../../PackageCheck.h"
 #include "../../TestFiles.h"
 #include "../../chart/chart_test_fixtures.h"
 #include "../../chart/flow_test_xml.h"
@@ -82,6 +83,7 @@ TEST(VisioNSChartExport, ABreakAloneIsBetweenStartAndEndWithTheirLines) {
   DrawXmlNSChart(node, image, StartupChartConfig());
   TForm_ExportVisio form;
   ExportNSChartToVisio(form, node, dir.File("break.vsdx"), StartupChartConfig());
+  ExpectPackagePasses(dir.File("break.vsdx"));
   // The node is (10, 60, 120, 20): START and END are centred on x 70, at y 20 and 100.
   EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(dir.File("break.vsdx")), "visio/pages/page1.xml")),
             (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8", "group[1] 0x0.2 at 0.7,7.4",

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <unistd.h>
 
+#include "../../PackageCheck.h"
 #include "../../TestFiles.h"
 #include "../../app/AppTestFiles.h"
 #include "../../chart/chart_test_fixtures.h"
@@ -57,7 +58,8 @@ class VisioPackageTest : public ::testing::Test {
     config_.Language = 3;
   }
 
-  // The flowchart or NS chart exported as the window would, with the texts a reader must find.
+  // The flowchart or NS chart exported as the window would, which must pass the package check,
+  // with the texts a reader must find.
   std::vector<PlacedText> Export(bool flowChart, const std::string& file) {
     QImage image;
     if (flowChart) DrawXmlFlowChart(function_, image, config_);
@@ -81,6 +83,7 @@ class VisioPackageTest : public ::testing::Test {
         texts.push_back(OnPage("IF", LayoutReal(n.node(), "X") + LayoutInt(ChildAt(n.node(), 0), "W"),
                                LayoutReal(n.node(), "Y") + s.BH / 2));
     }
+    ExpectPackagePasses(file);
     return texts;
   }
 

@@ -5,6 +5,7 @@
 #include "ChartNodes.h"
 #include "ChartNumbers.h"
 #include "ChartText.h"
+#include "ExportLayout.h"
 #include "ExportWord.h"
 #include "NSDrawing.h"
 
@@ -24,8 +25,8 @@ void GetNodeWHE(XmlNode node, int& W, int& H, int& E) {
 // such as the switch's diagonals: two-point lines wait for the next outline, label or box.
 class WordNSTarget : public NSTarget {
  public:
-  explicit WordNSTarget(TForm_ExportWord& form)
-      : NSTarget(ComputeScaledSizes(form.Config), form.Config.Language), form_(form) {}
+  explicit WordNSTarget(WordChart& chart)
+      : NSTarget(ComputeScaledSizes(chart.Config), chart.Config.Language), chart_(chart) {}
 
   void Lines(std::initializer_list<QPointF> points) override {
     if (points.size() == 2) {
@@ -33,17 +34,17 @@ class WordNSTarget : public NSTarget {
       return;
     }
     AddHeldLines();
-    AddWordPolyline(form_, points);
+    AddWordPolyline(chart_, points);
   }
   // The caption is the node's Name for a case item and its kind's caption for every other kind;
   // the label lies over the outline, not in the screen's text strip.
   void Label(const QString& text, double, double, double, double) override {
-    AddWordLabelOverLast(form_, (Kind == 804 ? text : ChartKindCaption(Kind, Language)).toStdString());
+    AddWordLabelOverLast(chart_, (Kind == 804 ? text : ChartKindCaption(Kind, Language)).toStdString());
     AddHeldLines();
   }
   void Box(const QString& text, double x, double y, double w, double h) override {
     AddHeldLines();
-    AddWordTextBox(form_, text.toStdString(), false, x, y, w, h);
+    AddWordTextBox(chart_, text.toStdString(), false, x, y, w, h);
   }
   int YesWidth(XmlNode ifNode) override {
     int W = 0, H = 0, E = 0;
@@ -52,30 +53,37 @@ class WordNSTarget : public NSTarget {
   }
 
   void AddHeldLines() {
-    for (const auto& [from, to] : held_) AddWordPolyline(form_, {from, to});
+    for (const auto& [from, to] : held_) AddWordPolyline(chart_, {from, to});
     held_.clear();
   }
 
  private:
-  TForm_ExportWord& form_;
+  WordChart& chart_;
   std::vector<std::pair<QPointF, QPointF>> held_;
 };
 
 }  // namespace
 
-void WriteNSNodeWord(TForm_ExportWord& form, XmlNode node) {
-  WordNSTarget target(form);
+void WriteNSNodeWord(WordChart& chart, XmlNode node) {
+  WordNSTarget target(chart);
   DrawNSNode(node, target);
   target.AddHeldLines();
 }
 
-void WriteNSChartWord(TForm_ExportWord& form, XmlNode node) {
-  const ScaledSizes s = ComputeScaledSizes(form.Config);
+void WriteNSChartWord(WordChart& chart, XmlNode node) {
+  const ScaledSizes s = ComputeScaledSizes(chart.Config);
   const double x = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
-  AddWordTerminal(form, "START", x, s.SV);
-  AddWordPolyline(form, {x, s.SV + s.BH, x, 2 * s.SV + s.BH});
+  AddWordTerminal(chart, "START", x, s.SV);
+  AddWordPolyline(chart, {{x, s.SV + s.BH}, {x, 2 * s.SV + s.BH}});
   const double y = LayoutReal(node, "Y") + LayoutReal(node, "H") + s.SV;
-  AddWordPolyline(form, {x, y - s.SV, x, y});
-  AddWordTerminal(form, "END", x, y);
-  WriteNSNodeWord(form, node);
+  AddWordPolyline(chart, {{x, y - s.SV}, {x, y}});
+  AddWordTerminal(chart, "END", x, y);
+  WriteNSNodeWord(chart, node);
+}
+
+void ExportNSChartToWord(XmlNode node, const std::string& fileName, TKxConfig settings) {
+  RequireChartLayout(node);
+  WordChart chart(settings);
+  WriteNSChartWord(chart, node);
+  SaveWordChart(chart, fileName);
 }
