@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartNumbers.h"
 #include "CodeTree.h"
 #include "CodeTreeView.h"
 #include "FlowChart.h"
@@ -56,12 +57,13 @@ struct FileRun {
 
 enum class Painting { None, Views, Whole };
 
-// Paints what a window shows first and what it shows scrolled to the end, or every tile.
-void PaintChart(ChartTiles& image, Painting painting) {
+// Paints what a window shows first and what it shows scrolled to the END below node (centred on
+// endX), or every tile.
+void PaintChart(ChartTiles& image, double endX, Painting painting) {
   if (painting == Painting::Whole) return image.Prepare(image.Rect());
   const QSize view(1200, 900);
   image.Prepare(QRect(QPoint(0, 0), view));
-  image.Prepare(QRect(QPoint(0, image.height() - view.height()), QSize(image.width(), view.height())));
+  image.Prepare(QRect(QPoint(int(endX) - view.width() / 2, image.height() - view.height()), view));
 }
 
 class StageTimer {
@@ -109,11 +111,11 @@ void RunFile(const std::string& path, Painting painting, FileRun& run) {
     });
     time(FlowChart, [&] {
       run.Drawn(true, DrawXmlFlowChart(node, image, GlobalConfig, *measurer));
-      PaintChart(image, painting);
+      PaintChart(image, LayoutReal(node, "X"), painting);
     });
     time(NSChart, [&] {
       run.Drawn(false, DrawXmlNSChart(node, image, GlobalConfig, *measurer));
-      PaintChart(image, painting);
+      PaintChart(image, LayoutReal(node, "X") + LayoutReal(node, "W") / 2, painting);
     });
     ++run.charts;
   }
