@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "WordKinds.h"
+
 namespace {
 
-bool IsOpener(int kind) { return kind == 4 || kind == 9; }
-int PartnerKind(int kind) { return kind == 4 ? 5 : 10; }
+bool IsOpener(int kind) { return kind == WordKind::OpenBrace || kind == WordKind::OpenParen; }
+int PartnerKind(int kind) { return kind == WordKind::OpenBrace ? 5 : 10; }
 
 }  // namespace
 
@@ -73,7 +75,7 @@ std::vector<int32_t> LinkBrackets(WordSpan words) {
     TKxWord& word = words[size_t(j)];
     const size_t at = size_t(j);
     if (IsOpener(word.Kind)) {
-      int32_t partner = (word.Kind == 4 ? firstBrace : firstParen)[at + 1];
+      int32_t partner = (word.Kind == WordKind::OpenBrace ? firstBrace : firstParen)[at + 1];
       int32_t returned = j + 1;
       if (partner != kNone) {
         word.LinkID = partner;
@@ -83,8 +85,8 @@ std::vector<int32_t> LinkBrackets(WordSpan words) {
       firstBrace[at] = firstBrace[size_t(returned) + 1];
       firstParen[at] = firstParen[size_t(returned) + 1];
     } else {
-      firstBrace[at] = word.Kind == 5 ? j : firstBrace[at + 1];
-      firstParen[at] = word.Kind == 10 ? j : firstParen[at + 1];
+      firstBrace[at] = word.Kind == WordKind::CloseBrace ? j : firstBrace[at + 1];
+      firstParen[at] = word.Kind == WordKind::CloseParen ? j : firstParen[at + 1];
     }
   }
   std::vector<int32_t> unmatched;

@@ -6,7 +6,7 @@
 
 #include "WordList.h"
 
-// Links the opener at index with its partner (kinds 4-5, 9-10), skipping nested groups whole;
+// Links the opener at index with its partner (braces and parentheses), skipping nested groups whole;
 // returns the partner's index, the LinkID when already linked, or index+1 when there is none.
 // Any other kind returns index+1 and changes nothing.
 int32_t MatchLink(WordSpan words, int32_t index);

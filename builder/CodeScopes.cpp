@@ -2,22 +2,26 @@
 
 #include <algorithm>
 
+#include "WordKinds.h"
+
 namespace {
 
-int ClosingTagOf(int mode) { return mode == 2 ? 3004 : mode == 3 ? 3006 : 3002; }
+int ClosingTagOf(int mode) {
+  return mode == 2 ? WordKind::AspCloseTag : mode == 3 ? WordKind::ScriptClose : WordKind::CloseTag;
+}
 
 // The mode a word opens when no region is open, with the word after which the region begins;
 // -1 when it opens none.
 int OpenedMode(WordSpan words, int32_t i, int32_t& openAt) {
   openAt = i;
   switch (words[size_t(i)].Kind) {
-    case 3000: return 0;
-    case 3001: return 1;
-    case 3003: return 2;
-    case 3005: {
+    case WordKind::OpenTag: return 0;
+    case WordKind::ShortOpenTag: return 1;
+    case WordKind::AspOpenTag: return 2;
+    case WordKind::ScriptOpen: {
       const int32_t last = std::min<int32_t>(i + 10, int32_t(words.size()) - 1);
       for (int32_t m = i + 1; m <= last; ++m)
-        if (words[size_t(m)].Kind == 3008) {
+        if (words[size_t(m)].Kind == WordKind::ScriptOpenEnd) {
           openAt = m;
           return 3;
         }

@@ -9,7 +9,7 @@
 // One region: its words lie strictly between Open and Close.
 struct TKxScope {
   int32_t Offset = 0;  // index of the region's first word in the concatenated list
-  int32_t Open = 0;    // the opening tag word (for mode 3 the word of kind 3008)
+  int32_t Open = 0;    // the opening tag word (for mode 3 the > that ends it)
   int32_t Close = 0;   // the closing tag word; one past the last word for a region never closed
 };
 using TKxScopes = std::vector<TKxScope>;

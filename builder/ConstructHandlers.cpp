@@ -3,6 +3,7 @@
 // without source (-1, -1), and the handler still returns an index at or after its keyword.
 #include <algorithm>
 
+#include "NodeKinds.h"
 #include "StructureBuilder.h"
 
 XmlNode StructureBuilder::OpenConstruct(XmlNode parent, const char* name, int mode, int32_t keyword) const {
@@ -21,7 +22,7 @@ XmlNode StructureBuilder::AddBodyElement(XmlNode parent, const char* name, int m
 }
 
 int32_t StructureBuilder::SetParenName(XmlNode element, int32_t from) const {
-  const int32_t open = FindKind(words_, from, 9);
+  const int32_t open = FindKind(words_, from, WordKind::OpenParen);
   if (open == kNoWord) {
     SetAttr(element, "Name", "");
     return from;
@@ -44,15 +45,15 @@ Step StructureBuilder::BuildBodyAfter(XmlNode receiver, int32_t last) {
 
 Step StructureBuilder::AddConstruct(XmlNode parent, int32_t index) {
   switch (Kind(index)) {
-    case 1104: return AddFunctionNode(parent, index);
-    case 1114: return AddNamedBlockNode(parent, index);
-    case 301:
-    case 308: return AddIfNode(parent, index);
-    case 501: return AddForNode(parent, index);
-    case 601: return AddWhileNode(parent, index);
-    case 701: return AddRepeatNode(parent, index);
-    case 801: return AddCaseNode(parent, index);
-    case 901: return AddTryNode(parent, index);
+    case WordKind::Function: return AddFunctionNode(parent, index);
+    case WordKind::NamedBlock: return AddNamedBlockNode(parent, index);
+    case WordKind::If:
+    case WordKind::ElseIf: return AddIfNode(parent, index);
+    case WordKind::For: return AddForNode(parent, index);
+    case WordKind::While: return AddWhileNode(parent, index);
+    case WordKind::Do: return AddRepeatNode(parent, index);
+    case WordKind::Switch: return AddCaseNode(parent, index);
+    case WordKind::Try: return AddTryNode(parent, index);
     default: return AddJumpNode(parent, index);
   }
 }
@@ -66,15 +67,15 @@ Step StructureBuilder::AddNamedBlockNode(XmlNode parent, int32_t keyword) {
 }
 
 Step StructureBuilder::AddFunctionLike(XmlNode parent, int32_t keyword, bool hasParameters) {
-  XmlNode function = OpenConstruct(parent, "RT_FUNCTION", 1201, keyword);
+  XmlNode function = OpenConstruct(parent, "RT_FUNCTION", NodeKind::Function, keyword);
   const int32_t name = NextWord(keyword);
   SetAttr(function, "Name", name == kNoWord ? std::string() : Cut(Beg(name), End(name)));
   int32_t searchFrom = name == kNoWord ? keyword : name;
   if (hasParameters) {
-    const int32_t parameters = FindKind(words_, keyword, 9);
+    const int32_t parameters = FindKind(words_, keyword, WordKind::OpenParen);
     if (parameters != kNoWord) searchFrom = GroupEnd(parameters);
   }
-  const int32_t open = FindKind(words_, searchFrom, 4);
+  const int32_t open = FindKind(words_, searchFrom, WordKind::OpenBrace);
   if (open == kNoWord) {
     // A declaration without a body spans what it has, from the keyword on.
     const int32_t last = AbsorbStatementEnds(searchFrom);
@@ -88,22 +89,22 @@ Step StructureBuilder::AddFunctionLike(XmlNode parent, int32_t keyword, bool has
 }
 
 Step StructureBuilder::AddIfNode(XmlNode parent, int32_t keyword) {
-  XmlNode ifNode = OpenConstruct(parent, "RT_IF", 301, keyword);
+  XmlNode ifNode = OpenConstruct(parent, "RT_IF", NodeKind::If, keyword);
   const int32_t condition = SetParenName(ifNode, keyword);
-  XmlNode yes = AddBodyElement(ifNode, "RT_Yes", 303, "YES");
+  XmlNode yes = AddBodyElement(ifNode, "RT_Yes", NodeKind::Yes, "YES");
   int32_t last = co_await BuildBodyAfter(yes, condition);
   last = AbsorbStatementEnds(last);
   const int32_t next = NextWord(last);
-  XmlNode no = AddBodyElement(ifNode, "RT_No", 305, "No");
+  XmlNode no = AddBodyElement(ifNode, "RT_No", NodeKind::No, "No");
   SetAttr(no, "BegPos", -1);
   SetAttr(no, "EndPos", -1);
-  if (next != kNoWord && Kind(next) == 304) {
+  if (next != kNoWord && Kind(next) == WordKind::Else) {
     SetAttr(no, "BegPos", Beg(next));
     const int32_t start = NextWord(next);
     last = next;  // an else with nothing after it spans itself
     if (start != kNoWord) last = co_await AddBranchBody(no, start);
     SetAttr(no, "EndPos", End(last));
-  } else if (next != kNoWord && Kind(next) == 308) {
+  } else if (next != kNoWord && Kind(next) == WordKind::ElseIf) {
     SetAttr(no, "BegPos", Beg(next));
     last = co_await AddIfNode(no, next);
     SetAttr(no, "EndPos", End(last));
@@ -115,29 +116,29 @@ Step StructureBuilder::AddIfNode(XmlNode parent, int32_t keyword) {
 Step StructureBuilder::AddLoopNode(XmlNode parent, int32_t keyword, const char* name, int mode) {
   XmlNode loop = OpenConstruct(parent, name, mode, keyword);
   const int32_t header = SetParenName(loop, keyword);
-  XmlNode body = AddBodyElement(loop, "RT_Body", 503, "Body");
+  XmlNode body = AddBodyElement(loop, "RT_Body", NodeKind::LoopBody, "Body");
   const int32_t last = co_await BuildBodyAfter(body, header);
   SetAttr(loop, "EndPos", End(last));
   co_return last;
 }
 
 Step StructureBuilder::AddForNode(XmlNode parent, int32_t keyword) {
-  return AddLoopNode(parent, keyword, "RT_FOR", 501);
+  return AddLoopNode(parent, keyword, "RT_FOR", NodeKind::For);
 }
 
 Step StructureBuilder::AddWhileNode(XmlNode parent, int32_t keyword) {
-  return AddLoopNode(parent, keyword, "RT_WHILE", 601);
+  return AddLoopNode(parent, keyword, "RT_WHILE", NodeKind::While);
 }
 
 Step StructureBuilder::AddRepeatNode(XmlNode parent, int32_t keyword) {
-  XmlNode repeat = OpenConstruct(parent, "RT_REPEAT", 701, keyword);
-  XmlNode body = AddBodyElement(repeat, "RT_Body", 503, "Body");
+  XmlNode repeat = OpenConstruct(parent, "RT_REPEAT", NodeKind::Repeat, keyword);
+  XmlNode body = AddBodyElement(repeat, "RT_Body", NodeKind::LoopBody, "Body");
   const int32_t start = NextWord(keyword);
   int32_t bodyEnd = keyword;
   if (start == kNoWord) {
     SetAttr(body, "BegPos", -1);
     SetAttr(body, "EndPos", -1);
-  } else if (Kind(start) == 4) {
+  } else if (Kind(start) == WordKind::OpenBrace) {
     SetAttr(body, "BegPos", Beg(start));
     bodyEnd = co_await AddBlock(body, start);
     SetAttr(body, "EndPos", End(bodyEnd));
@@ -152,9 +153,9 @@ Step StructureBuilder::AddRepeatNode(XmlNode parent, int32_t keyword) {
 }
 
 Step StructureBuilder::AddCaseNode(XmlNode parent, int32_t keyword) {
-  XmlNode caseNode = OpenConstruct(parent, "RT_CASE", 801, keyword);
+  XmlNode caseNode = OpenConstruct(parent, "RT_CASE", NodeKind::Switch, keyword);
   const int32_t header = SetParenName(caseNode, keyword);
-  const int32_t open = FindKind(words_, header, 4);
+  const int32_t open = FindKind(words_, header, WordKind::OpenBrace);
   if (open == kNoWord) {
     SetAttr(caseNode, "EndPos", End(header));
     co_return header;
@@ -169,7 +170,7 @@ int32_t StructureBuilder::LabelEnd(int32_t label, int32_t switchEnd) const {
   // PHP also accepts a statement end in place of the colon ("case 1;").
   for (int32_t i = label + 1; i <= switchEnd; ++i) {
     const int kind = Kind(i);
-    if (kind == 2 || kind == 1) return i;
+    if (kind == WordKind::Colon || kind == WordKind::Semicolon) return i;
     if (IsCaseLabel(kind)) break;
   }
   return label;
@@ -182,9 +183,9 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
     if (label == kNoWord || label > close) break;  // a label after the block is another switch's
     const int32_t colon = LabelEnd(label, close);
     XmlNode item = caseNode.append_child("RT_CASE_ITEM");
-    SetAttr(item, "Mode", 804);
+    SetAttr(item, "Mode", NodeKind::CaseItem);
     const int32_t first = NextWord(label);
-    if (Kind(label) == 805)
+    if (Kind(label) == WordKind::Default)
       SetAttr(item, "Name", "default");
     else
       SetAttr(item, "Name", first == kNoWord || first >= colon ? std::string()
@@ -210,7 +211,7 @@ Step StructureBuilder::AddCaseItemWords(XmlNode item, int32_t first, int32_t ope
   int32_t pending = kNoWord, depth = 0, end = close;
   for (int32_t current = first; current <= close;) {
     const int kind = Kind(current);
-    if (IsCaseLabel(kind) || (kind == 5 && (depth == 0 || current == Partner(open)))) {
+    if (IsCaseLabel(kind) || (kind == WordKind::CloseBrace && (depth == 0 || current == Partner(open)))) {
       end = current - 1;
       break;
     }
@@ -224,7 +225,7 @@ Step StructureBuilder::AddCaseItemWords(XmlNode item, int32_t first, int32_t ope
       if (current == kNoWord) break;
       continue;
     }
-    depth += kind == 4 ? 1 : kind == 5 ? -1 : 0;
+    depth += kind == WordKind::OpenBrace ? 1 : kind == WordKind::CloseBrace ? -1 : 0;
     if (pending == kNoWord) pending = current;
     ++current;
   }
@@ -235,7 +236,7 @@ Step StructureBuilder::AddCaseItemWords(XmlNode item, int32_t first, int32_t ope
 Step StructureBuilder::AddTryNode(XmlNode, int32_t keyword) { co_return keyword; }
 
 Step StructureBuilder::AddJumpNode(XmlNode parent, int32_t keyword) {
-  const int32_t end = FindKind(words_, keyword, 1);
+  const int32_t end = FindKind(words_, keyword, WordKind::Semicolon);
   const int32_t last = end == kNoWord ? High() : AbsorbStatementEnds(end);
   XmlNode jump = parent.append_child("RT_JUMP");
   SetAttr(jump, "Mode", Kind(keyword));

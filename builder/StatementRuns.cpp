@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "HostMessage.h"
+#include "NodeKinds.h"
 #include "StructureBuilder.h"
 #include "TextCodec.h"
 
@@ -26,7 +27,7 @@ int32_t StructureBuilder::GroupEnd(int32_t index) const {
 int32_t StructureBuilder::AbsorbStatementEnds(int32_t last) const {
   int32_t next = NextWord(last);
   if (next == kNoWord) return last;
-  while (next <= High() && Kind(next) == 1) last = next++;
+  while (next <= High() && Kind(next) == WordKind::Semicolon) last = next++;
   return last;
 }
 
@@ -37,7 +38,7 @@ std::string StructureBuilder::Cut(int32_t beg, int32_t end) const {
 void StructureBuilder::FlushCode(XmlNode parent, int32_t& first, int32_t last) const {
   if (first < 0) return;
   XmlNode code = parent.append_child("RT_Code");
-  SetAttr(code, "Mode", 210);
+  SetAttr(code, "Mode", NodeKind::Code);
   SetAttr(code, "BegPos", Beg(first));
   SetAttr(code, "EndPos", End(last));
   SetAttr(code, "Text", Cut(Beg(first), End(last)));
@@ -85,13 +86,13 @@ Step StructureBuilder::AddBlock(XmlNode receiver, int32_t open) {
 Step StructureBuilder::AddBranchBody(XmlNode receiver, int32_t start) {
   const int kind = Kind(start);
   int32_t last = start;
-  if (kind == 4) {
+  if (kind == WordKind::OpenBrace) {
     last = co_await AddBlock(receiver, start);
-  } else if (InKindList(kind, {301, 501, 601, 701, 801, 1003, 1004, 1005})) {
+  } else if (InKindList(kind, {WordKind::If, WordKind::For, WordKind::While, WordKind::Do, WordKind::Switch, WordKind::Break, WordKind::Continue, WordKind::Return})) {
     last = co_await AddConstruct(receiver, start);
   } else {
     // One statement; one without its statement end runs to the end of the list.
-    last = kind == 901 ? TryStatementEnd(start) : FindKind(words_, start, 1);
+    last = kind == WordKind::Try ? TryStatementEnd(start) : FindKind(words_, start, WordKind::Semicolon);
     if (last == kNoWord) last = High();
     last = co_await AddNormal(receiver, start, last);
   }
@@ -102,15 +103,15 @@ Step StructureBuilder::AddBranchBody(XmlNode receiver, int32_t start) {
 
 int32_t StructureBuilder::TryStatementEnd(int32_t keyword) const {
   const int32_t block = NextWord(keyword);
-  if (block == kNoWord || Kind(block) != 4) return FindKind(words_, keyword, 1);
+  if (block == kNoWord || Kind(block) != WordKind::OpenBrace) return FindKind(words_, keyword, WordKind::Semicolon);
   int32_t last = GroupEnd(block);
   // Clauses after the block (catch (...) { } and finally { }): a plain word, an optional
   // parenthesised group, then a brace block.
   for (int32_t clause = NextWord(last); clause != kNoWord; clause = NextWord(last)) {
-    if (IsConstructKind(Kind(clause)) || InKindList(Kind(clause), {1, 2, 4, 5, 9, 10, 304, 308, 805, 806})) break;
+    if (IsConstructKind(Kind(clause)) || InKindList(Kind(clause), {WordKind::Semicolon, WordKind::Colon, WordKind::OpenBrace, WordKind::CloseBrace, WordKind::OpenParen, WordKind::CloseParen, WordKind::Else, WordKind::ElseIf, WordKind::Default, WordKind::Case})) break;
     int32_t next = NextWord(clause);
-    if (next != kNoWord && Kind(next) == 9) next = NextWord(GroupEnd(next));
-    if (next == kNoWord || Kind(next) != 4) break;
+    if (next != kNoWord && Kind(next) == WordKind::OpenParen) next = NextWord(GroupEnd(next));
+    if (next == kNoWord || Kind(next) != WordKind::OpenBrace) break;
     last = GroupEnd(next);
   }
   return last;

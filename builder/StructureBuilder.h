@@ -96,5 +96,5 @@ class StructureBuilder {
 
 // Word kinds that a statement sequence hands to a construct handler.
 inline bool IsConstructKind(int kind) {
-  return InKindList(kind, {301, 501, 601, 701, 801, 901, 1003, 1004, 1005, 1104, 1114});
+  return InKindList(kind, {WordKind::If, WordKind::For, WordKind::While, WordKind::Do, WordKind::Switch, WordKind::Try, WordKind::Break, WordKind::Continue, WordKind::Return, WordKind::Function, WordKind::NamedBlock});
 }

@@ -4,7 +4,7 @@
 
 #include "HostMessage.h"
 
-bool IsCaseLabel(int kind) { return kind == 806 || kind == 805; }
+bool IsCaseLabel(int kind) { return kind == WordKind::Case || kind == WordKind::Default; }
 
 int32_t NextValidID(WordSpan words, int32_t index) {
   const int32_t high = int32_t(words.size()) - 1;

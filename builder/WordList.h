@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "SysRecords.h"
+#include "WordKinds.h"
 
 // A word list as the builder reads it: the words and their count.
 using WordSpan = std::span<TKxWord>;
@@ -21,9 +22,9 @@ inline bool InKindList(int kind, std::initializer_list<int> kinds) {
 }
 // Comments, attributes, modifiers and the other kinds navigation passes over.
 inline bool IsSkippedKind(int kind) {
-  return InKindList(kind, {-1, 101, 102, 103, 104, 105, 401, 402, 403, 404, 405, 406, 407, 408, 411});
+  return InKindList(kind, {WordKind::Skipped, WordKind::LineComment, WordKind::BlockComment, WordKind::DocComment, WordKind::Attribute, WordKind::OtherComment, WordKind::Public, WordKind::Protected, WordKind::Private, WordKind::Static, WordKind::Abstract, WordKind::Final, WordKind::Var, WordKind::Readonly, WordKind::OtherModifier});
 }
-// A case (806) or default (805) label.
+// A case or default label.
 bool IsCaseLabel(int kind);
 
 // The first index after index whose word is not skipped; High when there is none.
@@ -32,7 +33,7 @@ int32_t NextValidID(WordSpan words, int32_t index);
 int32_t PrevValidID(WordSpan words, int32_t index);
 // The first index at from or after whose kind is kind; -1 when there is none.
 int32_t FindKind(WordSpan words, int32_t from, int kind);
-// The first case (806) or default (805) label at from or after; -1 when there is none.
+// The first case or default label at from or after; -1 when there is none.
 int32_t FindCaseLabel(WordSpan words, int32_t from);
 
 // The source bytes beg to end, both included, stopping early at a NUL; empty when end < beg.

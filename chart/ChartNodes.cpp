@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 #include "ScaledSizes.h"
 
 int ChartNodeKind(XmlNode node) {

@@ -1,6 +1,6 @@
 #include "ChartText.h"
 
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 
 QString ChartDisplayText(std::string_view text) {
   QString display = QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -8,7 +8,7 @@
 #include "ChartNodes.h"
 #include "CodeTreeIcons.h"
 #include "MessageSeam.h"
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 #include "TreeCaption.h"
 
 namespace {

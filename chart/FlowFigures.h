@@ -8,7 +8,7 @@
 #include "ChartText.h"
 #include "FlowRules.h"
 #include "FlowTarget.h"
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 
 namespace flow_figures {
 

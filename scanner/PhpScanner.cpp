@@ -5,7 +5,7 @@
 #include "PhpKeywords.h"
 #include "PhpLexemes.h"
 #include "PhpLiterals.h"
-#include "PhpWordKinds.h"
+#include "WordKinds.h"
 #include "PhpWordRoles.h"
 
 namespace scanner {
@@ -82,19 +82,19 @@ class WordScanner {
     unsigned char next = At(lt + 1);
     if (next == '?') {
       if (MatchesFolded(text_, lt + 2, "php") && (lt + 5 == text_.size() || IsCodeSpace(At(lt + 5)))) {
-        Add(lt, lt + 5, kKindOpenTag);
+        Add(lt, lt + 5, WordKind::OpenTag);
       } else if (At(lt + 2) == '=') {
-        Add(lt, lt + 3, kKindShortOpenTag);
+        Add(lt, lt + 3, WordKind::ShortOpenTag);
       } else if (MatchesFolded(text_, lt + 2, "xml") && (IsCodeSpace(At(lt + 5)) || At(lt + 5) == '?')) {
         return false;  // an XML declaration in the page, not a short tag
       } else {
-        Add(lt, lt + 2, kKindShortOpenTag);
+        Add(lt, lt + 2, WordKind::ShortOpenTag);
       }
       OpenRegion(Region::Php);
       return true;
     }
     if (next == '%') {
-      Add(lt, At(lt + 2) == '=' ? lt + 3 : lt + 2, kKindAspOpenTag);
+      Add(lt, At(lt + 2) == '=' ? lt + 3 : lt + 2, WordKind::AspOpenTag);
       OpenRegion(Region::Asp);
       return true;
     }
@@ -121,8 +121,8 @@ class WordScanner {
     if (quote && At(p++) != quote) return false;
     while (IsCodeSpace(At(p))) ++p;
     if (At(p) != '>') return false;
-    Add(lt, lt + 7, kKindScriptOpen);
-    Add(p, p + 1, kKindScriptOpenEnd);
+    Add(lt, lt + 7, WordKind::ScriptOpen);
+    Add(p, p + 1, WordKind::ScriptOpenEnd);
     OpenRegion(Region::Script);
     return true;
   }
@@ -135,32 +135,32 @@ class WordScanner {
     const unsigned char c = text_[b];
     switch (c) {
       case '$':
-        if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipLabel(text_, b + 1), kKindVariable, Token::Variable);
-        else AddSignificant(b, b + 1, kKindOperator, Token::Other);
+        if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipLabel(text_, b + 1), WordKind::Variable, Token::Variable);
+        else AddSignificant(b, b + 1, WordKind::Operator, Token::Other);
         return;
       case '\'':
-        AddSignificant(b, SkipSingleQuoted(text_, b), kKindString, Token::Other);
+        AddSignificant(b, SkipSingleQuoted(text_, b), WordKind::String, Token::Other);
         return;
       case '"':
-        AddSignificant(b, SkipDoubleQuoted(text_, b), kKindString, Token::Other);
+        AddSignificant(b, SkipDoubleQuoted(text_, b), WordKind::String, Token::Other);
         return;
       case '`':
-        AddSignificant(b, SkipBacktick(text_, b), kKindString, Token::Other);
+        AddSignificant(b, SkipBacktick(text_, b), WordKind::String, Token::Other);
         return;
       case '#': case '/':
         AddCommentOrSlash(b);
         return;
       case '(':
-        if (size_t cast = CastLength(text_, b)) AddSignificant(b, b + cast, kKindCast, Token::Other);
-        else AddSignificant(b, b + 1, kKindOpenParen, Token::OpenParen);
+        if (size_t cast = CastLength(text_, b)) AddSignificant(b, b + cast, WordKind::Cast, Token::Other);
+        else AddSignificant(b, b + 1, WordKind::OpenParen, Token::OpenParen);
         return;
-      case ')': AddSignificant(b, b + 1, kKindCloseParen, Token::CloseParen); return;
-      case '{': AddSignificant(b, b + 1, kKindOpenBrace, Token::OpenBrace); return;
-      case '}': AddSignificant(b, b + 1, kKindCloseBrace, Token::Other); return;
-      case ';': AddSignificant(b, b + 1, kKindSemicolon, Token::Semicolon); return;
+      case ')': AddSignificant(b, b + 1, WordKind::CloseParen, Token::CloseParen); return;
+      case '{': AddSignificant(b, b + 1, WordKind::OpenBrace, Token::OpenBrace); return;
+      case '}': AddSignificant(b, b + 1, WordKind::CloseBrace, Token::Other); return;
+      case ';': AddSignificant(b, b + 1, WordKind::Semicolon, Token::Semicolon); return;
       case ':':
-        if (At(b + 1) == ':') AddSignificant(b, b + 2, kKindOperator, Token::DoubleColon);
-        else AddSignificant(b, b + 1, kKindColon, Token::Colon);
+        if (At(b + 1) == ':') AddSignificant(b, b + 2, WordKind::Operator, Token::DoubleColon);
+        else AddSignificant(b, b + 1, WordKind::Colon, Token::Colon);
         return;
       case '?': case '%':
         if (size_t closer = CloserLength(text_, b, region_)) AddCloser(b, closer);
@@ -170,11 +170,11 @@ class WordScanner {
         AddAngle(b);
         return;
       case '\\':
-        if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipName(text_, b + 1), kKindName, Token::QualifiedName);
+        if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipName(text_, b + 1), WordKind::Name, Token::QualifiedName);
         else AddOperator(b);
         return;
       case '.':
-        if (IsDigit(At(b + 1))) AddSignificant(b, SkipNumber(text_, b), kKindNumber, Token::Other);
+        if (IsDigit(At(b + 1))) AddSignificant(b, SkipNumber(text_, b), WordKind::Number, Token::Other);
         else AddOperator(b);
         return;
       case 'b': case 'B':
@@ -184,13 +184,13 @@ class WordScanner {
         break;
     }
     if (IsDigit(c)) {
-      AddSignificant(b, SkipNumber(text_, b), kKindNumber, Token::Other);
+      AddSignificant(b, SkipNumber(text_, b), WordKind::Number, Token::Other);
     } else if (IsLabelStart(c)) {
       AddLabel(b);
     } else if (IsBadByte(c)) {
       size_t end = b + 1;
       while (end < text_.size() && IsBadByte(text_[end])) ++end;
-      AddSignificant(b, end, kKindBadBytes, Token::Other);
+      AddSignificant(b, end, WordKind::BadBytes, Token::Other);
     } else {
       AddOperator(b);
     }
@@ -199,9 +199,9 @@ class WordScanner {
   // Comments, attributes, and the division operators.
   void AddCommentOrSlash(size_t b) {
     const unsigned char next = At(b + 1);
-    if (text_[b] == '#' && next == '[') Add(b, SkipAttribute(text_, b), kKindAttribute);
-    else if (text_[b] == '#' || next == '/') Add(b, SkipLineComment(text_, b, region_), kKindLineComment);
-    else if (next == '*') Add(b, SkipBlockComment(text_, b), IsDocComment(text_, b) ? kKindDocComment : kKindBlockComment);
+    if (text_[b] == '#' && next == '[') Add(b, SkipAttribute(text_, b), WordKind::Attribute);
+    else if (text_[b] == '#' || next == '/') Add(b, SkipLineComment(text_, b, region_), WordKind::LineComment);
+    else if (next == '*') Add(b, SkipBlockComment(text_, b), IsDocComment(text_, b) ? WordKind::DocComment : WordKind::BlockComment);
     else AddOperator(b);
   }
 
@@ -210,7 +210,7 @@ class WordScanner {
     if (size_t closer = CloserLength(text_, b, region_)) {
       AddCloser(b, closer);
     } else if (size_t heredocEnd = SkipHeredoc(text_, b); heredocEnd != b) {
-      AddSignificant(b, heredocEnd, kKindHeredoc, Token::Other);
+      AddSignificant(b, heredocEnd, WordKind::Heredoc, Token::Other);
     } else {
       AddOperator(b);
     }
@@ -220,30 +220,30 @@ class WordScanner {
     size_t end = SkipName(text_, b);
     std::string_view label = text_.substr(b, end - b);
     if (label.find('\\') != std::string_view::npos) {
-      AddSignificant(b, end, kKindName, Token::QualifiedName);
+      AddSignificant(b, end, WordKind::Name, Token::QualifiedName);
     } else {
-      AddSignificant(b, end, kKindName, Token::Label, FindPhpKeyword(label));
+      AddSignificant(b, end, WordKind::Name, Token::Label, FindPhpKeyword(label));
     }
   }
 
   // b'...', b"...", b<<<EOT: the binary-string prefix belongs to the string.
   bool AddBinaryString(size_t b) {
     unsigned char next = At(b + 1);
-    if (next == '\'') AddSignificant(b, SkipSingleQuoted(text_, b + 1), kKindString, Token::Other);
-    else if (next == '"') AddSignificant(b, SkipDoubleQuoted(text_, b + 1), kKindString, Token::Other);
+    if (next == '\'') AddSignificant(b, SkipSingleQuoted(text_, b + 1), WordKind::String, Token::Other);
+    else if (next == '"') AddSignificant(b, SkipDoubleQuoted(text_, b + 1), WordKind::String, Token::Other);
     else if (size_t end = next == '<' ? SkipHeredoc(text_, b + 1) : b + 1; end != b + 1)
-      AddSignificant(b, end, kKindHeredoc, Token::Other);
+      AddSignificant(b, end, WordKind::Heredoc, Token::Other);
     else return false;
     return true;
   }
 
   void AddOperator(size_t b) {
     size_t length = OperatorLength(text_, b);
-    AddSignificant(b, b + length, kKindOperator, OperatorToken(text_[b], At(b + 1), length));
+    AddSignificant(b, b + length, WordKind::Operator, OperatorToken(text_[b], At(b + 1), length));
   }
 
   void AddCloser(size_t b, size_t length) {
-    static constexpr int16_t kCloserKinds[] = {kKindCloseTag, kKindAspCloseTag, kKindScriptClose};
+    static constexpr int16_t kCloserKinds[] = {WordKind::CloseTag, WordKind::AspCloseTag, WordKind::ScriptClose};
     AddSignificant(b, b + length, kCloserKinds[int(region_)], Token::CloseTag);
     inCode_ = false;
   }

@@ -1,6 +1,6 @@
 #include "PhpWordRoles.h"
 
-#include "PhpWordKinds.h"
+#include "WordKinds.h"
 
 namespace scanner {
 
@@ -18,23 +18,23 @@ bool IsModifier(PhpKeyword keyword) {
 
 int16_t FixedKind(PhpKeyword keyword) {
   switch (keyword) {
-    case PhpKeyword::If: return kKindIf;
-    case PhpKeyword::Else: return kKindElse;
-    case PhpKeyword::ElseIf: return kKindElseIf;
-    case PhpKeyword::For: case PhpKeyword::Foreach: return kKindFor;
-    case PhpKeyword::While: return kKindWhile;
-    case PhpKeyword::Do: return kKindDo;
-    case PhpKeyword::Case: return kKindCase;
-    case PhpKeyword::Try: return kKindTry;
-    case PhpKeyword::Break: return kKindBreak;
-    case PhpKeyword::Continue: return kKindContinue;
-    case PhpKeyword::Return: return kKindReturn;
-    case PhpKeyword::Public: return kKindPublic;
-    case PhpKeyword::Protected: return kKindProtected;
-    case PhpKeyword::Private: return kKindPrivate;
-    case PhpKeyword::Abstract: return kKindAbstract;
-    case PhpKeyword::Final: return kKindFinal;
-    case PhpKeyword::Var: return kKindVar;
+    case PhpKeyword::If: return WordKind::If;
+    case PhpKeyword::Else: return WordKind::Else;
+    case PhpKeyword::ElseIf: return WordKind::ElseIf;
+    case PhpKeyword::For: case PhpKeyword::Foreach: return WordKind::For;
+    case PhpKeyword::While: return WordKind::While;
+    case PhpKeyword::Do: return WordKind::Do;
+    case PhpKeyword::Case: return WordKind::Case;
+    case PhpKeyword::Try: return WordKind::Try;
+    case PhpKeyword::Break: return WordKind::Break;
+    case PhpKeyword::Continue: return WordKind::Continue;
+    case PhpKeyword::Return: return WordKind::Return;
+    case PhpKeyword::Public: return WordKind::Public;
+    case PhpKeyword::Protected: return WordKind::Protected;
+    case PhpKeyword::Private: return WordKind::Private;
+    case PhpKeyword::Abstract: return WordKind::Abstract;
+    case PhpKeyword::Final: return WordKind::Final;
+    case PhpKeyword::Var: return WordKind::Var;
     default: return 0;
   }
 }
@@ -47,7 +47,7 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
   pending_ = Pending();
   int16_t& kind = words_[pending.word].Kind;
   if (pending.namedArgument && token == Token::Colon) {
-    kind = kKindName;
+    kind = WordKind::Name;
     return;
   }
   switch (pending.wait) {
@@ -68,19 +68,19 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
         modifies = !(b == Context::New || b == Context::Instanceof || b == Context::Colon || b == Context::Question ||
                      b == Context::Pipe || b == Context::Amp || b == Context::OpenParen);
       }
-      kind = modifies ? kKindStatic : kKindName;
+      kind = modifies ? WordKind::Static : WordKind::Name;
       break;
     }
     case Wait::Readonly:
-      kind = token == Token::OpenParen ? kKindName : kKindReadonly;  // readonly() is a function call
+      kind = token == Token::OpenParen ? WordKind::Name : WordKind::Readonly;  // readonly() is a function call
       break;
     case Wait::Default:
-      kind = token == Token::DoubleArrow || token == Token::Comma ? kKindName : kKindDefault;  // a match arm
+      kind = token == Token::DoubleArrow || token == Token::Comma ? WordKind::Name : WordKind::Default;  // a match arm
       break;
     case Wait::ClassLike:
       kind = token == Token::Label && keyword != PhpKeyword::Extends && keyword != PhpKeyword::Implements
-                 ? kKindNamedBlock
-                 : kKindName;
+                 ? WordKind::NamedBlock
+                 : WordKind::Name;
       break;
     case Wait::Function:
       if (token == Token::Amp) pending_ = {Wait::FunctionAmp, pending.word};
@@ -90,17 +90,17 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
       if (token == Token::Label) functionWord_ = pending.word;
       break;
     case Wait::Namespace:
-      if (token == Token::OpenBrace) kind = kKindNamedBlock;
+      if (token == Token::OpenBrace) kind = WordKind::NamedBlock;
       else if (token == Token::Label || token == Token::QualifiedName) pending_ = {Wait::NamespaceName, pending.word};
       break;
     case Wait::NamespaceName:
-      if (token == Token::OpenBrace) kind = kKindNamedBlock;
+      if (token == Token::OpenBrace) kind = WordKind::NamedBlock;
       break;
     case Wait::Switch:
       if (token == Token::OpenParen) switches_.push_back({pending.word, parenDepth_});
       break;
     case Wait::SwitchHeader:
-      kind = token == Token::Colon ? kKindName : kKindSwitch;  // switch (...): has no brace block
+      kind = token == Token::Colon ? WordKind::Name : WordKind::Switch;  // switch (...): has no brace block
       break;
   }
 }
@@ -114,15 +114,15 @@ bool PhpWordRoles::Classify(PhpKeyword keyword) {
       break;
   }
   switch (keyword) {
-    case PhpKeyword::Switch: Await(Wait::Switch, kKindName); break;
-    case PhpKeyword::Default: Await(Wait::Default, kKindDefault); break;
-    case PhpKeyword::Function: Await(Wait::Function, kKindName); break;
+    case PhpKeyword::Switch: Await(Wait::Switch, WordKind::Name); break;
+    case PhpKeyword::Default: Await(Wait::Default, WordKind::Default); break;
+    case PhpKeyword::Function: Await(Wait::Function, WordKind::Name); break;
     case PhpKeyword::Class: case PhpKeyword::Interface: case PhpKeyword::Trait: case PhpKeyword::Enum:
-      Await(Wait::ClassLike, kKindName);
+      Await(Wait::ClassLike, WordKind::Name);
       break;
-    case PhpKeyword::Namespace: Await(Wait::Namespace, kKindName); break;
-    case PhpKeyword::Static: Await(Wait::Static, kKindStatic); break;
-    case PhpKeyword::Readonly: Await(Wait::Readonly, kKindReadonly); break;
+    case PhpKeyword::Namespace: Await(Wait::Namespace, WordKind::Name); break;
+    case PhpKeyword::Static: Await(Wait::Static, WordKind::Static); break;
+    case PhpKeyword::Readonly: Await(Wait::Readonly, WordKind::Readonly); break;
     case PhpKeyword::HaltCompiler: haltCompiler_ = true; break;
     default:
       if (int16_t kind = FixedKind(keyword)) Await(Wait::NamedArgument, kind);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PhpKeywords.h"
-#include "PhpWordKinds.h"
+#include "WordKinds.h"
 #include "SysRecords.h"
 
 namespace scanner {
@@ -96,7 +96,7 @@ inline void PhpWordRoles::Significant(Token token, PhpKeyword keyword) {
 inline void PhpWordRoles::Track(Token token) {
   switch (token) {
     case Token::OpenBrace:
-      if (functionWord_ >= 0) words_[functionWord_].Kind = kKindFunction;
+      if (functionWord_ >= 0) words_[functionWord_].Kind = WordKind::Function;
       functionWord_ = -1;
       break;
     case Token::Semicolon:

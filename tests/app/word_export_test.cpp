@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "ChartNumbers.h"
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 #include "ExportWord.h"
 #include "MainWindowFixture.h"
 #include "ScaledSizes.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "MessageSeam.h"
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NodeKinds.h"
+#include "KindCaptions.h"
 
 #include <algorithm>
 
