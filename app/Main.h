@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "EditorSearch.h"
-#include "ExportFrame.h"
+#include "ExportCommands.h"
 #include "FileDialogSeam.h"
 
 class QMdiArea;
