@@ -11,6 +11,7 @@
 
 #include "ColorToArgb.h"
 #include "FileStamp.h"
+#include "MainCommands.h"
 
 // The document window's source editor: its set-up, its text and its selection.
 
@@ -43,12 +44,6 @@ void StyleCppLexer(QsciLexerCPP* lexer) {
   for (int style : {QsciLexerCPP::PreProcessor, QsciLexerCPP::Keyword}) lexer->setColor(blue, style);
 }
 
-// The shortcuts of the main window's commands; the editor must not take them.
-constexpr QKeyCombination kMainWindowKeys[] = {
-    Qt::CTRL | Qt::Key_O, QKeyCombination(Qt::Key_F5), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_I,
-    Qt::CTRL | Qt::Key_U, Qt::CTRL | Qt::Key_E,        Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_F,
-    QKeyCombination(Qt::Key_F3), Qt::ALT | Qt::Key_End, QKeyCombination(Qt::Key_F1)};
-
 }  // namespace
 
 void TForm_View::BuildEditor() {
@@ -64,8 +59,9 @@ void TForm_View::BuildEditor() {
   SynEdit->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1UL);
   for (int margin = 0; margin < 5; ++margin) SynEdit->setMarginWidth(margin, 0);
   SynEdit->setMarginLineNumbers(0, true);
-  for (QKeyCombination combination : kMainWindowKeys)
-    for (const int key = combination.toCombined(); QsciCommand* command = SynEdit->standardCommands()->boundTo(key);) {
+  // The main window's shortcuts are its own, not the editor's.
+  for (const QKeySequence& shortcut : MainCommandShortcuts())
+    for (const int key = shortcut[0].toCombined(); QsciCommand* command = SynEdit->standardCommands()->boundTo(key);) {
       if (command->key() == key) command->setKey(0);
       if (command->alternateKey() == key) command->setAlternateKey(0);
     }

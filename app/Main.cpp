@@ -45,7 +45,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateActions();
   CreateMenus();
   CreateToolBar();
-  ConnectCommands();
   Form_Options = new TForm_Options(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) ScheduleFileCheck();

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "EditorSearch.h"
-#include "ExportFrame.h"
+#include "ExportCommands.h"
 #include "FileDialogSeam.h"
 
 class QMdiArea;
@@ -26,7 +26,7 @@ class TMainForm : public QMainWindow {
   QMdiArea* MdiArea() const { return MdiArea_; }
   QToolBar* ToolBar() const { return ToolBar_; }
 
-  // One action per menu item, shared with its toolbar button.
+  // One action per menu item, shared with its toolbar button; MainCommands.cpp holds their table.
   // File
   QAction* MenuItem_Open;
   QAction* MenuItem_Reload;
@@ -123,7 +123,6 @@ class TMainForm : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
-  void ConnectCommands();
   void ArrangeWindows(const QList<QRect>& rects);
   // The window whose file is fileName, compared as cleaned absolute paths; null when none.
   TForm_View* FindView(const QString& fileName) const;

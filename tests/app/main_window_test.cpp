@@ -3,6 +3,9 @@
 
 #include <QPushButton>
 
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+
 #include "ColorComboBox.h"
 #include "ModalDialogSeam.h"
 #include "MyOption.h"
@@ -85,6 +88,23 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirHintsAndIconsInOrder) {
     EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->text().toStdString();
   }
   EXPECT_EQ(hints, expected);
+}
+
+// The editor binds some of the menus' keys by default; in a document window they are the menus'.
+TEST_F(MainWindowTest, TheEditorLeavesTheMenusShortcutsToTheMainWindow) {
+  Open({Write("a.php", kPhpA)});
+  const QsciScintilla plain;
+  const QsciCommandSet* window = form_->ActiveView()->SynEdit->standardCommands();
+  QStringList boundByDefault, boundInTheWindow;
+  for (const QAction* title : form_->menuBar()->actions())
+    for (const QAction* item : title->menu()->actions()) {
+      if (item->shortcut().isEmpty()) continue;
+      const int key = item->shortcut()[0].toCombined();
+      if (plain.standardCommands()->boundTo(key)) boundByDefault << item->shortcut().toString();
+      if (window->boundTo(key)) boundInTheWindow << item->shortcut().toString();
+    }
+  EXPECT_FALSE(boundByDefault.isEmpty());
+  EXPECT_EQ(boundInTheWindow, QStringList());
 }
 
 TEST_F(MainWindowTest, TheOpenDialogOffersTheSupportedFilesAndSeveralAtOnce) {

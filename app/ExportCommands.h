@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "FileDialogSeam.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
@@ -16,7 +15,3 @@ struct ChartWriters {
   ChartWriter NSChart;    // used when it shows an NS chart
   bool RepaintFirst = false;  // the main window repaints itself before the save dialog
 };
-
-// An export's save dialog: one filter, the extension a typed name gets, no overwrite question.
-platform::FileDialogRequest ExportSaveDialog(const QString& title, const platform::FileFilter& filter,
-                                             const QString& defaultExtension);
