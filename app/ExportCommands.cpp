@@ -27,6 +27,9 @@ platform::FileDialogRequest ExportSaveDialog(const QString& title, const platfor
   return dialog;
 }
 
+// A drawing's scale as a message names it.
+QString ScaleText(float scale) { return QString::number(double(scale), 'g', 4); }
+
 }  // namespace
 
 void TMainForm::RunExportCommand(const platform::FileDialogRequest& dialog, const ChartWriters& writers) {
@@ -79,12 +82,6 @@ void TMainForm::MenuItem_ExportXMLClick() {
 }
 
 // Tool > "Export chart as Bitmap file": the active window's chart image, as shown, into a BMP file.
-namespace {
-
-QString ScaleText(float scale) { return QString::number(double(scale), 'g', 4); }
-
-}  // namespace
-
 platform::FileDialogRequest TMainForm::SavePictureDialog() {
   return ExportSaveDialog("Export chart as Bitmap file", {"Bitmaps (*.bmp)", "*.bmp"}, "bmp");
 }
