@@ -6,6 +6,7 @@
 #include "CodeTree.h"
 #include "CommandGuard.h"
 #include "FlowChart.h"
+#include "NodeKinds.h"
 #include "NSChart.h"
 #include "ScaledSizes.h"
 #include "SysVars.h"
@@ -13,12 +14,6 @@
 
 // The document window's chart pane: the chart-kind switch, clicks, drags and double clicks on the
 // chart, and the popups.
-
-namespace {
-
-constexpr int kCodeMode = 210;
-
-}  // namespace
 
 void TForm_View::SwitchChartKind(QAction* clicked, QAction* other) {
   QTreeWidgetItem* item = TreeView->currentItem();
@@ -147,7 +142,7 @@ void TForm_View::PopItem_ChartShowDetailCodeClick() {
   if (!item) return;
   platform::RunGuarded([&] {
     XmlNode node = FindXmlNodeOfTreeNode(*XMLDocument, item);
-    if (AttrInt(node, "Mode") != kCodeMode) return;
+    if (AttrInt(node, "Mode") != NodeKind::Code) return;
     ToggleDetailCode(node, ViewConfig.ShowDetailCode);
     Redraw();
   });

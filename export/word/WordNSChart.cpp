@@ -8,6 +8,7 @@
 #include "ExportLayout.h"
 #include "ExportWord.h"
 #include "NSDrawing.h"
+#include "NodeKinds.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class WordNSTarget : public NSTarget {
   // The caption is the node's Name for a case item and its kind's caption for every other kind;
   // the label lies over the outline, not in the screen's text strip.
   void Label(const QString& text, double, double, double, double) override {
-    AddWordLabelOverLast(chart_, (Kind == 804 ? text : ChartKindCaption(Kind, Language)).toStdString());
+    AddWordLabelOverLast(chart_, (Kind == NodeKind::CaseItem ? text : ChartKindCaption(Kind, Language)).toStdString());
     AddHeldLines();
   }
   void Box(const QString& text, double x, double y, double w, double h) override {
