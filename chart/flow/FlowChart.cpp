@@ -1,7 +1,7 @@
 #include "FlowChart.h"
 
 #include "DrawnChart.h"
-#include "FlowDrawing.h"
+#include "FlowPainting.h"
 #include "FlowLayout.h"
 
 ChartLayoutResult DrawXmlFlowChart(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer) {

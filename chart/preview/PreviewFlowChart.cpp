@@ -8,7 +8,7 @@
 #include "ChartImage.h"
 #include "FlowFigures.h"
 #include "FlowLayout.h"
-#include "FlowShapes.h"
+#include "FlowCanvas.h"
 #include "MessageSeam.h"
 #include "PreviewLayoutNodes.h"
 #include "PreviewWalk.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "ChartImage.h"
-#include "NSDrawing.h"
+#include "NSCanvas.h"
 #include "NSFigures.h"
 #include "NSLayout.h"
 #include "PreviewLayoutNodes.h"
@@ -43,7 +43,7 @@ void DrawPreviewNSChart(Node* top, QImage& image, TKxConfig config) {
   {
     QPainter painter(&chart);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    NSDrawContext context(painter, config, s);
+    NSCanvas context(painter, config, s);
     DrawNSTerminals(context, d.X, d.Y, d.W, d.H);
     WalkPreviewSubtree(top, [&](Node* node) {
       if (node->Data.W != -1.0f) DrawNSFigure(nodes, node, context);

@@ -1,4 +1,4 @@
-#include "NSDrawing.h"
+#include "NSCanvas.h"
 
 #include <QRectF>
 
@@ -13,7 +13,7 @@
 #include "NSFigures.h"
 #include "PixelGrid.h"
 
-NSDrawContext::NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes)
+NSCanvas::NSCanvas(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes)
     : NSTarget(sizes, config.Language),
       Painter(painter),
       ChartPen(ToQColor(config.Color_Line), kNSLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
@@ -21,16 +21,16 @@ NSDrawContext::NSDrawContext(QPainter& painter, const TKxConfig& config, const S
       Regular(config.FontName, ChartFontPixelSize(config)),
       Bold(config.FontName, ChartFontPixelSize(config), true) {}
 
-void NSDrawContext::Lines(std::initializer_list<QPointF> points) { DrawNSLines(*this, points); }
-void NSDrawContext::Label(const QString& text, double x, double y, double w, double h) {
+void NSCanvas::Lines(std::initializer_list<QPointF> points) { DrawNSLines(*this, points); }
+void NSCanvas::Label(const QString& text, double x, double y, double w, double h) {
   DrawNSText(*this, text, true, x, y, w, h);
 }
-void NSDrawContext::Box(const QString& text, double x, double y, double w, double h) {
+void NSCanvas::Box(const QString& text, double x, double y, double w, double h) {
   DrawNSBox(*this, text, x, y, w, h);
 }
-int NSDrawContext::YesWidth(XmlNode ifNode) { return LayoutInt(ChildAt(ifNode, 0), "W"); }
+int NSCanvas::YesWidth(XmlNode ifNode) { return LayoutInt(ChildAt(ifNode, 0), "W"); }
 
-void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) {
+void DrawNSLines(NSCanvas& context, std::initializer_list<QPointF> points) {
   // The 1-pixel pen joins no segments: runs along the axes are filled, slanted runs stroked.
   const std::span<const QPointF> all(std::data(points), points.size());
   for (size_t start = 0; start + 1 < all.size();) {
@@ -47,24 +47,24 @@ void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points) 
   }
 }
 
-void DrawNSText(NSDrawContext& context, const QString& text, bool bold, double x, double y, double w, double h) {
+void DrawNSText(NSCanvas& context, const QString& text, bool bold, double x, double y, double w, double h) {
   context.Painter.setPen(context.TextPen);
   DrawChartText(context.Painter, bold ? context.Bold : context.Regular, QRectF(x, y, w, h), Qt::AlignCenter, text);
 }
 
-void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, double w, double h) {
+void DrawNSBox(NSCanvas& context, const QString& text, double x, double y, double w, double h) {
   ns_figures::DrawNSOutline(context, x, y, w, h);
   DrawNSText(context, text, false, x, y, w, h);
 }
 
-void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top) {
+void DrawNSTerminal(NSCanvas& context, const QString& name, double cx, double top) {
   const double bw = context.Sizes.BW, bh = context.Sizes.BH;
   StrokeChartPath(context.Painter, context.ChartPen,
                   ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh, context.ChartPen.widthF()));
   DrawNSText(context, name, true, cx - bw, top, 2.0 * bw, bh);
 }
 
-void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, double h) {
+void DrawNSTerminals(NSCanvas& context, double x, double y, double w, double h) {
   const float bh = context.Sizes.BH, sv = context.Sizes.SV;
   const double cx = x + w / 2;
   DrawNSTerminal(context, "START", cx, sv);
@@ -72,9 +72,4 @@ void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, doubl
   const double endTop = y + h + sv;
   DrawNSLines(context, {{cx, endTop - sv}, {cx, endTop}});
   DrawNSTerminal(context, "END", cx, endTop);
-}
-
-void DrawNSNode(XmlNode node, NSTarget& context, const ChartArea& area) {
-  if (!area.Reach(node) || !DrawNSFigure(XmlLayoutNodes(), node, context)) return;
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, context, area);
 }

@@ -1,4 +1,4 @@
-#include "FlowDrawing.h"
+#include "FlowPainting.h"
 
 #include <cmath>
 
