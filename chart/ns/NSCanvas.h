@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "ChartFont.h"
+#include "ChartLayoutResult.h"
 #include "NSTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
@@ -18,12 +19,12 @@
 // The width in pixels of every NS chart line on the screen.
 inline constexpr double kNSLineWidth = 1.0;
 
-// One drawing's painter, pens and fonts on the screen.
+// One NS chart drawing on the screen: the painter and the pens and fonts made from the settings.
 struct NSCanvas : NSTarget {
-  NSCanvas(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes);
+  NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout);
   QPainter& Painter;
-  QPen ChartPen;  // Color_Line, kNSLineWidth
-  QPen TextPen;   // FontColor
+  QPen Pen;      // Color_Line, kNSLineWidth
+  QPen TextPen;  // FontColor
   ChartFont Regular, Bold;
 
   void Lines(std::initializer_list<QPointF> points) override;
@@ -33,13 +34,13 @@ struct NSCanvas : NSTarget {
 };
 
 // Strokes one open polyline through the points with the chart pen.
-void DrawNSLines(NSCanvas& context, std::initializer_list<QPointF> points);
+void DrawNSLines(NSCanvas& canvas, std::initializer_list<QPointF> points);
 // Draws text centred in the rectangle (x, y, w, h), wrapped and clipped there.
-void DrawNSText(NSCanvas& context, const QString& text, bool bold, double x, double y, double w, double h);
+void DrawNSText(NSCanvas& canvas, const QString& text, bool bold, double x, double y, double w, double h);
 // The rectangle (x, y, w, h) with text in the regular font centred in it.
-void DrawNSBox(NSCanvas& context, const QString& text, double x, double y, double w, double h);
+void DrawNSBox(NSCanvas& canvas, const QString& text, double x, double y, double w, double h);
 // A stadium BH high whose centre line is at x = cx and whose top is at y = top, with name in bold.
-void DrawNSTerminal(NSCanvas& context, const QString& name, double cx, double top);
+void DrawNSTerminal(NSCanvas& canvas, const QString& name, double cx, double top);
 // The START terminal above the top node's rectangle (x, y, w, h) and the END terminal below it,
 // centred on it, each with its connector.
-void DrawNSTerminals(NSCanvas& context, double x, double y, double w, double h);
+void DrawNSTerminals(NSCanvas& canvas, double x, double y, double w, double h);

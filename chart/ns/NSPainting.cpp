@@ -12,12 +12,10 @@ void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area) {
 
 void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
                   const ChartLayoutResult& layout, const ChartAreaIndex* index) {
-  TKxConfig drawn = config;
-  drawn.Scale = layout.Scale;
   QPainter painter(&canvas);
   painter.translate(-origin);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  NSCanvas context(painter, drawn, {layout.BW, layout.BH, layout.SH, layout.SV});
-  DrawNSTerminals(context, LayoutReal(top, "X"), LayoutReal(top, "Y"), LayoutReal(top, "W"), LayoutReal(top, "H"));
-  DrawNSNode(top, context, ChartArea::Of(QRect(origin, canvas.size()), index));
+  NSCanvas ns(painter, config, layout);
+  DrawNSTerminals(ns, LayoutReal(top, "X"), LayoutReal(top, "Y"), LayoutReal(top, "W"), LayoutReal(top, "H"));
+  DrawNSNode(top, ns, ChartArea::Of(QRect(origin, canvas.size()), index));
 }

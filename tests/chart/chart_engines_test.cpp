@@ -206,7 +206,7 @@ TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
         XmlNode top = structure.make(doc);
         TKxConfig config = StartupChartConfig();
         config.Scale = scale;
-        if (flowChart) LayOutFlowChart(top, config, *measurer);
+        if (flowChart) LayoutFlowChart(top, config, *measurer);
         else LayoutNSChart(top, config, *measurer);
         ExpectDrawnSizesNotNegative(top, flowChart);
       }
