@@ -1,18 +1,10 @@
 #include "FlowLayout.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "ChartFont.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 
 FlowFigure FlowFigureOf(XmlNode node, int kind) { return FlowFigureOf(XmlLayoutNodes(), node, kind); }
-
-ScaledSizes FlowSizes(const TKxConfig& config) {
-  ScaledSizes s = ComputeScaledSizes(config);
-  return {std::fabs(s.BW), std::fabs(s.BH), std::fabs(s.SH), std::fabs(s.SV)};
-}
 
 void ClearLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 

@@ -22,10 +22,6 @@
 // How a structure-XML node is shown.
 FlowFigure FlowFigureOf(XmlNode node, int kind);
 
-// The scaled sizes of the settings with their substitutes, as magnitudes: a negative setting
-// draws as its positive counterpart.
-ScaledSizes FlowSizes(const TKxConfig& config);
-
 // Removes W, H and E from the node and all its descendants; X and Y stay.
 void ClearLayoutAttributes(XmlNode node);
 
