@@ -1,8 +1,8 @@
 #include "FlowChart.h"
 
 #include "DrawnChart.h"
-#include "FlowPainting.h"
 #include "FlowLayout.h"
+#include "FlowPainting.h"
 
 ChartLayoutResult DrawXmlFlowChart(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer) {
   const ChartLayoutResult layout = LayoutFlowChart(node, config, measurer);

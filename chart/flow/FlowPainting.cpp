@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ChartNumbers.h"
+#include "FlowCanvas.h"
 #include "FlowFigures.h"
 #include "LayoutNodes.h"
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
-#include "ChartLayoutResult.h"
 #include "ChartArea.h"
-#include "FlowCanvas.h"
+#include "ChartLayoutResult.h"
+#include "FlowTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
