@@ -1,7 +1,7 @@
 #include "ChartHitTest.h"
 
 #include "ChartNumbers.h"
-#include "NSDrawing.h"
+#include "NSCanvas.h"
 #include "PixelGrid.h"
 #include "ScaledSizes.h"
 

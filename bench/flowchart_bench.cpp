@@ -19,7 +19,7 @@ void BM_FlowLayoutPass(benchmark::State& state) {
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
   std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
-  for (auto _ : state) benchmark::DoNotOptimize(LayOutFlowPass(top, StartupConfig(), *measurer));
+  for (auto _ : state) benchmark::DoNotOptimize(LayoutFlowPass(top, StartupConfig(), *measurer));
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
   state.SetComplexityN(CountNodes(top));
 }

@@ -27,20 +27,20 @@ float UsableScale(float scale) {
 }
 
 ChartFit FitChartToLimits(float scale, float minScale, ChartLimits limits,
-                          const std::function<ChartExtent(float scale)>& layOut) {
-  ChartExtent extent = layOut(scale);
+                          const std::function<ChartExtent(float scale)>& layoutPass) {
+  ChartExtent extent = layoutPass(scale);
   float stairScale = scale;  // the largest scale tried that gave the current extent
   double margin = 0;         // how far a step aims inside the limits
   for (int pass = 1; !FitsLimits(extent, limits); ++pass) {
     const double factor = ShrinkFactor(extent, limits);
     if (!(factor > 0) || !std::isfinite(factor) || scale <= minScale) return {scale, extent, false};
     if (pass == kMaxShrinkPasses) {
-      if (scale != stairScale) extent = layOut(scale = stairScale);
+      if (scale != stairScale) extent = layoutPass(scale = stairScale);
       return {scale, extent, false};
     }
     const ChartExtent last = extent;
     scale = std::max(float(scale * factor * (1 - margin)), minScale);
-    extent = layOut(scale);
+    extent = layoutPass(scale);
     const bool unchanged = extent.Width == last.Width && extent.Height == last.Height;
     if (!unchanged) stairScale = scale;
     // Whole-pixel sizes and font sizes make the extent a staircase in the scale: a step that

@@ -4,11 +4,7 @@
 
 #include <functional>
 
-// A chart's image size in pixels, as whole numbers.
-struct ChartExtent {
-  double Width = 0;
-  double Height = 0;
-};
+#include "ChartLayoutResult.h"
 
 // The largest image a chart is shrunk towards.
 struct ChartLimits {
@@ -42,4 +38,4 @@ struct ChartFit {
 // does not fit at minScale stays laid out there; one that still does not fit after
 // kMaxShrinkPasses passes is laid out once more at the largest scale that gave its last extent.
 ChartFit FitChartToLimits(float scale, float minScale, ChartLimits limits,
-                          const std::function<ChartExtent(float scale)>& layOut);
+                          const std::function<ChartExtent(float scale)>& layoutPass);

@@ -12,7 +12,11 @@ double BoundedPixels(double size) { return std::isfinite(size) ? std::clamp(size
 
 }  // namespace
 
-double ChartFontPixelSize(const TKxConfig& config) { return BoundedPixels(double(config.FontSize) * double(config.Scale)); }
+double ChartFontPixelSize(const TKxConfig& config) { return ChartFontPixelSize(config, config.Scale); }
+
+double ChartFontPixelSize(const TKxConfig& config, float scale) {
+  return BoundedPixels(double(config.FontSize) * double(scale));
+}
 
 QString ChartFontFamily(const std::string& face) {
   QString family = QString::fromStdString(face);

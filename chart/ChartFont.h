@@ -14,6 +14,8 @@ inline constexpr int kChartFontReferencePixels = 256;
 // The em size of chart text for a settings record: FontSize × Scale pixels, never below 1 pixel
 // and never above 4096.
 double ChartFontPixelSize(const TKxConfig& config);
+// The same at another scale than the settings'.
+double ChartFontPixelSize(const TKxConfig& config, float scale);
 
 // The installed family for a configured face; an empty or missing face gives the installed
 // generic sans-serif face.

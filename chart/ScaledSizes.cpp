@@ -1,5 +1,6 @@
 #include "ScaledSizes.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "SysVars.h"
@@ -13,9 +14,17 @@ float ScaledOr(int32_t size, float scale, float substitute) {
 
 }  // namespace
 
-ScaledSizes ComputeScaledSizes(const TKxConfig& config) {
-  return {ScaledOr(config.BaseWidth, config.Scale, 80), ScaledOr(config.BaseHeight, config.Scale, 30),
-          ScaledOr(config.SpaceHorz, config.Scale, 20), ScaledOr(config.SpaceVert, config.Scale, 20)};
+ScaledSizes ScaledSizesOr(const TKxConfig& config, ScaledSizes substitutes) {
+  const float scale = config.Scale;
+  return {ScaledOr(config.BaseWidth, scale, substitutes.BW), ScaledOr(config.BaseHeight, scale, substitutes.BH),
+          ScaledOr(config.SpaceHorz, scale, substitutes.SH), ScaledOr(config.SpaceVert, scale, substitutes.SV)};
+}
+
+ScaledSizes ComputeScaledSizes(const TKxConfig& config) { return ScaledSizesOr(config, {80, 30, 20, 20}); }
+
+ScaledSizes FlowSizes(const TKxConfig& config) {
+  const ScaledSizes s = ComputeScaledSizes(config);
+  return {std::fabs(s.BW), std::fabs(s.BH), std::fabs(s.SH), std::fabs(s.SV)};
 }
 
 bool ShowsDetailText(XmlNode node) {

@@ -6,12 +6,17 @@
 #include "TextMeasure.h"
 #include "XmlDoc.h"
 
-// BaseWidth, BaseHeight, SpaceHorz and SpaceVert times Scale; a product of exactly 0 is replaced
-// by 80, 30, 20 and 20 (negative products are kept).
 struct ScaledSizes {
   float BW = 0, BH = 0, SH = 0, SV = 0;
 };
+// BaseWidth, BaseHeight, SpaceHorz and SpaceVert times Scale; a product of exactly 0 is replaced
+// by the substitute of its size (negative products are kept).
+ScaledSizes ScaledSizesOr(const TKxConfig& config, ScaledSizes substitutes);
+// The sizes with the substitutes 80, 30, 20 and 20.
 ScaledSizes ComputeScaledSizes(const TKxConfig& config);
+// The flowchart's sizes: ComputeScaledSizes as magnitudes, a negative setting drawing as its
+// positive counterpart.
+ScaledSizes FlowSizes(const TKxConfig& config);
 
 // One layout pass's sizes and measuring font.
 struct ChartLayoutContext {

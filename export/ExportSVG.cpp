@@ -4,8 +4,8 @@
 #include "ChartNumbers.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
-#include "FlowDrawing.h"
-#include "NSDrawing.h"
+#include "FlowPainting.h"
+#include "NSPainting.h"
 #include "SvgFile.h"
 
 namespace {

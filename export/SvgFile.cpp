@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* kSvgNamespace = "http://www.w3.org/2000/svg";
 
-float SizeOr(int32_t base, float scale, float substitute) {
-  const float product = float(base) * scale;
-  return product == 0.0f ? substitute : product;
-}
-
 std::string Rnd(double value) { return std::to_string(RoundHalfEven(value)); }
 
 void SetStroke(XmlNode element) {
@@ -28,8 +23,7 @@ void SetStroke(XmlNode element) {
 }  // namespace
 
 ScaledSizes ComputeSvgSizes(const TKxConfig& config) {
-  return {SizeOr(config.BaseWidth, config.Scale, 50), SizeOr(config.BaseHeight, config.Scale, 30),
-          SizeOr(config.SpaceHorz, config.Scale, 20), SizeOr(config.SpaceVert, config.Scale, 20)};
+  return ScaledSizesOr(config, {50, 30, 20, 20});
 }
 
 SvgFile::SvgFile(XmlNode top, const TKxConfig& config) : config_(config), sizes_(ComputeSvgSizes(config)) {

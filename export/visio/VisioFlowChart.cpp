@@ -2,7 +2,7 @@
 
 #include "ChartNumbers.h"
 #include "ExportLayout.h"
-#include "FlowDrawing.h"
+#include "FlowPainting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ChartNumbers.h"
 #include "ExportLayout.h"
 #include "MessageSeam.h"
-#include "NSDrawing.h"
+#include "NSPainting.h"
 
 namespace {
 

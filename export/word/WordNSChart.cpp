@@ -7,7 +7,7 @@
 #include "ChartText.h"
 #include "ExportLayout.h"
 #include "ExportWord.h"
-#include "NSDrawing.h"
+#include "NSPainting.h"
 #include "NodeKinds.h"
 
 namespace {

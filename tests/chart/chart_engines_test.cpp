@@ -16,11 +16,12 @@
 #include "ChartImage.h"
 #include "ChartNumbers.h"
 #include "FlowChart.h"
-#include "FlowDrawing.h"
 #include "FlowLayout.h"
+#include "FlowPainting.h"
 #include "DrawnChart.h"
 #include "NSChart.h"
 #include "NSLayout.h"
+#include "NSPainting.h"
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
 #include "flow_test_xml.h"
@@ -205,7 +206,7 @@ TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
         XmlNode top = structure.make(doc);
         TKxConfig config = StartupChartConfig();
         config.Scale = scale;
-        if (flowChart) LayOutFlowChart(top, config, *measurer);
+        if (flowChart) LayoutFlowChart(top, config, *measurer);
         else LayoutNSChart(top, config, *measurer);
         ExpectDrawnSizesNotNegative(top, flowChart);
       }

@@ -20,7 +20,7 @@ struct Layout {
 };
 
 const Layout kLayouts[] = {
-    {"flowchart", [](XmlNode top, TextMeasurer& m) { LayOutFlowChart(top, StartupChartConfig(), m); }, true},
+    {"flowchart", [](XmlNode top, TextMeasurer& m) { LayoutFlowChart(top, StartupChartConfig(), m); }, true},
     {"NS chart", [](XmlNode top, TextMeasurer& m) { LayoutNSChart(top, StartupChartConfig(), m); }, false},
 };
 

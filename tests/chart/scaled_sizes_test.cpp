@@ -19,6 +19,17 @@ TEST(ScaledSizes, ZeroProductsTakeTheirSubstitutes) {
   EXPECT_FLOAT_EQ(sizes.SH, 20);
 }
 
+TEST(ScaledSizes, FlowchartSizesAreMagnitudes) {
+  TKxConfig config;
+  config.BaseWidth = -60, config.BaseHeight = 0, config.SpaceHorz = -10, config.SpaceVert = 20;
+  config.Scale = 1.25f;
+  const ScaledSizes sizes = FlowSizes(config);
+  EXPECT_FLOAT_EQ(sizes.BW, 75);
+  EXPECT_FLOAT_EQ(sizes.BH, 30);
+  EXPECT_FLOAT_EQ(sizes.SH, 12.5f);
+  EXPECT_FLOAT_EQ(sizes.SV, 25);
+}
+
 TEST(ScaledSizes, DetailRule) {
   struct Case {
     const char* attribute;  // null: absent

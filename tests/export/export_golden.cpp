@@ -38,7 +38,7 @@ XmlNode LaidOut(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& co
   ParseStructureXml(doc, ReadBytes(GoldenDataDir() + "/" + golden.input + ".xml"));
   XmlNode top = doc.document_element();
   FixedTextMeasurer measurer;
-  config.Scale = flowChart ? LayOutFlowChart(top, config, measurer).Scale : LayoutNSChart(top, config, measurer).Scale;
+  config.Scale = flowChart ? LayoutFlowChart(top, config, measurer).Scale : LayoutNSChart(top, config, measurer).Scale;
   return top;
 }
 

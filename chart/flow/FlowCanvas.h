@@ -1,4 +1,5 @@
-// The shapes flowcharts are drawn from, on one drawing's surface, sizes, pen and fonts.
+// The flowchart walk's screen target: the shapes flowcharts are drawn from, on one drawing's
+// surface, sizes, pen and fonts.
 #pragma once
 
 #include <QColor>

@@ -1,19 +1,10 @@
 #include "FlowLayout.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "ChartFont.h"
-#include "ChartNumbers.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 
 FlowFigure FlowFigureOf(XmlNode node, int kind) { return FlowFigureOf(XmlLayoutNodes(), node, kind); }
-
-ScaledSizes FlowSizes(const TKxConfig& config) {
-  ScaledSizes s = ComputeScaledSizes(config);
-  return {std::fabs(s.BW), std::fabs(s.BH), std::fabs(s.SH), std::fabs(s.SV)};
-}
 
 void ClearLayoutAttributes(XmlNode top) { ClearLayoutSizes(top); }
 
@@ -50,33 +41,28 @@ void PlaceFlowPass(XmlNode top, const TKxConfig& config) {
   PlaceFlowChildren(top, s);
 }
 
-ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
+ChartExtent LayoutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
   const ChartExtent extent = MeasureFlowPass(top, config, measurer);
   PlaceFlowPass(top, config);
   return extent;
 }
 
-ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut) {
+ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layoutPass) {
   const float scale = UsableScale(config.Scale);
   ChartFit fit = FitChartToLimits(scale, scale / 2, FlowChartLimits(), [&](float pass) {
     config.Scale = pass;
-    return layOut(config);
+    return layoutPass(config);
   });
   config.Scale = fit.Scale;
-  const ScaledSizes s = FlowSizes(config);
-  ChartLayoutResult result;
-  result.Scale = fit.Scale;
-  result.BW = s.BW, result.BH = s.BH, result.SH = s.SH, result.SV = s.SV;
-  result.ImageWidth = RoundHalfEven(fit.Extent.Width);
-  result.ImageHeight = RoundHalfEven(fit.Extent.Height);
-  return result;
+  return ChartLayoutResultOf(fit.Scale, FlowSizes(config), fit.Extent);
 }
 
-ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer) {
+ChartLayoutResult LayoutFlowChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer) {
   // The extent follows from the sizes alone: only the pass that stands is placed.
   const ChartLayoutResult result =
       FitFlowChart(config, [&](const TKxConfig& pass) { return MeasureFlowPass(top, pass, measurer); });
-  config.Scale = result.Scale;
-  PlaceFlowPass(top, config);
+  TKxConfig placed = config;
+  placed.Scale = result.Scale;
+  PlaceFlowPass(top, placed);
   return result;
 }

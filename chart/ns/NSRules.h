@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
+#include "ChartLayoutResult.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 #include "ScaledSizes.h"
@@ -22,7 +24,7 @@ NSFigure NSFigureOf(const Nodes& nodes, typename Nodes::Node node, int kind) {
 }
 
 // A node's measured width and height, as its parent combines them.
-struct NSSize {
+struct TNSSize {
   double W = 0;
   double H = 0;
 };
@@ -31,11 +33,11 @@ namespace ns_rules {
 
 // Size of an expanded node with children, from its children's sizes.
 template <class Nodes, class SizeOf>
-NSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind, NSSize first, const ScaledSizes& s,
-                       const SizeOf& sizeOf) {
+TNSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind, TNSSize first, const ScaledSizes& s,
+                        const SizeOf& sizeOf) {
   switch (kind) {
     case 301: {
-      const NSSize no = sizeOf(nodes.Last(node));
+      const TNSSize no = sizeOf(nodes.Last(node));
       return {first.W + no.W, std::max(first.H, no.H) + s.BH};
     }
     case 501:
@@ -47,7 +49,7 @@ NSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind, 
   }
   double widest = first.W, tallest = first.H, sumW = first.W, sumH = first.H;
   for (auto child = nodes.Next(nodes.First(node)); child; child = nodes.Next(child)) {
-    const NSSize size = sizeOf(child);
+    const TNSSize size = sizeOf(child);
     widest = std::max(widest, size.W);
     tallest = std::max(tallest, size.H);
     sumW += size.W;
@@ -97,18 +99,18 @@ void StackChildren(const Nodes& nodes, typename Nodes::Node node, double x, doub
 // The node's W and H by its figure (a code node's text is rewritten trimmed), from its children's
 // sizes as sizeOf(child) gives them; the first child is measured whenever there is one.
 template <class Nodes, class SizeOf>
-NSSize NSNodeSize(const Nodes& nodes, typename Nodes::Node node, int kind, const ChartLayoutContext& context,
-                  const SizeOf& sizeOf) {
+TNSSize NSNodeSize(const Nodes& nodes, typename Nodes::Node node, int kind, const ChartLayoutContext& context,
+                   const SizeOf& sizeOf) {
   const ScaledSizes& s = context.Sizes;
   const int count = nodes.ChildCount(node);
-  NSSize size{2.0f * s.BW, s.BH};
+  TNSSize size{2.0f * s.BW, s.BH};
   const NSFigure figure = NSFigureOf(nodes, node, kind);
   if (figure == NSFigure::CodeText) {
     const CodeBoxSize box = nodes.MeasureCode(node, s, context.Measurer);
     return {box.W, box.H};
   }
   if (figure != NSFigure::Composite) return size;
-  NSSize first;
+  TNSSize first;
   if (count > 0) first = sizeOf(nodes.First(node));
   if (IsCaseItem(kind) && (count == 0 || !nodes.Expanded(node))) return size;  // a header row only
   if (IsTryPart(kind) && (count == 0 || !nodes.Expanded(node))) {
@@ -176,9 +178,25 @@ void PlaceNSChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind, 
   }
 }
 
+// Writes the node's W and H; E is always 0.
+template <class Nodes>
+void WriteNSSize(const Nodes& nodes, typename Nodes::Node node, const TNSSize& size) {
+  nodes.Set(node, LayoutField::W, size.W);
+  nodes.Set(node, LayoutField::H, size.H);
+  nodes.Set(node, LayoutField::E, 0);
+}
+
 // The top node's rectangle starts at SH, 2 × SV + BH, leaving room for the START terminal.
 template <class Nodes>
 void PlaceNSTop(const Nodes& nodes, typename Nodes::Node top, const ScaledSizes& s) {
   nodes.Set(top, LayoutField::X, s.SH);
   nodes.Set(top, LayoutField::Y, 2.0f * s.SV + s.BH);
+}
+
+// The image size of the measured top node: SH on either side, room for the START and END terminals
+// above and below.
+template <class Nodes>
+ChartExtent FinishNSTop(const Nodes& nodes, typename Nodes::Node top, const ScaledSizes& s) {
+  return {std::nearbyint(nodes.Get(top, LayoutField::W) + 2.0 * s.SH),
+          std::nearbyint(nodes.Get(top, LayoutField::H) + 2.0 * s.SV + 2.0 * (s.BH + s.SV))};
 }

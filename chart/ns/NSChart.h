@@ -1,11 +1,9 @@
-// The NS chart of one node of the structure XML: layout into the XML and drawing.
+// The NS chart engine's entry: lays out a node of the structure XML and draws its NS chart.
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 
 #include "ChartLayoutResult.h"
-#include "ChartArea.h"
 #include "ChartTiles.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
@@ -18,7 +16,3 @@
 ChartLayoutResult DrawXmlNSChart(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer);
 // The same into one image of the whole chart, measuring with the real fonts.
 ChartLayoutResult DrawXmlNSChart(XmlNode node, QImage& image, TKxConfig config);
-// Paints the part of the chart of node, laid out by layout, that falls on canvas, whose top-left
-// pixel is the chart's pixel at origin; index, when given, skips the subtrees that cannot reach it.
-void PaintNSChart(XmlNode node, QImage& canvas, QPoint origin, const TKxConfig& config,
-                  const ChartLayoutResult& layout, const ChartAreaIndex* index = nullptr);

@@ -11,8 +11,8 @@
 
 #include "ChartNumbers.h"
 #include "SysVars.h"
-#include "chart_test_fixtures.h"
-#include "flow_test_xml.h"
+#include "../chart_test_fixtures.h"
+#include "../flow_test_xml.h"
 
 namespace {
 

@@ -22,10 +22,6 @@
 // How a structure-XML node is shown.
 FlowFigure FlowFigureOf(XmlNode node, int kind);
 
-// The scaled sizes of the settings with their substitutes, as magnitudes: a negative setting
-// draws as its positive counterpart.
-ScaledSizes FlowSizes(const TKxConfig& config);
-
 // Removes W, H and E from the node and all its descendants; X and Y stay.
 void ClearLayoutAttributes(XmlNode node);
 
@@ -45,13 +41,13 @@ ChartExtent MeasureFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& 
 // Places the measured subtree of top: its axis at SH + E + BW, its top at 2 SV + BH.
 void PlaceFlowPass(XmlNode top, const TKxConfig& config);
 // One whole pass: MeasureFlowPass, then PlaceFlowPass; returns the image size.
-ChartExtent LayOutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+ChartExtent LayoutFlowPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
 
-// Passes of layOut at ever smaller scales until the chart fits MaxWidth × MaxHeight, never below
+// Passes of layoutPass at ever smaller scales until the chart fits MaxWidth × MaxHeight, never below
 // half the settings' scale (see FitChartToLimits): a chart that needs more is drawn whole at that
 // half. Returns the scale and sizes of the pass that stands and its image size.
-ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layOut);
+ChartLayoutResult FitFlowChart(TKxConfig config, const std::function<ChartExtent(const TKxConfig&)>& layoutPass);
 
 // The whole layout of the subtree of top: measuring passes by FitFlowChart, then the placing of the
 // pass that stands.
-ChartLayoutResult LayOutFlowChart(XmlNode top, TKxConfig config, TextMeasurer& measurer);
+ChartLayoutResult LayoutFlowChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);

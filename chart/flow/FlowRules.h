@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChartFit.h"
+#include "ChartLayoutResult.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 #include "ScaledSizes.h"

@@ -6,9 +6,9 @@
 
 #include "ChartFont.h"
 #include "ChartImage.h"
+#include "FlowCanvas.h"
 #include "FlowFigures.h"
 #include "FlowLayout.h"
-#include "FlowShapes.h"
 #include "MessageSeam.h"
 #include "PreviewLayoutNodes.h"
 #include "PreviewWalk.h"

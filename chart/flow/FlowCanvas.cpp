@@ -1,4 +1,4 @@
-#include "FlowShapes.h"
+#include "FlowCanvas.h"
 
 #include <QPolygonF>
 

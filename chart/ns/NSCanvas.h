@@ -1,4 +1,5 @@
-// Nassi-Shneiderman chart figures painted from the layout attributes: lines and text, no fills.
+// The NS chart walk's screen target: its lines and text on one drawing's painter, pens and fonts, no
+// fills.
 #pragma once
 
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include <initializer_list>
 
 #include "ChartFont.h"
-#include "ChartArea.h"
+#include "ChartLayoutResult.h"
 #include "NSTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
@@ -18,12 +19,12 @@
 // The width in pixels of every NS chart line on the screen.
 inline constexpr double kNSLineWidth = 1.0;
 
-// One drawing's painter, pens and fonts on the screen.
-struct NSDrawContext : NSTarget {
-  NSDrawContext(QPainter& painter, const TKxConfig& config, const ScaledSizes& sizes);
+// One NS chart drawing on the screen: the painter and the pens and fonts made from the settings.
+struct NSCanvas : NSTarget {
+  NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout);
   QPainter& Painter;
-  QPen ChartPen;  // Color_Line, kNSLineWidth
-  QPen TextPen;   // FontColor
+  QPen Pen;      // Color_Line, kNSLineWidth
+  QPen TextPen;  // FontColor
   ChartFont Regular, Bold;
 
   void Lines(std::initializer_list<QPointF> points) override;
@@ -33,16 +34,13 @@ struct NSDrawContext : NSTarget {
 };
 
 // Strokes one open polyline through the points with the chart pen.
-void DrawNSLines(NSDrawContext& context, std::initializer_list<QPointF> points);
+void DrawNSLines(NSCanvas& canvas, std::initializer_list<QPointF> points);
 // Draws text centred in the rectangle (x, y, w, h), wrapped and clipped there.
-void DrawNSText(NSDrawContext& context, const QString& text, bool bold, double x, double y, double w, double h);
+void DrawNSText(NSCanvas& canvas, const QString& text, bool bold, double x, double y, double w, double h);
 // The rectangle (x, y, w, h) with text in the regular font centred in it.
-void DrawNSBox(NSDrawContext& context, const QString& text, double x, double y, double w, double h);
+void DrawNSBox(NSCanvas& canvas, const QString& text, double x, double y, double w, double h);
 // A stadium BH high whose centre line is at x = cx and whose top is at y = top, with name in bold.
-void DrawNSTerminal(NSDrawContext& context, const QString& name, double cx, double top);
+void DrawNSTerminal(NSCanvas& canvas, const QString& name, double cx, double top);
 // The START terminal above the top node's rectangle (x, y, w, h) and the END terminal below it,
 // centred on it, each with its connector.
-void DrawNSTerminals(NSDrawContext& context, double x, double y, double w, double h);
-// Draws the node's figure and, when it is expanded, its children's, leaving out the nodes that
-// cannot reach rows. Throws XmlError naming a node whose layout or attributes cannot be read.
-void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area = {});
+void DrawNSTerminals(NSCanvas& canvas, double x, double y, double w, double h);

@@ -1,8 +1,9 @@
-#include "FlowDrawing.h"
+#include "FlowPainting.h"
 
 #include <cmath>
 
 #include "ChartNumbers.h"
+#include "FlowCanvas.h"
 #include "FlowFigures.h"
 #include "LayoutNodes.h"
 
@@ -15,8 +16,7 @@ void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig&
                     const ChartLayoutResult& layout, const ChartAreaIndex* index) {
   QPainter painter(&canvas);
   painter.translate(-origin);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   FlowCanvas flow(painter, config, layout);
   DrawFlowTerminals(flow, LayoutReal(top, "X"),
                     std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H")));

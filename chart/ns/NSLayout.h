@@ -20,19 +20,17 @@ void ClearNSLayoutAttributes(XmlNode node);
 // in a long stack or a deep nesting at a scale with fractions. Throws XmlError naming the node
 // when its structure cannot be laid out (an if without exactly two branches, a loop with more
 // than one body).
-NSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context);
+TNSSize MeasureNSNode(XmlNode node, const ChartLayoutContext& context);
 // From the node's own X, Y, W and H, positions its children, widening and lengthening them so that
 // they fill it, then places theirs.
 void PlaceNSChildren(XmlNode node, const ScaledSizes& sizes);
 
-// The whole layout at the settings' scale: clears, measures and places the subtree of top (whose
-// rectangle starts at SH, 2 × SV + BH) and sizes the image around it with the START and END
-// terminals. The image size is not bounded here.
-ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
-// Its two halves: clearing and measuring, with the result; placing the measured subtree.
-ChartLayoutResult MeasureNSPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+// The sizes of the pass at the settings' scale: clears and measures the subtree of top and returns
+// the image size with SH on either side and the room for the START and END terminals.
+ChartExtent MeasureNSPass(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);
+// Places the measured subtree of top: its rectangle starts at SH, 2 × SV + BH.
 void PlaceNSPass(XmlNode top, const TKxConfig& config);
 
-// The result of a layout at config's sizes whose top node is w × h: the sizes, and the image with
-// SH on either side and room for the terminals above and below.
-ChartLayoutResult NSLayoutResult(const TKxConfig& config, double w, double h);
+// The whole layout at the settings' scale: MeasureNSPass, then PlaceNSPass. The image size is not
+// bounded here.
+ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasurer& measurer);

@@ -1,11 +1,12 @@
-// Drawing a laid-out flowchart: the figure of every shown node, from its layout attributes.
+// Painting a laid-out flowchart: the figure of every shown node, from its layout attributes.
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
-#include "ChartLayoutResult.h"
 #include "ChartArea.h"
-#include "FlowShapes.h"
+#include "ChartLayoutResult.h"
+#include "FlowTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 

@@ -13,7 +13,7 @@
 #include "MessageSeam.h"
 #include "PreviewWalk.h"
 #include "SysVars.h"
-#include "chart_test_fixtures.h"
+#include "../chart_test_fixtures.h"
 
 namespace {
 

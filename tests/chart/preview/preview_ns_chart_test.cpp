@@ -11,7 +11,7 @@
 #include "NSChart.h"
 #include "PreviewWalk.h"
 #include "SysVars.h"
-#include "chart_test_fixtures.h"
+#include "../chart_test_fixtures.h"
 
 namespace {
 

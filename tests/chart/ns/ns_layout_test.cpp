@@ -7,7 +7,7 @@
 
 #include "ChartNumbers.h"
 #include "SysVars.h"
-#include "chart_test_fixtures.h"
+#include "../chart_test_fixtures.h"
 
 namespace {
 

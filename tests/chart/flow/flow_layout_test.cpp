@@ -7,8 +7,8 @@
 
 #include "ChartNumbers.h"
 #include "SysVars.h"
-#include "chart_test_fixtures.h"
-#include "flow_test_xml.h"
+#include "../chart_test_fixtures.h"
+#include "../flow_test_xml.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_P(FlowLayoutTable, WritesTheExpectedAttributes) {
   config.BaseHeight = c.baseWidth < 0 ? -20 : 20;
   config.Scale = c.scale;
   FixedTextMeasurer measurer;
-  ChartLayoutResult result = LayOutFlowChart(top, config, measurer);
+  ChartLayoutResult result = LayoutFlowChart(top, config, measurer);
   for (const Expect& e : c.expected) {
     XmlNode node = NodeAtPath(top, e.path);
     std::string actual;
@@ -106,12 +106,12 @@ TEST(FlowLayout, CodeTextIsRewrittenOnceAndForAll) {
   pugi::xml_document doc;
   XmlNode top = ParseChartXml(doc, Function(Code("  a = 1;&#13;&#10;&#13;&#10;b   &#13;&#10;&#13;&#10;&#13;&#10;")));
   FixedTextMeasurer measurer;
-  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  LayoutFlowChart(top, StartupChartConfig(), measurer);
   EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "Text"), "a = 1;\r\n\r\nb\r\n");
   // The first layout adds X and Y after W, H and E; from then on every layout writes the same.
-  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  LayoutFlowChart(top, StartupChartConfig(), measurer);
   const std::string second = SerializeStructureXml(doc);
-  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  LayoutFlowChart(top, StartupChartConfig(), measurer);
   EXPECT_EQ(SerializeStructureXml(doc), second);
   EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "Text"), "a = 1;\r\n\r\nb\r\n");
 }
@@ -122,7 +122,7 @@ TEST(FlowLayout, ACollapsedCaseItemMeasuresItsFirstChildOnly) {
                                     Code("  a = 1;   &#13;&#10;") + kBox + "</RT_CASE_ITEM>";
   XmlNode top = ParseChartXml(doc, Switch(collapsedItem + Item(kBox)));
   FixedTextMeasurer measurer;
-  LayOutFlowChart(top, StartupChartConfig(), measurer);
+  LayoutFlowChart(top, StartupChartConfig(), measurer);
   EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "W"), "120");
   EXPECT_EQ(AttrText(NodeAtPath(top, "0"), "H"), "40");
   XmlNode first = NodeAtPath(top, "0/0");
@@ -155,7 +155,7 @@ TEST(FlowLayout, ShrinksUntilTheChartFitsButNotBelowHalfTheScale) {
     FixedTextMeasurer measurer;
     const int savedWidth = MaxWidth;
     MaxWidth = c.maxWidth;
-    ChartLayoutResult result = LayOutFlowChart(top, StartupChartConfig(), measurer);
+    ChartLayoutResult result = LayoutFlowChart(top, StartupChartConfig(), measurer);
     MaxWidth = savedWidth;
     EXPECT_EQ(result.ImageWidth, c.width);
     EXPECT_EQ(result.ImageHeight, c.height);
@@ -169,7 +169,7 @@ TEST(FlowLayout, TheDocumentElementWithoutModeIsTheFile) {
   pugi::xml_document doc;
   XmlNode top = ParseChartXml(doc, R"(<Root ID="-1" Name="Root" BegPos="0" EndPos="99">)" + Function(kBox) + "</Root>");
   FixedTextMeasurer measurer;
-  ChartLayoutResult result = LayOutFlowChart(top, StartupChartConfig(), measurer);
+  ChartLayoutResult result = LayoutFlowChart(top, StartupChartConfig(), measurer);
   EXPECT_EQ(AttrText(top, "W"), "120");
   EXPECT_EQ(result.ImageHeight, 160);
 }

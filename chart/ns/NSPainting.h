@@ -1,0 +1,21 @@
+// Painting a laid-out NS chart: the figure of every shown node, from its layout attributes.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "ChartArea.h"
+#include "ChartLayoutResult.h"
+#include "NSTarget.h"
+#include "SysRecords.h"
+#include "XmlDoc.h"
+
+// Draws the node's figure and, when it is expanded, its children's, leaving out the nodes that
+// cannot reach rows. Throws XmlError naming a node whose layout or attributes cannot be read.
+void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area = {});
+
+// Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
+// is the chart's pixel at origin: the START and END terminals around its figure; index, when
+// given, skips the subtrees that cannot reach it.
+void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
+                  const ChartLayoutResult& layout, const ChartAreaIndex* index = nullptr);
