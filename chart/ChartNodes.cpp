@@ -4,14 +4,15 @@
 
 #include "KindCaptions.h"
 #include "ScaledSizes.h"
+#include "NodeKinds.h"
 
 int ChartNodeKind(XmlNode node) {
   if (node && !HasAttr(node, "Mode") && node.parent().type() == pugi::node_document) return -1;
   return int(AttrInt(node, "Mode"));
 }
 
-bool IsCaseItem(int kind) { return InArray(kind, {804, 805}); }
-bool IsTryPart(int kind) { return InArray(kind, {903, 906}); }
+bool IsCaseItem(int kind) { return InArray(kind, {NodeKind::CaseItem, NodeKind::DefaultItem}); }
+bool IsTryPart(int kind) { return InArray(kind, {NodeKind::Catch, NodeKind::Finally}); }
 bool IsHeaderKind(int kind) { return IsCaseItem(kind) || IsTryPart(kind); }
 
 bool ChartNodeExpanded(XmlNode node) {
@@ -38,8 +39,8 @@ XmlNode LastElement(XmlNode node) {
 }
 
 std::string ChartChildrenFault(int kind, int count) {
-  if (kind == 301 && count != 2) return "an if needs a yes and a no branch, it has " + std::to_string(count) + " children";
-  if ((kind == 501 || kind == 601 || kind == 701) && count != 1)
+  if (kind == NodeKind::If && count != 2) return "an if needs a yes and a no branch, it has " + std::to_string(count) + " children";
+  if ((kind == NodeKind::For || kind == NodeKind::While || kind == NodeKind::Repeat) && count != 1)
     return "a loop has one body, it has " + std::to_string(count) + " children";
   return {};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "NodeKinds.h"
+
 namespace {
 
 struct KindEntry {
@@ -11,13 +13,34 @@ struct KindEntry {
 };
 
 constexpr KindEntry KindTable[] = {
-    {-1, "FILE", 0},          {210, "Code", 6},         {214, nullptr, 16},        {301, "IF", 3},
-    {302, "IF_EXPR", -1},     {303, "YES", 4},          {304, "ELSE", -1},         {305, "NO", 5},
-    {501, "FOR", 7},          {503, "Circle", 2},       {601, "WHILE", 12},        {602, "WHILE_Expr", -1},
-    {603, "Circle", 2},       {701, "DO-WHILE", 11},    {702, "Circle", 2},        {801, "SWITCH", 8},
-    {804, "Case_Item", 9},    {805, "Case_Default", 10}, {901, "TRY", 13},         {902, "TRY-BODY", 16},
-    {903, "CATCH", 14},       {905, nullptr, 14},       {906, "FINALLY", 15},      {1002, "Goto", -1},
-    {1003, "Break", 17},      {1004, "Continue", 18},   {1005, "Return", 19},      {1201, "Function", 1},
+    {NodeKind::File, "FILE", 0},
+    {NodeKind::Code, "Code", 6},
+    {NodeKind::NoCaption, nullptr, 16},
+    {NodeKind::If, "IF", 3},
+    {NodeKind::IfExpression, "IF_EXPR", -1},
+    {NodeKind::Yes, "YES", 4},
+    {NodeKind::Else, "ELSE", -1},
+    {NodeKind::No, "NO", 5},
+    {NodeKind::For, "FOR", 7},
+    {NodeKind::LoopBody, "Circle", 2},
+    {NodeKind::While, "WHILE", 12},
+    {NodeKind::WhileExpression, "WHILE_Expr", -1},
+    {NodeKind::WhileBody, "Circle", 2},
+    {NodeKind::Repeat, "DO-WHILE", 11},
+    {NodeKind::RepeatBody, "Circle", 2},
+    {NodeKind::Switch, "SWITCH", 8},
+    {NodeKind::CaseItem, "Case_Item", 9},
+    {NodeKind::DefaultItem, "Case_Default", 10},
+    {NodeKind::Try, "TRY", 13},
+    {NodeKind::TryBody, "TRY-BODY", 16},
+    {NodeKind::Catch, "CATCH", 14},
+    {NodeKind::CatchNoCaption, nullptr, 14},
+    {NodeKind::Finally, "FINALLY", 15},
+    {NodeKind::Goto, "Goto", -1},
+    {NodeKind::Break, "Break", 17},
+    {NodeKind::Continue, "Continue", 18},
+    {NodeKind::Return, "Return", 19},
+    {NodeKind::Function, "Function", 1},
 };
 
 const KindEntry* FindKindEntry(int mode) {

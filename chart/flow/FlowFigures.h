@@ -9,6 +9,7 @@
 #include "FlowRules.h"
 #include "FlowTarget.h"
 #include "KindCaptions.h"
+#include "NodeKinds.h"
 
 namespace flow_figures {
 
@@ -98,7 +99,7 @@ void DrawDoWhile(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
   c.Arrow(ArrowDirection::Up, {xL, Y + (H - 2 * s.SV) / 2});
 }
 
-inline bool IsJump(int kind) { return InArray(kind, {1002, 1003, 1004, 1005}); }
+inline bool IsJump(int kind) { return InArray(kind, {NodeKind::Goto, NodeKind::Break, NodeKind::Continue, NodeKind::Return}); }
 
 // Each case item is a column under a diamond of its own; the switch's Y and H frame them all.
 template <class Nodes>
@@ -143,31 +144,31 @@ void DrawSwitch(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
 template <class Nodes>
 void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, FlowTarget& c) {
   switch (kind) {
-    case 301:
+    case NodeKind::If:
       DrawIf(nodes, node, c);
       return;
-    case 501:
+    case NodeKind::For:
       DrawFor(nodes, node, c);
       return;
-    case 601:
+    case NodeKind::While:
       DrawWhile(nodes, node, c);
       return;
-    case 701:
+    case NodeKind::Repeat:
       DrawDoWhile(nodes, node, c);
       return;
-    case 801:
+    case NodeKind::Switch:
       DrawSwitch(nodes, node, c);
       return;
-    case 804:
-    case 805:
+    case NodeKind::CaseItem:
+    case NodeKind::DefaultItem:
       if (nodes.ChildCount(node) > 0 && !nodes.Expanded(node)) DrawConnectedBox(c, "... ...", true);
       return;
-    case 901:
-      c.Try(ChartKindCaption(901, c.Language), false, TryShape::Head);
+    case NodeKind::Try:
+      c.Try(ChartKindCaption(NodeKind::Try, c.Language), false, TryShape::Head);
       c.Try("TRY END", false, TryShape::End);
       return;
-    case 903:
-    case 906:
+    case NodeKind::Catch:
+    case NodeKind::Finally:
       c.Try(ChartKindCaption(kind, c.Language), !nodes.Expanded(node), TryShape::Part);
       return;
     default:

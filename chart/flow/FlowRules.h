@@ -10,6 +10,7 @@
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 #include "ScaledSizes.h"
+#include "NodeKinds.h"
 
 // A node's measured size, as its parent combines it.
 struct TFlowSize {
@@ -25,7 +26,7 @@ enum class FlowFigure { CodeText, Box, EmptyBranch, Composite };
 template <class Nodes>
 FlowFigure FlowFigureOf(const Nodes& nodes, typename Nodes::Node node, int kind) {
   auto leaf = [&] { return nodes.WithoutSource(node) ? FlowFigure::EmptyBranch : FlowFigure::Box; };
-  if (kind == 210) return nodes.ShowsCodeText(node) ? FlowFigure::CodeText : leaf();
+  if (kind == NodeKind::Code) return nodes.ShowsCodeText(node) ? FlowFigure::CodeText : leaf();
   const bool header = IsHeaderKind(kind);
   if (nodes.ChildCount(node) == 0 && !header) return leaf();
   if (!header && !nodes.Expanded(node)) return FlowFigure::Box;
@@ -66,23 +67,23 @@ TFlowSize CompositeSize(const Nodes& nodes, typename Nodes::Node node, int kind,
   if (IsTryPart(kind) && (count == 0 || !nodes.Expanded(node))) return box;
   nodes.RequireChildren(node, kind, count);
   switch (kind) {
-    case 301: {
+    case NodeKind::If: {
       TFlowSize yes = sizeOf(nodes.First(node));
       auto noNode = nodes.Last(node);
       TFlowSize no = sizeOf(noNode);
       if (nodes.WithoutSource(noNode)) return {yes.W + s.SH, yes.H + 2.0 * s.BH + 2.0 * s.SV, yes.E};
       return {yes.W + s.SH + no.E + no.W, std::max(yes.H, no.H) + 2.0 * s.BH + 2.0 * s.SV, yes.E};
     }
-    case 501: {
+    case NodeKind::For: {
       TFlowSize body = sizeOf(nodes.First(node));
       return {body.W + s.SH, body.H + s.BH + 3.0 * s.SV, body.E + s.SH};
     }
-    case 601:
-    case 701: {
+    case NodeKind::While:
+    case NodeKind::Repeat: {
       TFlowSize body = sizeOf(nodes.First(node));
       return {body.W + s.SH, body.H + 2.0 * s.BH + 4.0 * s.SV, body.E + s.SH};
     }
-    case 801: {
+    case NodeKind::Switch: {
       auto first = nodes.First(node);
       TFlowSize sw = sizeOf(first);
       for (auto child = nodes.Next(first); child; child = nodes.Next(child)) {
@@ -93,12 +94,12 @@ TFlowSize CompositeSize(const Nodes& nodes, typename Nodes::Node node, int kind,
       sw.H += 2.0 * s.BH + 2.0 * s.SV + 2.0 * s.SV;
       return sw;
     }
-    case 901: {
+    case NodeKind::Try: {
       TFlowSize stack = StackSize(nodes, node, sizeOf);
       return {stack.W, stack.H + 2.0 * s.BH + 2.0 * s.SV, stack.E};
     }
-    case 903:
-    case 906: {
+    case NodeKind::Catch:
+    case NodeKind::Finally: {
       TFlowSize stack = StackSize(nodes, node, sizeOf);
       return {stack.W, stack.H + s.BH + s.SV, stack.E};
     }
@@ -160,23 +161,23 @@ void PlaceFlowChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind
   const double x = nodes.Get(node, LayoutField::X), y = nodes.Get(node, LayoutField::Y);
   auto first = nodes.First(node);
   switch (kind) {
-    case 301: {
+    case NodeKind::If: {
       auto no = nodes.Last(node);
       Place(nodes, first, x, y + 2.0 * s.BH + s.SV);
       Place(nodes, no, x + nodes.Get(first, LayoutField::W) + s.SH + nodes.Get(no, LayoutField::E),
             y + 2.0 * s.BH + s.SV);
       return;
     }
-    case 501:
+    case NodeKind::For:
       Place(nodes, first, x, y + s.BH + s.SV);
       return;
-    case 601:
+    case NodeKind::While:
       Place(nodes, first, x, y + 2.0 * s.BH + 2.0 * s.SV);
       return;
-    case 701:
+    case NodeKind::Repeat:
       Place(nodes, first, x, y + s.SV);
       return;
-    case 801: {
+    case NodeKind::Switch: {
       // Columns side by side, 2 SH apart: each one's left extent 2 SH right of the last one's right edge.
       double right = 0;
       for (auto item = first; item; item = nodes.Next(item)) {
@@ -186,9 +187,9 @@ void PlaceFlowChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind
       }
       return;
     }
-    case 901:
-    case 903:
-    case 906:
+    case NodeKind::Try:
+    case NodeKind::Catch:
+    case NodeKind::Finally:
       flow_rules::PlaceStack(nodes, node, x, y + s.BH + s.SV);
       return;
     default:

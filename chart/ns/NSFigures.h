@@ -6,6 +6,7 @@
 #include "LayoutNodes.h"
 #include "NSRules.h"
 #include "NSTarget.h"
+#include "NodeKinds.h"
 
 namespace ns_figures {
 
@@ -27,42 +28,42 @@ void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, NST
                     double w, double h) {
   const double bh = c.Sizes.BH, sh = c.Sizes.SH;
   switch (kind) {
-    case 301: {
+    case NodeKind::If: {
       const double yesWidth = YesColumnWidth(nodes, node, c);
       c.Lines({{x, y}, {x + w, y}, {x + w, y + bh}, {x, y + bh}, {x, y}, {x + yesWidth, y + bh}, {x + w, y}});
       c.Label(ChartKindCaption(kind, c.Language), x, y, 2.0 * yesWidth, bh);
       return;
     }
-    case 501:
+    case NodeKind::For:
       c.Lines({{x, y + h}, {x, y}, {x + w, y}, {x + w, y + h}, {x + w - sh, y + h}});
       c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
-    case 601:
+    case NodeKind::While:
       c.Lines({{x + sh, y + h}, {x, y + h}, {x, y}, {x + w, y}, {x + w, y + bh}});
       c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
-    case 701:
+    case NodeKind::Repeat:
       c.Lines({{x + w - sh, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}});
       c.Label(ChartKindCaption(kind, c.Language), x, y + h - bh, w, bh);
       return;
-    case 801:
+    case NodeKind::Switch:
       DrawNSOutline(c, x, y, w, bh);
       c.Lines({{x, y}, {x + bh, y + bh}});
       c.Lines({{x + w, y}, {x + w - bh, y + bh}});
       c.Label(ChartKindCaption(kind, c.Language) + ' ' + ChartDisplayText(nodes.NameText(node)), x, y, w, bh);
       return;
-    case 804:
-    case 805:
+    case NodeKind::CaseItem:
+    case NodeKind::DefaultItem:
       DrawNSOutline(c, x, y, w, bh);
       DrawNSOutline(c, x, y, w, h);
       c.Label(ChartDisplayText(nodes.NameText(node)), x, y, w, bh);
       return;
-    case 901:
+    case NodeKind::Try:
       DrawNSOutline(c, x, y, w, h);
       c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
-    case 903:
-    case 906:
+    case NodeKind::Catch:
+    case NodeKind::Finally:
       c.Lines({{x + w, y}, {x + w, y + bh}});
       c.Lines({{x, y + bh}, {x + w, y + bh}, {x + w, y + h}, {x, y + h}, {x, y + bh}});
       c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);

@@ -10,6 +10,7 @@
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
 #include "ScaledSizes.h"
+#include "NodeKinds.h"
 
 // How a node is shown: a code box with its text, a box with its kind caption, or the figure of its
 // kind (with its children when expanded). Case items, catch and finally always show their figure.
@@ -19,7 +20,7 @@ template <class Nodes>
 NSFigure NSFigureOf(const Nodes& nodes, typename Nodes::Node node, int kind) {
   if (IsHeaderKind(kind)) return NSFigure::Composite;
   if (nodes.ChildCount(node) == 0)
-    return kind == 210 && nodes.ShowsCodeText(node) ? NSFigure::CodeText : NSFigure::Box;
+    return kind == NodeKind::Code && nodes.ShowsCodeText(node) ? NSFigure::CodeText : NSFigure::Box;
   return nodes.Expanded(node) ? NSFigure::Composite : NSFigure::Box;
 }
 
@@ -36,13 +37,13 @@ template <class Nodes, class SizeOf>
 TNSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind, TNSSize first, const ScaledSizes& s,
                         const SizeOf& sizeOf) {
   switch (kind) {
-    case 301: {
+    case NodeKind::If: {
       const TNSSize no = sizeOf(nodes.Last(node));
       return {first.W + no.W, std::max(first.H, no.H) + s.BH};
     }
-    case 501:
-    case 601:
-    case 701:
+    case NodeKind::For:
+    case NodeKind::While:
+    case NodeKind::Repeat:
       return {first.W + s.SH, first.H + s.BH};
     default:
       break;
@@ -56,14 +57,14 @@ TNSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind,
     sumH += size.H;
   }
   switch (kind) {
-    case 801:
+    case NodeKind::Switch:
       return {sumW, tallest + s.BH};
-    case 901:
+    case NodeKind::Try:
       return {widest + s.SH, s.BH + sumH};
-    case 804:
-    case 805:
-    case 903:
-    case 906:
+    case NodeKind::CaseItem:
+    case NodeKind::DefaultItem:
+    case NodeKind::Catch:
+    case NodeKind::Finally:
       return {widest, s.BH + sumH};
     default:
       return {widest, sumH};
@@ -130,7 +131,7 @@ void PlaceNSChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind, 
   const double w = nodes.Get(node, F::W), h = nodes.Get(node, F::H);
   auto first = nodes.First(node);
   switch (kind) {
-    case 301: {
+    case NodeKind::If: {
       auto no = nodes.Last(node);
       const double yesW = nodes.Get(first, F::W);
       nodes.Set(first, F::X, x);
@@ -142,16 +143,16 @@ void PlaceNSChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind, 
       nodes.Set(no, F::W, w - yesW);  // all widening goes to the no branch
       return;
     }
-    case 501:
+    case NodeKind::For:
       ns_rules::SetRect(nodes, first, x, y + s.BH, w - s.SH, h - s.BH);
       return;
-    case 601:
+    case NodeKind::While:
       ns_rules::SetRect(nodes, first, x + s.SH, y + s.BH, w - s.SH, h - s.BH);
       return;
-    case 701:
+    case NodeKind::Repeat:
       ns_rules::SetRect(nodes, first, x, y, w - s.SH, h - s.BH);
       return;
-    case 801: {
+    case NodeKind::Switch: {
       float left = float(x);
       typename Nodes::Node last{};
       for (auto item = first; item; item = nodes.Next(item)) {
@@ -164,13 +165,13 @@ void PlaceNSChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind, 
       nodes.Set(last, F::W, x + w - nodes.Get(last, F::X));
       return;
     }
-    case 804:
-    case 805:
-    case 903:
-    case 906:
+    case NodeKind::CaseItem:
+    case NodeKind::DefaultItem:
+    case NodeKind::Catch:
+    case NodeKind::Finally:
       ns_rules::StackChildren(nodes, node, x, y, w, h, s.BH);
       return;
-    case 901:
+    case NodeKind::Try:
       ns_rules::StackChildren(nodes, node, x + s.SH, y, w - s.SH, h, s.BH);
       return;
     default:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "NodeKinds.h"
+
 namespace {
 
 using Node = TPreviewTree::Node;
@@ -71,9 +73,9 @@ Node* TPreviewTree::LastInSubtree(Node* node) {
 }
 
 TPreviewTree::Node* BuildPreviewSampleTree(TPreviewTree& tree) {
-  Node* all = tree.AddChild(tree.Root(), {"ALL", -1, 100});
-  Node* loop = tree.AddChild(all, {"For", 501, 100});
-  tree.AddChild(loop, {"Circle", 503, 100});
+  Node* all = tree.AddChild(tree.Root(), {"ALL", NodeKind::File, 100});
+  Node* loop = tree.AddChild(all, {"For", NodeKind::For, 100});
+  tree.AddChild(loop, {"Circle", NodeKind::LoopBody, 100});
   TPreviewTree::FullExpand(all);
   return all;
 }
