@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "CodeTree.h"
+#include "NodeKinds.h"
 
 namespace {
-
 
 void AddNode(XmlNode parent, const char* element, int mode, int depth) {
   XmlNode node = parent.append_child(element);
@@ -16,9 +16,9 @@ void AddNode(XmlNode parent, const char* element, int mode, int depth) {
   SetAttr(node, "EndPos", 140);
   SetAttr(node, "Expanded", "1");
   if (depth == 0) return;
-  AddNode(node, "RT_Code", 210, 0);
-  AddNode(node, "RT_IF", 301, depth - 1);
-  AddNode(node, "RT_WHILE", 601, depth - 1);
+  AddNode(node, "RT_Code", NodeKind::Code, 0);
+  AddNode(node, "RT_IF", NodeKind::If, depth - 1);
+  AddNode(node, "RT_WHILE", NodeKind::While, depth - 1);
 }
 
 // A root and functions of 190 nodes each (depth 6): 64 functions give 12 161 nodes.
@@ -26,7 +26,7 @@ void MakeDocument(pugi::xml_document& doc, int functions) {
   ResetStructureDocument(doc);
   XmlNode root = doc.append_child("Root");
   SetAttr(root, "Name", "large.php");
-  for (int i = 0; i < functions; ++i) AddNode(root, "RT_FUNCTION", 1201, 6);
+  for (int i = 0; i < functions; ++i) AddNode(root, "RT_FUNCTION", NodeKind::Function, 6);
 }
 
 void BM_BuildCodeTree(benchmark::State& state) {
