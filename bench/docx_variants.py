@@ -3,13 +3,16 @@
 
 Usage: docx_variants.py IN.docx VARIANT OUT.docx   writes the variant of IN.docx (A+B: both)
        docx_variants.py --count IN.docx             prints its shapes, text boxes, custom geometries
-       docx_variants.py --compare A.pdf B.pdf       prints the share of pixels that differ, or
-                                                    "pages" when the pages differ in number or size
+       docx_variants.py --compare A.pdf B.pdf       prints the share of pixels that differ by more
+                                                    than an eighth of the gray range at 20 dots an
+                                                    inch, or "pages" when the pages differ in number
+                                                    or size
 
 Variants:
   asis         the package unchanged
   ungrouped    every shape of the group in an anchored drawing of its own, no group
   subgroups    the group's shapes in nested groups of 32, in their order
+  nested       the group's shapes in one group nested in it
   presetlines  each two-point polyline as a preset "line" shape (flipped to keep its direction)
   notextbox    no text box on any shape (drops the texts: only measures what text boxes cost)
   page22       the chart scaled down, fonts too, so that the page is at most 22 inches a side
@@ -34,6 +37,7 @@ for prefix, uri in NS.items():
 DOCUMENT = "word/document.xml"
 MAX_TWIPS = 31680
 SUBGROUP_SHAPES = 32
+DOTS_PER_INCH = 20
 
 
 def q(name):
@@ -82,13 +86,15 @@ def ungrouped(root):
             position += 1
 
 
-def subgroups(root):
+def subgroups(root, size=SUBGROUP_SHAPES):
+    """The group's shapes in nested groups of size shapes in their order (all in one for None)."""
     for group in list(root.iter(q("wpg:wgp"))):
         shapes = group.findall(q("wps:wsp"))
         for shape in shapes:
             group.remove(shape)
-        for first in range(0, len(shapes), SUBGROUP_SHAPES):
-            part = shapes[first:first + SUBGROUP_SHAPES]
+        step = size or len(shapes)
+        for first in range(0, len(shapes), step):
+            part = shapes[first:first + step]
             boxes = []
             for shape in part:
                 xfrm = shape.find(q("wps:spPr")).find(q("a:xfrm"))
@@ -96,15 +102,15 @@ def subgroups(root):
                 x, y = int(off.get("x")), int(off.get("y"))
                 boxes.append((x, y, x + int(ext.get("cx")), y + int(ext.get("cy"))))
             left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
-            size = dict(cx=str(max(b[2] for b in boxes) - left), cy=str(max(b[3] for b in boxes) - top))
+            extent = dict(cx=str(max(b[2] for b in boxes) - left), cy=str(max(b[3] for b in boxes) - top))
             nested = ET.SubElement(group, q("wpg:grpSp"))
             ET.SubElement(nested, q("wpg:cNvGrpSpPr"))
             xfrm = ET.SubElement(ET.SubElement(nested, q("wpg:grpSpPr")), q("a:xfrm"))
             # The child frame equals the frame: the shapes keep their coordinates.
             ET.SubElement(xfrm, q("a:off"), x=str(left), y=str(top))
-            ET.SubElement(xfrm, q("a:ext"), **size)
+            ET.SubElement(xfrm, q("a:ext"), **extent)
             ET.SubElement(xfrm, q("a:chOff"), x=str(left), y=str(top))
-            ET.SubElement(xfrm, q("a:chExt"), **size)
+            ET.SubElement(xfrm, q("a:chExt"), **extent)
             nested.extend(part)
 
 
@@ -161,7 +167,7 @@ def page22(root):
             element.set(q("w:val"), str(max(2, round(int(element.get(q("w:val"))) * factor))))
 
 
-VARIANTS = {"ungrouped": ungrouped, "subgroups": subgroups, "presetlines": presetlines, "notextbox": notextbox,
+VARIANTS = {"ungrouped": ungrouped, "subgroups": subgroups, "nested": lambda root: subgroups(root, None), "presetlines": presetlines, "notextbox": notextbox,
             "page22": page22}
 
 
@@ -185,9 +191,9 @@ def count(source):
 
 
 def gray_pages(pdf, folder, name):
-    """The PDF's pages as 8-bit gray rasters at 20 dots an inch."""
+    """The PDF's pages as 8-bit gray rasters at DOTS_PER_INCH."""
     prefix = "%s/%s" % (folder, name)
-    subprocess.run(["pdftoppm", "-r", "20", "-gray", pdf, prefix], check=True)
+    subprocess.run(["pdftoppm", "-r", str(DOTS_PER_INCH), "-gray", pdf, prefix], check=True)
     listing = subprocess.run(["sh", "-c", "ls %s-*.pgm" % prefix], capture_output=True, text=True, check=True)
     pages = []
     for path in listing.stdout.split():

@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build
 kinds="flowchart nschart"
 sizes="300 600 1000"
-variants="asis ungrouped subgroups presetlines notextbox page22"
+variants="asis ungrouped nested subgroups presetlines notextbox page22"
 limit=900
 folder=$(mktemp -d)
 while getopts "b:k:s:v:t:o:" option; do
