@@ -1,7 +1,6 @@
 #include "LanguageModules.h"
 
 #include <filesystem>
-#include <memory>
 
 #include "CountedData.h"
 #include "MessageSeam.h"
@@ -11,15 +10,6 @@
 namespace {
 
 constexpr uint8_t kPascal = 11;
-
-struct WordsDeleter {
-  void operator()(TKxWord* words) const { FreeWords(words); }
-};
-struct CountedStringDeleter {
-  void operator()(char* text) const { FreeCountedString(text); }
-};
-using WordsHolder = std::unique_ptr<TKxWord, WordsDeleter>;
-using CountedHolder = std::unique_ptr<char, CountedStringDeleter>;
 
 std::string LowerAsciiLetters(std::string text) {
   for (char& c : text)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "SysRecords.h"
@@ -27,3 +28,13 @@ char* AllocCountedString(std::string_view text);
 int32_t CountedStringLength(const char* text);
 std::string_view CountedStringView(const char* text);
 void FreeCountedString(char* text);
+
+// Owners of a word list or counted string that free it with the functions above.
+struct WordsDeleter {
+  void operator()(TKxWord* words) const { FreeWords(words); }
+};
+struct CountedStringDeleter {
+  void operator()(char* text) const { FreeCountedString(text); }
+};
+using WordsHolder = std::unique_ptr<TKxWord, WordsDeleter>;
+using CountedHolder = std::unique_ptr<char, CountedStringDeleter>;
