@@ -258,15 +258,23 @@ void AddWordprocessingShape(pugi::xml_node parent, const WordShape& shape, doubl
   AddBodyProperties(wsp, shape, scale);
 }
 
-// The group's frame; child coordinates are the shapes' own, so the child frame equals it.
-void AddGroup(pugi::xml_node graphicData, const Box& group) {
-  pugi::xml_node wgp = Add(graphicData, "wpg:wgp");
-  Add(wgp, "wpg:cNvGrpSpPr");
-  pugi::xml_node grpSpPr = Add(wgp, "wpg:grpSpPr");
-  AddTransform(grpSpPr, "a:xfrm", group);
+// A group's properties and frame; child coordinates are the shapes' own, so the child frame equals it.
+void AddGroupFrame(pugi::xml_node group, const Box& box) {
+  Add(group, "wpg:cNvGrpSpPr");
+  pugi::xml_node grpSpPr = Add(group, "wpg:grpSpPr");
+  AddTransform(grpSpPr, "a:xfrm", box);
   pugi::xml_node xfrm = grpSpPr.child("a:xfrm");
   xfrm.append_copy(xfrm.child("a:off")).set_name("a:chOff");
   xfrm.append_copy(xfrm.child("a:ext")).set_name("a:chExt");
+}
+
+// The drawing's group, and one group nested in it that holds the shapes: LibreOffice lays out
+// shapes with text that sit directly in the top-level group many times slower (a chart of 1,000
+// shapes takes minutes instead of seconds), and draws the nested group the same.
+void AddGroup(pugi::xml_node graphicData, const Box& box) {
+  pugi::xml_node wgp = Add(graphicData, "wpg:wgp");
+  AddGroupFrame(wgp, box);
+  AddGroupFrame(Add(wgp, "wpg:grpSp"), box);
 }
 
 void AddPosition(pugi::xml_node anchor, const char* name, double points) {
@@ -275,7 +283,7 @@ void AddPosition(pugi::xml_node anchor, const char* name, double points) {
   Add(position, "wp:posOffset").text() = PointsToEmu(points);
 }
 
-// A floating drawing of the group, placed on the page at its own coordinates, without its shapes.
+// A floating drawing of the groups, placed on the page at its own coordinates, without their shapes.
 void AddAnchor(pugi::xml_node run, const Box& group) {
   pugi::xml_node anchor = Add(Add(run, "w:drawing"), "wp:anchor");
   for (const char* name : {"distT", "distB", "distL", "distR", "simplePos"}) anchor.append_attribute(name) = "0";
@@ -369,7 +377,7 @@ std::string DocumentPart(const WordDrawing& drawing) {
   AddAnchor(run, group);
   AddSection(body, group);
   const std::string frame = Serialize(doc);
-  const size_t shapesAt = frame.rfind("</wpg:wgp>");
+  const size_t shapesAt = frame.rfind("</wpg:grpSp>");
 
   const WordTextStyle& text = drawing.TextStyle;
   const RunStyle style{text.FontName, RgbText(text.Color), HalfPoints(text.Size * scale)};

@@ -100,6 +100,7 @@ class WordDocumentPartTest : public ::testing::Test {
   pugi::xml_document doc_;
 };
 
+// The shapes sit in a group nested in the drawing's: LibreOffice opens it many times faster.
 TEST_F(WordDocumentPartTest, OneParagraphHoldsOneGroupPlacedOnThePageAtItsCoordinates) {
   One("/w:document/w:body/w:p");
   const pugi::xml_node anchor = One("//wp:anchor");
@@ -107,9 +108,14 @@ TEST_F(WordDocumentPartTest, OneParagraphHoldsOneGroupPlacedOnThePageAtItsCoordi
   EXPECT_EQ(Value("//wp:positionV[@relativeFrom='page']/wp:posOffset"), "762000");  // 60 pt
   EXPECT_EQ(Value("//wp:extent/@cx"), "1905000");                                   // 150 pt
   EXPECT_EQ(Value("//wp:extent/@cy"), "1003300");                                   // 79 pt
-  EXPECT_EQ(anchor.child("a:graphic").child("a:graphicData").child("wpg:wgp").select_nodes("wps:wsp").size(), 3u);
-  EXPECT_EQ(Value("//wpg:grpSpPr/a:xfrm/a:chOff/@x"), "508000");
-  EXPECT_EQ(Value("//wpg:grpSpPr/a:xfrm/a:chExt/@cy"), "1003300");
+  const pugi::xml_node group = anchor.child("a:graphic").child("a:graphicData").child("wpg:wgp");
+  EXPECT_EQ(group.select_nodes("wps:wsp").size(), 0u);
+  EXPECT_EQ(group.select_nodes("wpg:grpSp/wps:wsp").size(), 3u);
+  for (const char* frame : {"/wpg:wgp/wpg:grpSpPr", "/wpg:wgp/wpg:grpSp/wpg:grpSpPr"}) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(Value((std::string("//a:graphicData") + frame + "/a:xfrm/a:chOff/@x").c_str()), "508000");
+    EXPECT_EQ(Value((std::string("//a:graphicData") + frame + "/a:xfrm/a:chExt/@cy").c_str()), "1003300");
+  }
   // The paragraph's font size is the document's, in half-points; the page is at least A4.
   EXPECT_EQ(Value("//w:p/w:pPr/w:rPr/w:sz/@w:val"), "18");
   EXPECT_EQ(Value("//w:sectPr/w:pgSz/@w:w"), "11906");
