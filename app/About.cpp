@@ -26,8 +26,8 @@ namespace {
 
 // The list's items as shown, each with the language code whose modules it needs (0: none exist).
 const struct {
-  const char* caption;
-  uint8_t language;
+  const char* Caption;
+  uint8_t Language;
 } kLanguages[] = {{"Java       ", 1}, {"C          ", 2}, {"PHP        ", 3}, {"Cpp        ", 2},
                   {"VB         ", 0}, {"C#     ", 6},      {"Python     ", 0}, {"JavaScript ", 0},
                   {"Perl       ", 0}, {"Ruby       ", 0}, {"Delphi     ", 11}, {"PLSQL      ", 0}};
@@ -89,7 +89,7 @@ TForm_About::TForm_About(QWidget* parent)
   CheckListBox->setFrameShape(QFrame::NoFrame);
   CheckListBox->viewport()->setBackgroundRole(QPalette::Window);
   for (const auto& entry : kLanguages) {
-    auto* item = new QListWidgetItem(entry.caption, CheckListBox);
+    auto* item = new QListWidgetItem(entry.Caption, CheckListBox);
     item->setSizeHint(QSize(0, 15));
     item->setCheckState(Qt::Unchecked);
   }
@@ -120,7 +120,7 @@ void TForm_About::showEvent(QShowEvent* event) {
 
 void TForm_About::FormShow() {
   for (int i = 0; i < CheckListBox->count(); ++i) {
-    const uint8_t language = kLanguages[i].language;
+    const uint8_t language = kLanguages[i].Language;
     const bool present = language != 0 && LanguageModulesPresent(ModuleFolder(AppDir, language));
     CheckListBox->item(i)->setCheckState(present ? Qt::Checked : Qt::Unchecked);
   }

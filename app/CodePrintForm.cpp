@@ -34,12 +34,12 @@ namespace {
 using F = TForm_CodePrint;
 
 const struct {
-  QAction* F::*action;
-  const char* caption;
-  const char* hint;  // short text, "|", long text
-  ToolIcon icon;
-  QKeySequence shortcut;
-  void (F::*handler)();
+  QAction* F::*Action;
+  const char* Caption;
+  const char* Hint;  // short text, "|", long text
+  ToolIcon Icon;
+  QKeySequence Shortcut;
+  void (F::*Handler)();
 } kActions[] = {
     {&F::FirstCmd, "FirstCmd", "First|Go to first page", ToolIcon::FirstPage, QKeySequence(Qt::ALT | Qt::Key_F),
      &F::FirstCmdExecute},
@@ -58,8 +58,8 @@ const struct {
 
 // The zoom choices of PopupMenu1 by caption and tag; a tag of 0 is a separator.
 const struct {
-  const char* caption;
-  int tag;
+  const char* Caption;
+  int Tag;
 } kZoomChoices[] = {{"Whole page", -1}, {"Page width", -2}, {nullptr, 0}, {"25%", 25},
                     {"50%", 50},        {"100%", 100},      {"200%", 200}, {"400%", 400}};
 
@@ -106,22 +106,22 @@ TForm_CodePrint::TForm_CodePrint(QWidget* parent) : QDialog(parent) {
 
 void TForm_CodePrint::CreateActions() {
   for (const auto& spec : kActions) {
-    auto* action = new QAction(MakeToolIcon(spec.icon), spec.caption, this);
-    action->setObjectName(spec.caption);
-    action->setShortcut(spec.shortcut);
-    SetHint(action, spec.hint);
-    auto handler = spec.handler;
+    auto* action = new QAction(MakeToolIcon(spec.Icon), spec.Caption, this);
+    action->setObjectName(spec.Caption);
+    action->setShortcut(spec.Shortcut);
+    SetHint(action, spec.Hint);
+    auto handler = spec.Handler;
     connect(action, &QAction::triggered, this, [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
-    this->*spec.action = action;
+    this->*spec.Action = action;
   }
   PopupMenu1 = new QMenu(this);
   for (const auto& choice : kZoomChoices) {
-    if (!choice.caption) {
+    if (!choice.Caption) {
       PopupMenu1->addSeparator();
       continue;
     }
-    connect(PopupMenu1->addAction(choice.caption), &QAction::triggered, this,
-            [this, tag = choice.tag] { Fitto1Click(tag); });
+    connect(PopupMenu1->addAction(choice.Caption), &QAction::triggered, this,
+            [this, tag = choice.Tag] { Fitto1Click(tag); });
   }
 }
 
@@ -157,7 +157,7 @@ void TForm_CodePrint::showEvent(QShowEvent* event) {
 void TForm_CodePrint::FormShow() {
   Rebuild();
   GoToPage(1);
-  const QString printer = platform::InstalledPrinters().current;
+  const QString printer = platform::InstalledPrinters().Current;
   if (!printer.isEmpty()) SetHint(PrintCmd, "Print (" + printer + ")|Print the document on " + printer);
 }
 
@@ -208,7 +208,7 @@ void TForm_CodePrint::ApplyScale(PreviewScale scale) {
 }
 
 void TForm_CodePrint::PrintCmdExecute() {
-  const QString printer = platform::InstalledPrinters().current;
+  const QString printer = platform::InstalledPrinters().Current;
   QsciPrinter job(QPrinter::HighResolution);
   job.setPageLayout(SynEditPrint.pageLayout());
   job.setColorMode(QPrinter::Color);

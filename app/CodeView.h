@@ -95,7 +95,7 @@ class TForm_View : public QMdiSubWindow {
   void SaveCodeFile();
 
   // --- Used by the open routine.
-  void SetHighlighter(Highlighter highlighter);
+  void SetHighlighter(HighlighterKind highlighter);
   // Replaces the editor's text (UTF-8) and remembers how to write it back.
   void LoadSourceText(const SourceText& source);
   // The editor's whole text, UTF-8 bytes with its own line ends: what the modules analyse.

@@ -76,18 +76,18 @@ void TForm_View::BuildEditor() {
 }
 
 
-void TForm_View::SetHighlighter(Highlighter highlighter) {
+void TForm_View::SetHighlighter(HighlighterKind highlighter) {
   switch (highlighter) {
-    case Highlighter::Keep: return;
-    case Highlighter::Cpp: SynEdit->setLexer(SynCppSyn); break;
-    case Highlighter::Java: SynEdit->setLexer(SynJavaSyn); break;
-    case Highlighter::Pascal: SynEdit->setLexer(SynPasSyn); break;
-    case Highlighter::Php: SynEdit->setLexer(SynPHPSyn); break;
+    case HighlighterKind::Keep: return;
+    case HighlighterKind::Cpp: SynEdit->setLexer(SynCppSyn); break;
+    case HighlighterKind::Java: SynEdit->setLexer(SynJavaSyn); break;
+    case HighlighterKind::Pascal: SynEdit->setLexer(SynPasSyn); break;
+    case HighlighterKind::Php: SynEdit->setLexer(SynPHPSyn); break;
   }
 }
 
 void TForm_View::LoadSourceText(const SourceText& source) {
-  const std::string& text = source.utf8;
+  const std::string& text = source.Utf8;
   const size_t lineEnd = text.find_first_of("\r\n");
   if (lineEnd != std::string::npos)
     SynEdit->setEolMode(text[lineEnd] == '\n'                                              ? QsciScintilla::EolUnix
@@ -98,8 +98,8 @@ void TForm_View::LoadSourceText(const SourceText& source) {
   SynEdit->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
   SynEdit->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   SynEdit->setModified(false);
-  Encoding = source.encoding;
-  Bom = source.bom;
+  Encoding = source.Encoding;
+  Bom = source.Bom;
 }
 
 std::string TForm_View::EditorText() const {

@@ -12,8 +12,8 @@
 namespace {
 
 struct NamedColor {
-  const char* name;
-  int32_t value;  // TColor: red in the low byte
+  const char* Name;
+  int32_t Value;  // TColor: red in the low byte
 };
 
 const NamedColor kUsualColors[] = {
@@ -44,7 +44,7 @@ int32_t ToTColor(const QColor& color) { return color.red() | color.green() << 8 
 }  // namespace
 
 ColorComboBox::ColorComboBox(QWidget* parent) : QComboBox(parent) {
-  for (const NamedColor& usual : kUsualColors) addItem(Swatch(usual.value), usual.name, usual.value);
+  for (const NamedColor& usual : kUsualColors) addItem(Swatch(usual.Value), usual.Name, usual.Value);
   addItem("Custom...");
   connect(this, &QComboBox::activated, this, &ColorComboBox::ItemActivated);
 }

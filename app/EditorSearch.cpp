@@ -11,12 +11,12 @@ long SelectionStart(QsciScintilla& editor) { return editor.SendScintilla(QsciSci
 long SelectionEnd(QsciScintilla& editor) { return editor.SendScintilla(QsciScintilla::SCI_GETSELECTIONEND); }
 
 bool FindFirst(QsciScintilla& editor, const QString& text, const SearchOptions& options) {
-  const bool forward = !options.backward;
-  const bool cs = options.caseSensitive, wo = options.wholeWords;
-  if (options.selectedOnly && editor.hasSelectedText())
+  const bool forward = !options.Backward;
+  const bool cs = options.CaseSensitive, wo = options.WholeWords;
+  if (options.SelectedOnly && editor.hasSelectedText())
     return editor.findFirstInSelection(text, false, cs, wo, forward);
   int line = -1, index = -1;  // from the caret
-  if (options.entireScope) {
+  if (options.EntireScope) {
     line = index = 0;
     if (!forward) editor.lineIndexFromPosition(editor.length(), &line, &index);
   }
@@ -42,7 +42,7 @@ bool EditorSearch::Report(QsciScintilla& editor, const QString& text, const Sear
   const long start = SelectionStart(editor), end = SelectionEnd(editor);
   if (found) {
     // Backward, the caret goes to the occurrence's start, where the next backward search begins.
-    if (options.backward) editor.SendScintilla(QsciScintilla::SCI_SETSEL, end, start);
+    if (options.Backward) editor.SendScintilla(QsciScintilla::SCI_SETSEL, end, start);
     editor_ = &editor;
     start_ = start;
     end_ = end;
@@ -50,7 +50,7 @@ bool EditorSearch::Report(QsciScintilla& editor, const QString& text, const Sear
   }
   editor_ = nullptr;
   platform::Beep();
-  editor.SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, options.backward ? start : end);
+  editor.SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, options.Backward ? start : end);
   platform::ShowMessage(NotFoundMessage(text));
   return false;
 }

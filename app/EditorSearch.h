@@ -10,11 +10,11 @@
 class QsciScintilla;
 
 struct SearchOptions {
-  bool caseSensitive = false;
-  bool wholeWords = false;
-  bool backward = false;
-  bool entireScope = false;   // from the text's start (its end when backward) instead of the caret
-  bool selectedOnly = false;  // only inside the selection, when there is one
+  bool CaseSensitive = false;
+  bool WholeWords = false;
+  bool Backward = false;
+  bool EntireScope = false;   // from the text's start (its end when backward) instead of the caret
+  bool SelectedOnly = false;  // only inside the selection, when there is one
 };
 
 // The message shown when text is not found.

@@ -20,10 +20,10 @@ namespace {
 platform::FileDialogRequest ExportSaveDialog(const QString& title, const platform::FileFilter& filter,
                                              const QString& defaultExtension) {
   platform::FileDialogRequest dialog;
-  dialog.kind = platform::FileDialogRequest::Kind::Save;
-  dialog.title = title;
-  dialog.filters = {filter};
-  dialog.defaultExtension = defaultExtension;
+  dialog.Kind = platform::FileDialogKind::Save;
+  dialog.Title = title;
+  dialog.Filters = {filter};
+  dialog.DefaultExtension = defaultExtension;
   return dialog;
 }
 

@@ -22,17 +22,17 @@ bool RowsOverlap(const QRect& a, const QRect& b) { return a.y() < b.y() + b.heig
 int FitChildren(const std::vector<PlacedBox>& boxes, std::vector<int> kids, const std::vector<int>& growth,
                 std::vector<QRect>& fitted) {
   std::stable_sort(kids.begin(), kids.end(),
-                   [&](int a, int b) { return boxes[a].bounds.x() < boxes[b].bounds.x(); });
+                   [&](int a, int b) { return boxes[a].Bounds.x() < boxes[b].Bounds.x(); });
   std::vector<int> push(boxes.size(), 0), shift(boxes.size(), 0);
   for (size_t first = 0; first < kids.size();) {
-    const int left = boxes[kids[first]].bounds.x();
+    const int left = boxes[kids[first]].Bounds.x();
     size_t end = first;
-    while (end < kids.size() && boxes[kids[end]].bounds.x() == left) ++end;
+    while (end < kids.size() && boxes[kids[end]].Bounds.x() == left) ++end;
     // A column moves as one, by the most that any of its rows was pushed.
     int columnShift = 0;
     for (size_t m = first; m < end; ++m)
       for (size_t k = 0; k < first; ++k)
-        if (Right(boxes[kids[k]].bounds) <= left && RowsOverlap(boxes[kids[k]].bounds, boxes[kids[m]].bounds))
+        if (Right(boxes[kids[k]].Bounds) <= left && RowsOverlap(boxes[kids[k]].Bounds, boxes[kids[m]].Bounds))
           columnShift = std::max(columnShift, push[kids[k]]);
     for (size_t m = first; m < end; ++m) {
       shift[kids[m]] = columnShift;
@@ -42,11 +42,11 @@ int FitChildren(const std::vector<PlacedBox>& boxes, std::vector<int> kids, cons
   }
   int oldReach = 0, newReach = 0;
   for (int k : kids) {
-    oldReach = std::max(oldReach, Right(boxes[k].bounds));
-    newReach = std::max(newReach, Right(boxes[k].bounds) + push[k]);
+    oldReach = std::max(oldReach, Right(boxes[k].Bounds));
+    newReach = std::max(newReach, Right(boxes[k].Bounds) + push[k]);
   }
   const int grown = std::max(0, newReach - oldReach);
-  for (int k : kids) fitted[k].translate(boxes[k].rightAligned ? std::max(shift[k], grown) : shift[k], 0);
+  for (int k : kids) fitted[k].translate(boxes[k].RightAligned ? std::max(shift[k], grown) : shift[k], 0);
   return grown;
 }
 
@@ -87,14 +87,14 @@ std::vector<QRect> FitBoxesToCaptions(const std::vector<PlacedBox>& boxes) {
   std::vector<int> growth(n, 0);
   std::vector<std::vector<int>> kids(n);
   for (int i = 0; i < n; ++i) {
-    fitted.push_back(boxes[i].bounds);
-    growth[i] = std::max(0, boxes[i].textWidth - boxes[i].bounds.width());
-    if (boxes[i].parent >= 0) kids[boxes[i].parent].push_back(i);
+    fitted.push_back(boxes[i].Bounds);
+    growth[i] = std::max(0, boxes[i].TextWidth - boxes[i].Bounds.width());
+    if (boxes[i].Parent >= 0) kids[boxes[i].Parent].push_back(i);
   }
   // Parents come before their children: walking backwards fits every box's children first.
   for (int p = n - 1; p >= 0; --p)
     if (!kids[p].empty()) growth[p] = FitChildren(boxes, kids[p], growth, fitted);
-  for (int i = 0; i < n; ++i) fitted[i].setWidth(boxes[i].bounds.width() + growth[i]);
+  for (int i = 0; i < n; ++i) fitted[i].setWidth(boxes[i].Bounds.width() + growth[i]);
   return fitted;
 }
 
@@ -105,8 +105,8 @@ void FitLabelsToText(QWidget* dialog) {
   const std::vector<QRect> fitted = FitBoxesToCaptions(boxes);
   for (size_t i = 1; i < widgets.size(); ++i) {
     // Tab pages are placed by their tab control.
-    const bool page = qobject_cast<QTabWidget*>(widgets[size_t(boxes[i].parent)]);
-    if (fitted[i] != boxes[i].bounds && !page) widgets[i]->setGeometry(fitted[i]);
+    const bool page = qobject_cast<QTabWidget*>(widgets[size_t(boxes[i].Parent)]);
+    if (fitted[i] != boxes[i].Bounds && !page) widgets[i]->setGeometry(fitted[i]);
   }
   const QSize size(fitted[0].width(), dialog->height());
   if (size == dialog->size()) return;

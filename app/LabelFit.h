@@ -10,10 +10,10 @@ class QWidget;
 
 // A control or panel placed by hand inside its parent.
 struct PlacedBox {
-  int parent = -1;            // index of the box it is placed in; -1 for the dialog itself
-  QRect bounds;               // inside the parent
-  int textWidth = 0;          // the width its caption needs; 0 for a box without a caption
-  bool rightAligned = false;  // keeps its distance to the parent's right edge
+  int Parent = -1;            // index of the box it is placed in; -1 for the dialog itself
+  QRect Bounds;               // inside the parent
+  int TextWidth = 0;          // the width its caption needs; 0 for a box without a caption
+  bool RightAligned = false;  // keeps its distance to the parent's right edge
 };
 
 // The bounds after fitting, in the order of boxes (parents before their children). A box whose

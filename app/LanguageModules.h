@@ -15,8 +15,8 @@ bool LanguageModulesPresent(const std::string& moduleFolder);
 enum class AnalysisStatus { Done, ModuleMissing, Abandoned };
 
 struct AnalysisResult {
-  AnalysisStatus status = AnalysisStatus::Done;
-  std::string xml;  // the structure XML as the builder returned it (empty when it built nothing)
+  AnalysisStatus Status = AnalysisStatus::Done;
+  std::string Xml;  // the structure XML as the builder returned it (empty when it built nothing)
 };
 
 // Called with the caption of each stage before it runs; returning false abandons the run.

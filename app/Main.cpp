@@ -37,11 +37,11 @@ QString CleanPath(const QString& fileName) { return QDir::cleanPath(QFileInfo(fi
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   AppDir = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
   setObjectName("MainForm");
-  MdiArea_ = new QMdiArea(this);
-  MdiArea_->setBackground(palette().brush(QPalette::Base));
-  MdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  MdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setCentralWidget(MdiArea_);
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setBackground(palette().brush(QPalette::Base));
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -54,14 +54,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 QList<TForm_View*> TMainForm::Views() const {
   QList<TForm_View*> views;
   // Qt lists the least recently activated window first.
-  const QList<QMdiSubWindow*> windows = MdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (auto* view = qobject_cast<TForm_View*>(*it); view && !view->Closing) views << view;
   return views;
 }
 
 TForm_View* TMainForm::ActiveView() const {
-  if (auto* view = qobject_cast<TForm_View*>(MdiArea_->activeSubWindow()); view && !view->Closing) return view;
+  if (auto* view = qobject_cast<TForm_View*>(mdiArea_->activeSubWindow()); view && !view->Closing) return view;
   const QList<TForm_View*> views = Views();
   return views.isEmpty() ? nullptr : views.first();
 }
@@ -88,10 +88,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 platform::FileDialogRequest TMainForm::OpenDialog() {
   platform::FileDialogRequest dialog;
-  dialog.kind = platform::FileDialogRequest::Kind::Open;
-  dialog.title = "Open";
-  dialog.multiple = true;
-  dialog.filters = {
+  dialog.Kind = platform::FileDialogKind::Open;
+  dialog.Title = "Open";
+  dialog.Multiple = true;
+  dialog.Filters = {
       {"all support file  (*.c,*.cpp,*.pas,*.dpr,*.php)", "*.c;*.cpp;*.java;*.cs;*.pas;*.dpr;*.dsp;*.php"},
       {"C file (*.cpp,*.c)", "*.c;*.cpp"},
       {"Java file (*.java)", "*.java"},
@@ -119,12 +119,12 @@ void TMainForm::OpenFiles(const QStringList& chosen) {
 
 void TMainForm::OpenFile(const QString& fileName) {
   if (TForm_View* open = FindView(fileName)) {
-    MdiArea_->setActiveSubWindow(open);
+    mdiArea_->setActiveSubWindow(open);
     return;
   }
   GlobalConfig.Language = LanguageCodeOfFile(fileName, GlobalConfig.Language);
   auto* view = new TForm_View;
-  MdiArea_->addSubWindow(view);
+  mdiArea_->addSubWindow(view);
   // The window keeps what it loaded when the analysis fails.
   platform::RunGuarded([&] { OpenCodeFile(*view, fileName, GlobalConfig); });
   view->show();
@@ -200,25 +200,25 @@ void TMainForm::ArrangeWindows(const QList<QRect>& rects) {
   }
   // The most recent window ends in front and stays active.
   for (auto it = views.rbegin(); it != views.rend(); ++it) (*it)->raise();
-  if (!views.isEmpty()) MdiArea_->setActiveSubWindow(views.first());
+  if (!views.isEmpty()) mdiArea_->setActiveSubWindow(views.first());
 }
 
 void TMainForm::MenuItem_TileHorizontallyClick() {
-  ArrangeWindows(TileRects(int(Views().size()), MdiArea_->viewport()->rect(), true));
+  ArrangeWindows(TileRects(int(Views().size()), mdiArea_->viewport()->rect(), true));
 }
 
 void TMainForm::MenuItem_TileVerticallyClick() {
-  ArrangeWindows(TileRects(int(Views().size()), MdiArea_->viewport()->rect(), false));
+  ArrangeWindows(TileRects(int(Views().size()), mdiArea_->viewport()->rect(), false));
 }
 
 void TMainForm::MenuItem_CascadeClick() {
   const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-  ArrangeWindows(CascadeRects(int(Views().size()), MdiArea_->viewport()->rect(), step));
+  ArrangeWindows(CascadeRects(int(Views().size()), mdiArea_->viewport()->rect(), step));
 }
 
 void TMainForm::MenuItem_NextWindowClick() {
   const QList<TForm_View*> views = Views();
-  if (views.size() > 1) MdiArea_->setActiveSubWindow(views.last());
+  if (views.size() > 1) mdiArea_->setActiveSubWindow(views.last());
 }
 
 void TMainForm::ToolButton_HelpClick() {

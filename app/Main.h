@@ -23,8 +23,8 @@ class TMainForm : public QMainWindow {
   // Document windows, most recently activated first.
   QList<TForm_View*> Views() const;
   TForm_View* ActiveView() const;
-  QMdiArea* MdiArea() const { return MdiArea_; }
-  QToolBar* ToolBar() const { return ToolBar_; }
+  QMdiArea* MdiArea() const { return mdiArea_; }
+  QToolBar* ToolBar() const { return toolBar_; }
 
   // One action per menu item, shared with its toolbar button; MainCommands.cpp holds their table.
   // File
@@ -131,8 +131,8 @@ class TMainForm : public QMainWindow {
   // Redraws every document window, in window order.
   void RedrawAll();
 
-  QMdiArea* MdiArea_;
-  QToolBar* ToolBar_;
+  QMdiArea* mdiArea_;
+  QToolBar* toolBar_;
   bool shown_ = false;
   bool checking_ = false;
   bool checkPending_ = false;

@@ -24,20 +24,20 @@ enum class ItemKind {
 };
 
 struct Command {
-  QAction* TMainForm::*action;  // null: a separator
-  const char* caption;
-  QKeySequence shortcut;
-  std::optional<ToolIcon> icon;
-  const char* hint;  // the toolbar button's hint; null keeps the caption
-  void (TMainForm::*handler)();
-  ItemKind kind = ItemKind::Plain;
+  QAction* TMainForm::*Action;  // null: a separator
+  const char* Caption;
+  QKeySequence Shortcut;
+  std::optional<ToolIcon> Icon;
+  const char* Hint;  // the toolbar button's hint; null keeps the caption
+  void (TMainForm::*Handler)();
+  ItemKind Kind = ItemKind::Plain;
 };
 
 const Command kSeparator{};
 
 struct Menu {
-  const char* title;
-  std::initializer_list<Command> items;
+  const char* Title;
+  std::initializer_list<Command> Items;
 };
 
 const Menu kMenus[] = {
@@ -124,34 +124,34 @@ const std::initializer_list<QAction* TMainForm::*> kToolBar = {
 QList<QKeySequence> MainCommandShortcuts() {
   QList<QKeySequence> shortcuts;
   for (const Menu& menu : kMenus)
-    for (const Command& command : menu.items)
-      if (!command.shortcut.isEmpty()) shortcuts << command.shortcut;
+    for (const Command& command : menu.Items)
+      if (!command.Shortcut.isEmpty()) shortcuts << command.Shortcut;
   return shortcuts;
 }
 
 void TMainForm::CreateActions() {
   for (const Menu& menu : kMenus)
-    for (const Command& command : menu.items) {
-      if (!command.action) continue;
-      auto* action = new QAction(QString::fromUtf8(command.caption), this);
-      action->setObjectName(QString::fromUtf8(command.caption).remove('&'));
-      action->setShortcut(command.shortcut);
-      if (command.hint) action->setToolTip(QString::fromUtf8(command.hint));
-      if (command.icon) action->setIcon(MakeToolIcon(*command.icon));
-      action->setCheckable(command.kind == ItemKind::CheckItem);
-      const auto handler = command.handler;
+    for (const Command& command : menu.Items) {
+      if (!command.Action) continue;
+      auto* action = new QAction(QString::fromUtf8(command.Caption), this);
+      action->setObjectName(QString::fromUtf8(command.Caption).remove('&'));
+      action->setShortcut(command.Shortcut);
+      if (command.Hint) action->setToolTip(QString::fromUtf8(command.Hint));
+      if (command.Icon) action->setIcon(MakeToolIcon(*command.Icon));
+      action->setCheckable(command.Kind == ItemKind::CheckItem);
+      const auto handler = command.Handler;
       connect(action, &QAction::triggered, this,
               [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
-      this->*command.action = action;
+      this->*command.Action = action;
     }
 }
 
 void TMainForm::CreateMenus() {
   for (const Menu& spec : kMenus) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.title));
-    for (const Command& command : spec.items) {
-      if (command.action)
-        menu->addAction(this->*command.action);
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.Title));
+    for (const Command& command : spec.Items) {
+      if (command.Action)
+        menu->addAction(this->*command.Action);
       else
         menu->addSeparator();
     }
@@ -159,14 +159,14 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::CreateToolBar() {
-  ToolBar_ = addToolBar("ToolBar");
-  ToolBar_->setObjectName("ToolBar");
-  ToolBar_->setMovable(false);
-  ToolBar_->setIconSize(QSize(16, 16));
+  toolBar_ = addToolBar("ToolBar");
+  toolBar_->setObjectName("ToolBar");
+  toolBar_->setMovable(false);
+  toolBar_->setIconSize(QSize(16, 16));
   for (QAction* TMainForm::*item : kToolBar) {
     if (item)
-      ToolBar_->addAction(this->*item);
+      toolBar_->addAction(this->*item);
     else
-      ToolBar_->addSeparator();
+      toolBar_->addSeparator();
   }
 }

@@ -69,7 +69,7 @@ void OpenCodeFile(TForm_View& window, const QString& fileName, TKxConfig config)
   window.FileName = fileName;
   window.FileTime = platform::FileTimeStamp(fileName.toStdString());
   window.ViewConfig = config;
-  window.SetHighlighter(LanguageOf(config.Language).highlighter);
+  window.SetHighlighter(LanguageOf(config.Language).Highlighter);
   window.LoadSourceText(source);
   if (LineNumbersChecked) window.ShowLineNumbers(true);
   const std::string folder = ModuleFolder(AppDir, config.Language);
@@ -84,8 +84,8 @@ void OpenCodeFile(TForm_View& window, const QString& fileName, TKxConfig config)
     return run.Alive();
   };
   const AnalysisResult result = RunLanguageModules(folder, window.EditorText(), config.Language, step);
-  if (result.status != AnalysisStatus::Done || !step("TreeView Creating ...")) return;
-  InstallStructureXml(window, result.xml);
+  if (result.Status != AnalysisStatus::Done || !step("TreeView Creating ...")) return;
+  InstallStructureXml(window, result.Xml);
 }
 
 void ReloadCodeView(TForm_View& window) {
@@ -93,9 +93,9 @@ void ReloadCodeView(TForm_View& window) {
   window.XMLDocument.reset();
   window.ForgetChartNodes();
   const uint8_t language = window.ViewConfig.Language;
-  window.SetHighlighter(LanguageOf(language).highlighter);
+  window.SetHighlighter(LanguageOf(language).Highlighter);
   AnalysisRun run(window);
   const AnalysisResult result = RunLanguageModules(ModuleFolder(AppDir, language), window.EditorText(), language);
-  if (result.status != AnalysisStatus::Done) return;
-  InstallStructureXml(window, result.xml);
+  if (result.Status != AnalysisStatus::Done) return;
+  InstallStructureXml(window, result.Xml);
 }

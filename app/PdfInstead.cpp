@@ -4,12 +4,12 @@
 
 #include "MessageSeam.h"
 
-platform::FileDialogRequest PdfFileDialog(platform::FileDialogRequest::Kind kind, const QString& title) {
+platform::FileDialogRequest PdfFileDialog(platform::FileDialogKind kind, const QString& title) {
   platform::FileDialogRequest dialog;
-  dialog.kind = kind;
-  dialog.title = title;
-  dialog.filters = {{"PDF files (*.pdf)", "*.pdf"}};
-  dialog.defaultExtension = "pdf";
+  dialog.Kind = kind;
+  dialog.Title = title;
+  dialog.Filters = {{"PDF files (*.pdf)", "*.pdf"}};
+  dialog.DefaultExtension = "pdf";
   return dialog;
 }
 
@@ -18,6 +18,6 @@ QString AskPdfInsteadOfPrinter() {
       {kNoPrinterText, "Confirm", platform::MessageButtons::YesNo, platform::MessageIcon::Question});
   if (answer != platform::MessageAnswer::Yes) return {};
   const QStringList chosen =
-      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Save, "Save as PDF"));
+      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Save, "Save as PDF"));
   return chosen.isEmpty() ? QString() : chosen.first();
 }

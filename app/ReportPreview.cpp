@@ -31,8 +31,8 @@ namespace {
 
 // The zoom choices of the preview: a factor, or -1 for the whole page and -2 for the page width.
 const struct {
-  const char* caption;
-  double scale;
+  const char* Caption;
+  double Scale;
 } kZoomChoices[] = {{"Page width", -2}, {"Whole page", -1}, {"200%", 2}, {"150%", 1.5}, {"100%", 1},
                     {"75%", 0.75},      {"50%", 0.5},       {"25%", 0.25}};
 
@@ -57,8 +57,8 @@ TForm_ReportPreview::TForm_ReportPreview(const QString& title, const QString& pr
   ZoomBtn = add(ToolIcon::Zoom, "Zoom", nullptr);
   auto* zoomMenu = new QMenu(this);
   for (const auto& choice : kZoomChoices)
-    connect(zoomMenu->addAction(choice.caption), &QAction::triggered, this,
-            [this, scale = choice.scale] { ZoomTo(scale); });
+    connect(zoomMenu->addAction(choice.Caption), &QAction::triggered, this,
+            [this, scale = choice.Scale] { ZoomTo(scale); });
   ZoomBtn->setMenu(zoomMenu);
   qobject_cast<QToolButton*>(ToolBar->widgetForAction(ZoomBtn))->setPopupMode(QToolButton::InstantPopup);
   LoadBtn = add(ToolIcon::Open, "Load", &TForm_ReportPreview::LoadBtnClick);
@@ -102,19 +102,19 @@ void TForm_ReportPreview::LoadPages(const QString& fileName) {
 
 void TForm_ReportPreview::LoadBtnClick() {
   const QStringList chosen =
-      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Open, "Load report"));
+      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Open, "Load report"));
   if (!chosen.isEmpty()) LoadPages(chosen.first());
 }
 
 void TForm_ReportPreview::SaveBtnClick() {
   const QStringList chosen =
-      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogRequest::Kind::Save, "Save report"));
+      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Save, "Save report"));
   if (!chosen.isEmpty()) WritePdfFile(chosen.first(), pages_);
 }
 
 void TForm_ReportPreview::PrintBtnClick() {
   const platform::PrinterList printers = platform::InstalledPrinters();
-  const QString printer = ReportPrinter(printerName_, printers.names, printers.current);
+  const QString printer = ReportPrinter(printerName_, printers.Names, printers.Current);
   if (printer.isEmpty()) {
     const QString fileName = AskPdfInsteadOfPrinter();
     if (!fileName.isEmpty()) WritePdfFile(fileName, pages_);

@@ -88,11 +88,11 @@ QString TForm_Search::SearchText() const { return ComboBox_SearchText->currentTe
 
 SearchOptions TForm_Search::Options() const {
   SearchOptions options;
-  options.caseSensitive = CheckBox_CaseSensitive->isChecked();
-  options.wholeWords = CheckBox_WholeWords->isChecked();
-  options.backward = RadioButton_Backward->isChecked();
-  options.entireScope = CheckBox_EntireScope->isChecked();
-  options.selectedOnly = CheckBox_SelectedOnly->isChecked();
+  options.CaseSensitive = CheckBox_CaseSensitive->isChecked();
+  options.WholeWords = CheckBox_WholeWords->isChecked();
+  options.Backward = RadioButton_Backward->isChecked();
+  options.EntireScope = CheckBox_EntireScope->isChecked();
+  options.SelectedOnly = CheckBox_SelectedOnly->isChecked();
   return options;
 }
 

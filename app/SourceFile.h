@@ -10,9 +10,9 @@
 enum class SourceEncoding { Utf8, Gb18030, Latin1 };
 
 struct SourceText {
-  std::string utf8;  // the text in UTF-8, line ends as in the file
-  SourceEncoding encoding = SourceEncoding::Utf8;
-  bool bom = false;
+  std::string Utf8;  // the text in UTF-8, line ends as in the file
+  SourceEncoding Encoding = SourceEncoding::Utf8;
+  bool Bom = false;
 };
 
 struct SourceFileError : std::runtime_error {

@@ -90,9 +90,9 @@ class StageTimer {
 void RunFile(const std::string& path, Painting painting, FileRun& run) {
   StageTimer time(run);
   const SourceText source = time(Read, [&] { return ReadSourceFile(QString::fromStdString(path)); });
-  run.bytes = source.utf8.size();
-  std::vector<TKxWord> words = time(Scan, [&] { return scanner::ScanPhpWords(source.utf8); });
-  const std::string xml = time(Build, [&] { return BuildStructureXml(source.utf8, WordSpan(words)); });
+  run.bytes = source.Utf8.size();
+  std::vector<TKxWord> words = time(Scan, [&] { return scanner::ScanPhpWords(source.Utf8); });
+  const std::string xml = time(Build, [&] { return BuildStructureXml(source.Utf8, WordSpan(words)); });
   if (xml.empty()) throw std::runtime_error("no code region: the builder made no document");
   if (painting == Painting::None) return;
   pugi::xml_document doc;

@@ -19,9 +19,9 @@ int32_t MatchLink(WordSpan words, int32_t index) {
 
   // One frame per opener whose scan is under way; nested openers push, partners and the list end pop.
   struct Frame {
-    int32_t opener;
-    int partner;
-    int32_t next;  // the word the scan looks at next
+    int32_t Opener;
+    int Partner;
+    int32_t Next;  // the word the scan looks at next
   };
   std::vector<Frame> frames{{index, PartnerKind(words[size_t(index)].Kind), index + 1}};
   // An opener that found no partner finds none again and returns its index plus 1; scanning it
@@ -31,33 +31,33 @@ int32_t MatchLink(WordSpan words, int32_t index) {
   while (!frames.empty()) {
     Frame& frame = frames.back();
     bool finished = true;
-    result = frame.opener + 1;
-    while (frame.next < count) {
-      TKxWord& word = words[size_t(frame.next)];
+    result = frame.Opener + 1;
+    while (frame.Next < count) {
+      TKxWord& word = words[size_t(frame.Next)];
       if (IsOpener(word.Kind)) {
-        if (unmatched.count(frame.next)) {
-          frame.next += 2;
+        if (unmatched.count(frame.Next)) {
+          frame.Next += 2;
           continue;
         }
         if (word.LinkID <= 0) {
-          frames.push_back({frame.next, PartnerKind(word.Kind), frame.next + 1});
+          frames.push_back({frame.Next, PartnerKind(word.Kind), frame.Next + 1});
           finished = false;
           break;
         }
-        frame.next = std::max(int32_t(word.LinkID), frame.next) + 1;
-      } else if (word.Kind == frame.partner) {
-        words[size_t(frame.opener)].LinkID = frame.next;
-        word.LinkID = frame.opener;
-        result = frame.next;
+        frame.Next = std::max(int32_t(word.LinkID), frame.Next) + 1;
+      } else if (word.Kind == frame.Partner) {
+        words[size_t(frame.Opener)].LinkID = frame.Next;
+        word.LinkID = frame.Opener;
+        result = frame.Next;
         break;
       } else {
-        ++frame.next;
+        ++frame.Next;
       }
     }
     if (!finished) continue;
-    if (words[size_t(frame.opener)].LinkID == 0) unmatched.insert(frame.opener);
+    if (words[size_t(frame.Opener)].LinkID == 0) unmatched.insert(frame.Opener);
     frames.pop_back();
-    if (!frames.empty()) frames.back().next = result + 1;
+    if (!frames.empty()) frames.back().Next = result + 1;
   }
   return result;
 }

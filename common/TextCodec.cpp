@@ -10,12 +10,12 @@
 namespace {
 
 struct IconvHandle {
-  iconv_t handle;
-  IconvHandle(const char* from, const char* to) : handle(iconv_open(to, from)) {
-    if (handle == reinterpret_cast<iconv_t>(-1))
+  iconv_t Handle;
+  IconvHandle(const char* from, const char* to) : Handle(iconv_open(to, from)) {
+    if (Handle == reinterpret_cast<iconv_t>(-1))
       throw CodecError(std::string("no conversion from ") + from + " to " + to);
   }
-  ~IconvHandle() { iconv_close(handle); }
+  ~IconvHandle() { iconv_close(Handle); }
   IconvHandle(const IconvHandle&) = delete;
   IconvHandle& operator=(const IconvHandle&) = delete;
 };
@@ -50,7 +50,7 @@ void ConvertInto(IconvHandle& cd, std::string_view bytes, std::string& out, cons
   while (inLeft > 0) {
     char* outPtr = buffer;
     size_t outLeft = sizeof buffer;
-    size_t rc = iconv(cd.handle, &in, &inLeft, &outPtr, &outLeft);
+    size_t rc = iconv(cd.Handle, &in, &inLeft, &outPtr, &outLeft);
     out.append(buffer, size_t(outPtr - buffer));
     if (rc != size_t(-1)) continue;
     if (errno == E2BIG) continue;

@@ -105,15 +105,15 @@ namespace {
 // breaks inside attribute values as character references, so every raw LF it writes is a line
 // end between nodes.
 struct Gb2312CrLfWriter : pugi::xml_writer {
-  std::string text;
-  Gb2312XmlEncoder encoder{text};
+  std::string Text;
+  Gb2312XmlEncoder Encoder{Text};
   void write(const void* data, size_t size) override {
     std::string_view bytes(static_cast<const char*>(data), size);
     for (size_t lf; (lf = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(lf + 1)) {
-      encoder.Append(bytes.substr(0, lf));
-      encoder.Append("\r\n");
+      Encoder.Append(bytes.substr(0, lf));
+      Encoder.Append("\r\n");
     }
-    encoder.Append(bytes);
+    Encoder.Append(bytes);
   }
 };
 
@@ -145,10 +145,10 @@ std::string LineAndColumn(std::string_view text, ptrdiff_t offset) {
 
 std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent, size_t expectedBytes) {
   Gb2312CrLfWriter writer;
-  writer.text.reserve(expectedBytes);
+  writer.Text.reserve(expectedBytes);
   doc.save(writer, indent, pugi::format_indent, pugi::encoding_utf8);
-  writer.encoder.Finish();
-  return std::move(writer.text);
+  writer.Encoder.Finish();
+  return std::move(writer.Text);
 }
 
 void ParseStructureXml(pugi::xml_document& doc, std::string_view bytes) {

@@ -14,18 +14,18 @@ FileDialogHandler& CurrentHandler() {
 QStringList ShowQtFileDialog(const FileDialogRequest& request) {
   // Every dialog starts in the folder the last one was left in.
   static QString lastFolder;
-  const bool open = request.kind == FileDialogRequest::Kind::Open;
-  QFileDialog dialog(QApplication::activeWindow(), request.title, lastFolder);
+  const bool open = request.Kind == FileDialogKind::Open;
+  QFileDialog dialog(QApplication::activeWindow(), request.Title, lastFolder);
   QStringList filters;
-  for (const FileFilter& filter : request.filters) filters << QtNameFilter(filter);
+  for (const FileFilter& filter : request.Filters) filters << QtNameFilter(filter);
   dialog.setNameFilters(filters);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(open ? (request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile)
+  dialog.setFileMode(open ? (request.Multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile)
                           : QFileDialog::AnyFile);
   // Save dialogs take the name of an existing file without asking.
   if (!open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setDefaultSuffix(request.defaultExtension);
+  dialog.setDefaultSuffix(request.DefaultExtension);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   lastFolder = dialog.directory().absolutePath();
   return accepted ? dialog.selectedFiles() : QStringList();
@@ -42,8 +42,8 @@ QStringList ShowFileDialog(const FileDialogRequest& request) {
 }
 
 QString QtNameFilter(const FileFilter& filter) {
-  QStringList patterns = filter.patterns.split(';', Qt::SkipEmptyParts);
-  return filter.label + " (" + patterns.join(' ') + ")";
+  QStringList patterns = filter.Patterns.split(';', Qt::SkipEmptyParts);
+  return filter.Label + " (" + patterns.join(' ') + ")";
 }
 
 FileDialogRecorder::FileDialogRecorder()

@@ -15,18 +15,20 @@ namespace platform {
 
 // One entry of a dialog's filter: the label as shown and its patterns separated by ';'.
 struct FileFilter {
-  QString label;
-  QString patterns;
+  QString Label;
+  QString Patterns;
   bool operator==(const FileFilter&) const = default;
 };
 
+// Whether a dialog picks files to open or a name to save under.
+enum class FileDialogKind { Open, Save };
+
 struct FileDialogRequest {
-  enum class Kind { Open, Save };
-  Kind kind = Kind::Open;
-  QString title;
-  std::vector<FileFilter> filters;
-  QString defaultExtension;  // without the dot; added to a name typed without one
-  bool multiple = false;     // several files at once (open dialogs)
+  FileDialogKind Kind = FileDialogKind::Open;
+  QString Title;
+  std::vector<FileFilter> Filters;
+  QString DefaultExtension;  // without the dot; added to a name typed without one
+  bool Multiple = false;     // several files at once (open dialogs)
 };
 
 // The chosen names; an empty list means the dialog was cancelled.

@@ -36,7 +36,7 @@ std::optional<std::string_view> SectionOf(std::string_view line) {
 }
 
 struct KeyValue {
-  std::string_view key, value;
+  std::string_view Key, Value;
 };
 
 // The key and value of a "key=value" line; nothing for comments, headers and other lines.
@@ -117,30 +117,30 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
 IniFile::Place IniFile::Find(std::string_view section, std::string_view key) const {
   Place place;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    std::string_view text = lines_[i].text;
+    std::string_view text = lines_[i].Text;
     if (i == 0 && text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
     if (std::optional<std::string_view> name = SectionOf(text)) {
-      if (place.sectionLine != npos) break;  // only the first section of a name counts
+      if (place.SectionLine != npos) break;  // only the first section of a name counts
       if (EqualsNoCase(*name, section)) {
-        place.sectionLine = i;
-        place.insertAt = i + 1;
+        place.SectionLine = i;
+        place.InsertAt = i + 1;
       }
       continue;
     }
-    if (place.sectionLine == npos) continue;
-    if (std::optional<KeyValue> entry = KeyValueOf(text); entry && EqualsNoCase(entry->key, key)) {
-      place.keyLine = i;
+    if (place.SectionLine == npos) continue;
+    if (std::optional<KeyValue> entry = KeyValueOf(text); entry && EqualsNoCase(entry->Key, key)) {
+      place.KeyLine = i;
       break;
     }
-    if (!Trim(text).empty()) place.insertAt = i + 1;
+    if (!Trim(text).empty()) place.InsertAt = i + 1;
   }
   return place;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
   const Place place = Find(section, key);
-  if (place.keyLine == npos) return std::string(defaultValue);
-  std::string_view value = KeyValueOf(lines_[place.keyLine].text)->value;
+  if (place.KeyLine == npos) return std::string(defaultValue);
+  std::string_view value = KeyValueOf(lines_[place.KeyLine].Text)->Value;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return std::string(value);
@@ -148,8 +148,8 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
   const Place place = Find(section, key);
-  if (place.keyLine == npos) return defaultValue;
-  return ParseIniInteger(KeyValueOf(lines_[place.keyLine].text)->value).value_or(defaultValue);
+  if (place.KeyLine == npos) return defaultValue;
+  return ParseIniInteger(KeyValueOf(lines_[place.KeyLine].Text)->Value).value_or(defaultValue);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
@@ -158,7 +158,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
 
 std::string IniFile::NewLineEnding() const {
   for (const Line& line : lines_)
-    if (!line.ending.empty()) return line.ending;
+    if (!line.Ending.empty()) return line.Ending;
   return "\n";
 }
 
@@ -172,20 +172,20 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const std::string ending = NewLineEnding();
   const std::string entry = std::string(key) + "=" + std::string(value);
   const Place place = Find(section, key);
-  if (place.keyLine != npos) {
-    Line& line = lines_[place.keyLine];
-    line.text = std::string(KeyValueOf(line.text)->key) + "=" + std::string(value);
-  } else if (place.sectionLine == npos) {
+  if (place.KeyLine != npos) {
+    Line& line = lines_[place.KeyLine];
+    line.Text = std::string(KeyValueOf(line.Text)->Key) + "=" + std::string(value);
+  } else if (place.SectionLine == npos) {
     if (!lines_.empty()) {
-      if (lines_.back().ending.empty()) lines_.back().ending = ending;
-      if (!Trim(lines_.back().text).empty()) lines_.push_back({"", ending});
+      if (lines_.back().Ending.empty()) lines_.back().Ending = ending;
+      if (!Trim(lines_.back().Text).empty()) lines_.push_back({"", ending});
     }
     lines_.push_back({"[" + std::string(section) + "]", ending});
     lines_.push_back({entry, ending});
   } else {
-    Line& previous = lines_[place.insertAt - 1];
-    if (previous.ending.empty()) previous.ending = ending;
-    lines_.insert(lines_.begin() + ptrdiff_t(place.insertAt), {entry, ending});
+    Line& previous = lines_[place.InsertAt - 1];
+    if (previous.Ending.empty()) previous.Ending = ending;
+    lines_.insert(lines_.begin() + ptrdiff_t(place.InsertAt), {entry, ending});
   }
   try {
     Save();
@@ -205,7 +205,7 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::Save() const {
   std::string bytes;
-  for (const Line& line : lines_) bytes += line.text + line.ending;
+  for (const Line& line : lines_) bytes += line.Text + line.Ending;
   WriteFileAtomicallyOrThrow<IniFileError>(path_, bytes);
 }
 

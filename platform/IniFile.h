@@ -42,13 +42,13 @@ class IniFile {
 
  private:
   struct Line {
-    std::string text;    // without its line end
-    std::string ending;  // "\r\n", "\n" or, on a last line without one, ""
+    std::string Text;    // without its line end
+    std::string Ending;  // "\r\n", "\n" or, on a last line without one, ""
   };
   struct Place {
-    size_t sectionLine = npos;  // the section header
-    size_t keyLine = npos;      // the key's line
-    size_t insertAt = npos;     // where a new key of the section goes
+    size_t SectionLine = npos;  // the section header
+    size_t KeyLine = npos;      // the key's line
+    size_t InsertAt = npos;     // where a new key of the section goes
   };
   static constexpr size_t npos = size_t(-1);
 

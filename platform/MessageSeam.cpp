@@ -30,8 +30,8 @@ MessageSink SetMessageSink(MessageSink sink) { return std::exchange(CurrentSink(
 
 MessageAnswer ShowMessageBox(const MessageRequest& request) {
   if (CurrentSink()) return CurrentSink()(request);
-  std::fprintf(stderr, "%s\n", DisplayText(request.text).c_str());
-  return FirstButton(request.buttons);
+  std::fprintf(stderr, "%s\n", DisplayText(request.Text).c_str());
+  return FirstButton(request.Buttons);
 }
 
 void ShowMessage(const std::string& text) { ShowMessageBox(MessageRequest{text, {}, MessageButtons::Ok, {}}); }
@@ -53,7 +53,7 @@ std::string DisplayText(const std::string& text) {
 MessageRecorder::MessageRecorder()
     : override_([this](const MessageRequest& request) {
         requests_.push_back(request);
-        if (answers_.empty()) return FirstButton(request.buttons);
+        if (answers_.empty()) return FirstButton(request.Buttons);
         MessageAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
@@ -61,7 +61,7 @@ MessageRecorder::MessageRecorder()
 
 std::vector<std::string> MessageRecorder::Texts() const {
   std::vector<std::string> texts;
-  for (const MessageRequest& request : requests_) texts.push_back(request.text);
+  for (const MessageRequest& request : requests_) texts.push_back(request.Text);
   return texts;
 }
 

@@ -16,10 +16,10 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 
 struct MessageRequest {
-  std::string text;  // line breaks as \r, as the messages are specified
-  std::string caption;
-  MessageButtons buttons = MessageButtons::Ok;
-  MessageIcon icon = MessageIcon::None;
+  std::string Text;  // line breaks as \r, as the messages are specified
+  std::string Caption;
+  MessageButtons Buttons = MessageButtons::Ok;
+  MessageIcon Icon = MessageIcon::None;
 };
 
 using MessageSink = std::function<MessageAnswer(const MessageRequest&)>;

@@ -20,12 +20,12 @@ PrinterHandler& CurrentHandler() {
 }  // namespace
 
 PrinterList InstalledPrinters() {
-  if (CurrentHandler().list) return CurrentHandler().list();
+  if (CurrentHandler().List) return CurrentHandler().List();
   return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
 }
 
 void AimPrinter(QPrinter& printer, const QString& name) {
-  if (CurrentHandler().aim) return CurrentHandler().aim(printer, name);
+  if (CurrentHandler().Aim) return CurrentHandler().Aim(printer, name);
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(name);
 }

@@ -15,14 +15,14 @@ class QPrinter;
 namespace platform {
 
 struct PrinterList {
-  QStringList names;  // the installed printers
-  QString current;    // the printer jobs go to unless one is named; empty when there is none
+  QStringList Names;  // the installed printers
+  QString Current;    // the printer jobs go to unless one is named; empty when there is none
 };
 
 struct PrinterHandler {
-  std::function<PrinterList()> list;
+  std::function<PrinterList()> List;
   // Points a printer, already given its document name and page layout, at the named printer.
-  std::function<void(QPrinter& printer, const QString& name)> aim;
+  std::function<void(QPrinter& printer, const QString& name)> Aim;
 };
 
 PrinterList InstalledPrinters();
@@ -39,9 +39,9 @@ PrinterHandler SetPrinterHandler(PrinterHandler handler);
 class PrinterRecorder {
  public:
   struct Job {
-    QString printer;
-    QString docName;
-    QString file;
+    QString Printer;
+    QString DocName;
+    QString File;
   };
 
   PrinterRecorder(PrinterList printers, QString folder);

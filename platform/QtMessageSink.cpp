@@ -42,9 +42,9 @@ MessageAnswer AnswerOf(int button) {
 
 void InstallQtMessageSink() {
   SetMessageSink([](const MessageRequest& request) {
-    QString caption = request.caption.empty() ? QApplication::applicationName() : QString::fromStdString(request.caption);
-    QMessageBox box(IconOf(request.icon), caption, QString::fromStdString(DisplayText(request.text)),
-                    ButtonsOf(request.buttons), QApplication::activeWindow());
+    QString caption = request.Caption.empty() ? QApplication::applicationName() : QString::fromStdString(request.Caption);
+    QMessageBox box(IconOf(request.Icon), caption, QString::fromStdString(DisplayText(request.Text)),
+                    ButtonsOf(request.Buttons), QApplication::activeWindow());
     return AnswerOf(box.exec());
   });
 }

@@ -7,8 +7,8 @@ namespace scanner {
 namespace {
 
 struct KeywordEntry {
-  std::string_view name;
-  PhpKeyword keyword;
+  std::string_view Name;
+  PhpKeyword Keyword;
 };
 
 constexpr std::array kKeywords{
@@ -65,8 +65,8 @@ using KeywordTable = std::array<KeywordEntry, kSlots>;
 KeywordTable BuildTable() {
   KeywordTable table{};
   for (const KeywordEntry& entry : kKeywords) {
-    size_t slot = Slot(entry.name);
-    while (!table[slot].name.empty()) slot = (slot + 1) & (kSlots - 1);
+    size_t slot = Slot(entry.Name);
+    while (!table[slot].Name.empty()) slot = (slot + 1) & (kSlots - 1);
     table[slot] = entry;
   }
   return table;
@@ -85,8 +85,8 @@ bool EqualsFolded(std::string_view label, std::string_view lowerName) {
 PhpKeyword FindPhpKeyword(std::string_view label) {
   static const KeywordTable table = BuildTable();
   if (label.size() < 2 || label.size() > kLongestKeyword) return PhpKeyword::None;
-  for (size_t slot = Slot(label); !table[slot].name.empty(); slot = (slot + 1) & (kSlots - 1)) {
-    if (EqualsFolded(label, table[slot].name)) return table[slot].keyword;
+  for (size_t slot = Slot(label); !table[slot].Name.empty(); slot = (slot + 1) & (kSlots - 1)) {
+    if (EqualsFolded(label, table[slot].Name)) return table[slot].Keyword;
   }
   return PhpKeyword::None;
 }

@@ -10,10 +10,10 @@ namespace scanner {
 namespace {
 
 struct HeredocStart {
-  bool valid = false;
-  bool nowdoc = false;
-  std::string_view label;
-  size_t body = 0;  // first byte of the first body line
+  bool Valid = false;
+  bool Nowdoc = false;
+  std::string_view Label;
+  size_t Body = 0;  // first byte of the first body line
 };
 
 // <<< [blanks] (label | "label" | 'label') line-break
@@ -26,7 +26,7 @@ HeredocStart ParseHeredocStart(std::string_view text, size_t pos) {
   if (quote) ++p;
   if (!IsLabelStart(At(text, p))) return start;
   size_t labelEnd = SkipLabel(text, p);
-  start.label = text.substr(p, labelEnd - p);
+  start.Label = text.substr(p, labelEnd - p);
   p = labelEnd;
   if (quote) {
     if (At(text, p) != static_cast<unsigned char>(quote)) return start;
@@ -35,9 +35,9 @@ HeredocStart ParseHeredocStart(std::string_view text, size_t pos) {
   if (At(text, p) == '\r') ++p;
   else if (At(text, p) != '\n') return start;
   if (At(text, p) == '\n') ++p;
-  start.valid = true;
-  start.nowdoc = quote == '\'';
-  start.body = p;
+  start.Valid = true;
+  start.Nowdoc = quote == '\'';
+  start.Body = p;
   return start;
 }
 
@@ -70,32 +70,32 @@ size_t SkipNowdocBody(std::string_view text, size_t body, std::string_view label
 enum class FrameKind : uint8_t { Quoted, Heredoc, Code };
 
 struct Frame {
-  FrameKind kind = FrameKind::Quoted;
-  char close = 0;          // Quoted: the closing quote; Code: the closing bracket
-  char open = 0;           // Code: the opening bracket that nests
-  bool lineStart = false;  // Heredoc: the scan stands at the start of a body line
-  uint32_t depth = 1;      // Code: open brackets
-  std::string_view label;  // Heredoc: the closing label
+  FrameKind Kind = FrameKind::Quoted;
+  char Close = 0;          // Quoted: the closing quote; Code: the closing bracket
+  char Open = 0;           // Code: the opening bracket that nests
+  bool LineStart = false;  // Heredoc: the scan stands at the start of a body line
+  uint32_t Depth = 1;      // Code: open brackets
+  std::string_view Label;  // Heredoc: the closing label
 };
 
 Frame QuotedFrame(char quote) {
   Frame frame;
-  frame.kind = FrameKind::Quoted;
-  frame.close = quote;
+  frame.Kind = FrameKind::Quoted;
+  frame.Close = quote;
   return frame;
 }
 Frame CodeFrame(char open, char close) {
   Frame frame;
-  frame.kind = FrameKind::Code;
-  frame.open = open;
-  frame.close = close;
+  frame.Kind = FrameKind::Code;
+  frame.Open = open;
+  frame.Close = close;
   return frame;
 }
 Frame HeredocFrame(std::string_view label) {
   Frame frame;
-  frame.kind = FrameKind::Heredoc;
-  frame.lineStart = true;
-  frame.label = label;
+  frame.Kind = FrameKind::Heredoc;
+  frame.LineStart = true;
+  frame.Label = label;
   return frame;
 }
 
@@ -107,7 +107,7 @@ class InterpolationScanner {
 
   size_t Run() {
     while (!frames_.empty() && pos_ < text_.size()) {
-      switch (frames_.back().kind) {
+      switch (frames_.back().Kind) {
         case FrameKind::Quoted: StepQuoted(); break;
         case FrameKind::Heredoc: StepHeredoc(); break;
         case FrameKind::Code: StepCode(); break;
@@ -133,7 +133,7 @@ class InterpolationScanner {
   }
 
   void StepQuoted() {
-    const char close = frames_.back().close;
+    const char close = frames_.back().Close;
     while (pos_ < text_.size()) {
       char c = text_[pos_];
       if (c == close) {
@@ -153,9 +153,9 @@ class InterpolationScanner {
 
   void StepHeredoc() {
     Frame& frame = frames_.back();
-    if (frame.lineStart) {
-      frame.lineStart = false;
-      if (size_t end = ClosingLabelEnd(text_, pos_, frame.label)) {
+    if (frame.LineStart) {
+      frame.LineStart = false;
+      if (size_t end = ClosingLabelEnd(text_, pos_, frame.Label)) {
         pos_ = end;
         frames_.pop_back();
         return;
@@ -165,7 +165,7 @@ class InterpolationScanner {
       char c = text_[pos_];
       if (c == '\n' || c == '\r') {
         pos_ = NextLineStart(text_, pos_);
-        frame.lineStart = true;
+        frame.LineStart = true;
         return;
       }
       if (c == '\\') {
@@ -183,12 +183,12 @@ class InterpolationScanner {
   void StepCode() {
     char c = text_[pos_];
     Frame& frame = frames_.back();
-    if (c == frame.close) {
+    if (c == frame.Close) {
       ++pos_;
-      if (--frame.depth == 0) frames_.pop_back();
-    } else if (c == frame.open) {
+      if (--frame.Depth == 0) frames_.pop_back();
+    } else if (c == frame.Open) {
       ++pos_;
-      ++frame.depth;
+      ++frame.Depth;
     } else if (c == '\'') {
       pos_ = SkipSingleQuoted(text_, pos_);
     } else if (c == '"' || c == '`') {
@@ -207,13 +207,13 @@ class InterpolationScanner {
 
   void OpenHeredoc() {
     HeredocStart start = ParseHeredocStart(text_, pos_);
-    if (!start.valid) {
+    if (!start.Valid) {
       pos_ += 2;
-    } else if (start.nowdoc) {
-      pos_ = SkipNowdocBody(text_, start.body, start.label);
+    } else if (start.Nowdoc) {
+      pos_ = SkipNowdocBody(text_, start.Body, start.Label);
     } else {
-      pos_ = start.body;
-      frames_.push_back(HeredocFrame(start.label));
+      pos_ = start.Body;
+      frames_.push_back(HeredocFrame(start.Label));
     }
   }
 
@@ -242,9 +242,9 @@ size_t SkipBacktick(std::string_view text, size_t pos) {
 
 size_t SkipHeredoc(std::string_view text, size_t pos) {
   HeredocStart start = ParseHeredocStart(text, pos);
-  if (!start.valid) return pos;
-  if (start.nowdoc) return SkipNowdocBody(text, start.body, start.label);
-  return InterpolationScanner(text, start.body, HeredocFrame(start.label)).Run();
+  if (!start.Valid) return pos;
+  if (start.Nowdoc) return SkipNowdocBody(text, start.Body, start.Label);
+  return InterpolationScanner(text, start.Body, HeredocFrame(start.Label)).Run();
 }
 
 size_t SkipAttribute(std::string_view text, size_t pos) {

@@ -45,16 +45,16 @@ int16_t FixedKind(PhpKeyword keyword) {
 void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
   Pending pending = pending_;
   pending_ = Pending();
-  int16_t& kind = words_[pending.word].Kind;
-  if (pending.namedArgument && token == Token::Colon) {
+  int16_t& kind = words_[pending.Word].Kind;
+  if (pending.NamedArgument && token == Token::Colon) {
     kind = WordKind::Name;
     return;
   }
-  switch (pending.wait) {
-    case Wait::None:
-    case Wait::NamedArgument:
+  switch (pending.Wait) {
+    case WaitKind::None:
+    case WaitKind::NamedArgument:
       break;
-    case Wait::Static: {
+    case WaitKind::Static: {
       bool modifies;
       if (token == Token::DoubleColon) {
         modifies = false;  // static::
@@ -64,42 +64,42 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
         modifies = true;
       } else {
         // new static, instanceof static, and static as a return type
-        Context b = pending.before;
+        Context b = pending.Before;
         modifies = !(b == Context::New || b == Context::Instanceof || b == Context::Colon || b == Context::Question ||
                      b == Context::Pipe || b == Context::Amp || b == Context::OpenParen);
       }
       kind = modifies ? WordKind::Static : WordKind::Name;
       break;
     }
-    case Wait::Readonly:
+    case WaitKind::Readonly:
       kind = token == Token::OpenParen ? WordKind::Name : WordKind::Readonly;  // readonly() is a function call
       break;
-    case Wait::Default:
+    case WaitKind::Default:
       kind = token == Token::DoubleArrow || token == Token::Comma ? WordKind::Name : WordKind::Default;  // a match arm
       break;
-    case Wait::ClassLike:
+    case WaitKind::ClassLike:
       kind = token == Token::Label && keyword != PhpKeyword::Extends && keyword != PhpKeyword::Implements
                  ? WordKind::NamedBlock
                  : WordKind::Name;
       break;
-    case Wait::Function:
-      if (token == Token::Amp) pending_ = {Wait::FunctionAmp, pending.word};
-      else if (token == Token::Label) functionWord_ = pending.word;
+    case WaitKind::Function:
+      if (token == Token::Amp) pending_ = {WaitKind::FunctionAmp, pending.Word};
+      else if (token == Token::Label) functionWord_ = pending.Word;
       break;
-    case Wait::FunctionAmp:
-      if (token == Token::Label) functionWord_ = pending.word;
+    case WaitKind::FunctionAmp:
+      if (token == Token::Label) functionWord_ = pending.Word;
       break;
-    case Wait::Namespace:
+    case WaitKind::Namespace:
       if (token == Token::OpenBrace) kind = WordKind::NamedBlock;
-      else if (token == Token::Label || token == Token::QualifiedName) pending_ = {Wait::NamespaceName, pending.word};
+      else if (token == Token::Label || token == Token::QualifiedName) pending_ = {WaitKind::NamespaceName, pending.Word};
       break;
-    case Wait::NamespaceName:
+    case WaitKind::NamespaceName:
       if (token == Token::OpenBrace) kind = WordKind::NamedBlock;
       break;
-    case Wait::Switch:
-      if (token == Token::OpenParen) switches_.push_back({pending.word, parenDepth_});
+    case WaitKind::Switch:
+      if (token == Token::OpenParen) switches_.push_back({pending.Word, parenDepth_});
       break;
-    case Wait::SwitchHeader:
+    case WaitKind::SwitchHeader:
       kind = token == Token::Colon ? WordKind::Name : WordKind::Switch;  // switch (...): has no brace block
       break;
   }
@@ -114,24 +114,24 @@ bool PhpWordRoles::Classify(PhpKeyword keyword) {
       break;
   }
   switch (keyword) {
-    case PhpKeyword::Switch: Await(Wait::Switch, WordKind::Name); break;
-    case PhpKeyword::Default: Await(Wait::Default, WordKind::Default); break;
-    case PhpKeyword::Function: Await(Wait::Function, WordKind::Name); break;
+    case PhpKeyword::Switch: Await(WaitKind::Switch, WordKind::Name); break;
+    case PhpKeyword::Default: Await(WaitKind::Default, WordKind::Default); break;
+    case PhpKeyword::Function: Await(WaitKind::Function, WordKind::Name); break;
     case PhpKeyword::Class: case PhpKeyword::Interface: case PhpKeyword::Trait: case PhpKeyword::Enum:
-      Await(Wait::ClassLike, WordKind::Name);
+      Await(WaitKind::ClassLike, WordKind::Name);
       break;
-    case PhpKeyword::Namespace: Await(Wait::Namespace, WordKind::Name); break;
-    case PhpKeyword::Static: Await(Wait::Static, WordKind::Static); break;
-    case PhpKeyword::Readonly: Await(Wait::Readonly, WordKind::Readonly); break;
+    case PhpKeyword::Namespace: Await(WaitKind::Namespace, WordKind::Name); break;
+    case PhpKeyword::Static: Await(WaitKind::Static, WordKind::Static); break;
+    case PhpKeyword::Readonly: Await(WaitKind::Readonly, WordKind::Readonly); break;
     case PhpKeyword::HaltCompiler: haltCompiler_ = true; break;
     default:
-      if (int16_t kind = FixedKind(keyword)) Await(Wait::NamedArgument, kind);
+      if (int16_t kind = FixedKind(keyword)) Await(WaitKind::NamedArgument, kind);
       break;
   }
   return true;
 }
 
-void PhpWordRoles::Await(Wait wait, int16_t kind) {
+void PhpWordRoles::Await(WaitKind wait, int16_t kind) {
   int32_t word = int32_t(words_.size()) - 1;
   words_[word].Kind = kind;
   pending_ = {wait, word, context_ == Context::OpenParen || context_ == Context::Comma, context_};

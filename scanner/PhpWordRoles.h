@@ -52,25 +52,25 @@ class PhpWordRoles {
     Other, Member, Function, FunctionAmp, Const, Case, New, Instanceof, Colon, Question, Pipe, Amp, OpenParen, Comma,
   };
   // A word whose kind waits for the next significant word.
-  enum class Wait : uint8_t {
+  enum class WaitKind : uint8_t {
     None, NamedArgument, Static, Readonly, Default, ClassLike, Function, FunctionAmp, Namespace, NamespaceName,
     Switch, SwitchHeader,
   };
   struct Pending {
-    Wait wait = Wait::None;
-    int32_t word = -1;
-    bool namedArgument = false;  // followed ( or , so a colon makes it an argument name
-    Context before = Context::Other;
+    WaitKind Wait = WaitKind::None;
+    int32_t Word = -1;
+    bool NamedArgument = false;  // followed ( or , so a colon makes it an argument name
+    Context Before = Context::Other;
   };
   struct SwitchHeader {
-    int32_t word;
-    int32_t depth;  // parenthesis depth outside the header
+    int32_t Word;
+    int32_t Depth;  // parenthesis depth outside the header
   };
 
   void Settle(Token token, PhpKeyword keyword);  // while a word is pending
   void Track(Token token);
   bool Classify(PhpKeyword keyword);  // keyword is not None
-  void Await(Wait wait, int16_t kind);
+  void Await(WaitKind wait, int16_t kind);
   Context ContextAfter(Token token, PhpKeyword keyword, bool keywordRole) const;
 
   std::vector<TKxWord>& words_;
@@ -86,7 +86,7 @@ class PhpWordRoles {
 // is called, and most words settle nothing and are no keyword.
 inline void PhpWordRoles::Significant(Token token, PhpKeyword keyword) {
   haltCompiler_ = false;
-  if (pending_.wait != Wait::None) Settle(token, keyword);
+  if (pending_.Wait != WaitKind::None) Settle(token, keyword);
   Track(token);
   const bool keywordRole = token == Token::Label && keyword != PhpKeyword::None && Classify(keyword);
   context_ = ContextAfter(token, keyword, keywordRole);
@@ -108,9 +108,9 @@ inline void PhpWordRoles::Track(Token token) {
       break;
     case Token::CloseParen:
       if (parenDepth_ > 0) --parenDepth_;
-      while (!switches_.empty() && switches_.back().depth > parenDepth_) switches_.pop_back();
-      if (!switches_.empty() && switches_.back().depth == parenDepth_) {
-        pending_ = {Wait::SwitchHeader, switches_.back().word};
+      while (!switches_.empty() && switches_.back().Depth > parenDepth_) switches_.pop_back();
+      if (!switches_.empty() && switches_.back().Depth == parenDepth_) {
+        pending_ = {WaitKind::SwitchHeader, switches_.back().Word};
         switches_.pop_back();
       }
       break;

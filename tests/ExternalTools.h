@@ -9,8 +9,8 @@
 #include <vector>
 
 struct ToolRun {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error
+  int ExitCode = -1;
+  std::string Output;  // standard output and standard error
 };
 
 inline std::string ShellQuoted(const std::string& argument) {
@@ -28,9 +28,9 @@ inline ToolRun RunTool(const std::vector<std::string>& arguments) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.Output.append(buffer, n);
   const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
 

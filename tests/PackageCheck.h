@@ -18,5 +18,5 @@ inline void ExpectPackagePasses(const std::string& path) {
   const std::string checker = (std::filesystem::path(source).parent_path() / "shared/ooxml/validate.py").string();
   ASSERT_TRUE(std::filesystem::exists(checker)) << "no package checker at " << checker;
   const ToolRun run = RunTool({"python3", checker, path});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.ExitCode, 0) << run.Output;
 }

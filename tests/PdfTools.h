@@ -42,9 +42,9 @@ inline QSizeF PdfPageSize(const QString& file) {
 }
 
 struct PdfWord {
-  int page;  // from 1
-  QString text;
-  QRectF box;  // points, from the page's top-left corner
+  int Page;  // from 1
+  QString Text;
+  QRectF Box;  // points, from the page's top-left corner
 };
 
 inline std::vector<PdfWord> PdfWords(const QString& file) {

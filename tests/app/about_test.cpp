@@ -58,9 +58,9 @@ TEST_F(AboutBox, ListsTheTwelveLanguagesAsWritten) {
 
 TEST_F(AboutBox, TicksTheLanguagesWhoseTwoModulesArePresentEachTimeItIsShown) {
   const struct {
-    const char* name;
-    std::vector<std::string> modules;
-    QStringList ticked;
+    const char* Name;
+    std::vector<std::string> Modules;
+    QStringList Ticked;
   } cases[] = {
       {"both PHP modules", {"KxReserve.so", "KxXML.so"}, {"PHP        "}},
       {"the builder alone", {"KxXML.so"}, {}},
@@ -69,11 +69,11 @@ TEST_F(AboutBox, TicksTheLanguagesWhoseTwoModulesArePresentEachTimeItIsShown) {
   };
   TForm_About about;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     fs::remove_all(dir_.Path() / "Languages");
-    CopyProgram(dir_, c.modules);
+    CopyProgram(dir_, c.Modules);
     about.show();
-    EXPECT_EQ(TickedItems(about.CheckListBox), c.ticked);
+    EXPECT_EQ(TickedItems(about.CheckListBox), c.Ticked);
     about.close();
   }
 }
@@ -105,8 +105,8 @@ TEST_F(AboutBox, TheTwoLinksOpenTheHomePageAndAMailToSupport) {
 
 TEST_F(AboutBox, OkEnterAndTheCloseButtonCloseIt) {
   const struct {
-    const char* name;
-    std::function<void(TForm_About&)> close;
+    const char* Name;
+    std::function<void(TForm_About&)> Close;
   } ways[] = {
       {"OK button", [](TForm_About& about) { about.OKButton->click(); }},
       {"Enter",
@@ -117,10 +117,10 @@ TEST_F(AboutBox, OkEnterAndTheCloseButtonCloseIt) {
       {"close button", [](TForm_About& about) { about.close(); }},
   };
   for (const auto& way : ways) {
-    SCOPED_TRACE(way.name);
+    SCOPED_TRACE(way.Name);
     TForm_About about;
     about.show();
-    way.close(about);
+    way.Close(about);
     EXPECT_FALSE(about.isVisible());
   }
 }

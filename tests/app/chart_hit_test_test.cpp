@@ -23,9 +23,9 @@ constexpr const char* kFlowChart = R"(<Root>
 ChartLayoutResult Defaults() { return {1.0f, 60, 20, 10, 20, 140, 160}; }
 
 struct HitRow {
-  const char* name;
-  int x, y;
-  std::optional<std::vector<int>> expected;
+  const char* Name;
+  int X, Y;
+  std::optional<std::vector<int>> Expected;
 };
 
 TEST(ChartHitTest, FindsTheDeepestShownNodeOfAFlowchart) {
@@ -41,8 +41,8 @@ TEST(ChartHitTest, FindsTheDeepestShownNodeOfAFlowchart) {
       {"below every child", 70, 185, std::nullopt},
   };
   for (const HitRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(NodeAtChartPoint(function, true, Defaults(), row.x, row.y), row.expected);
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(NodeAtChartPoint(function, true, Defaults(), row.X, row.Y), row.Expected);
   }
 }
 
@@ -106,11 +106,11 @@ TEST(ChartHitTest, ChildWithoutLayoutIsAnError) {
 }
 
 struct FrameRow {
-  const char* name;
-  bool flowChart;
-  ChartLayoutResult layout;
-  const char* node;
-  ChartFrame expected;
+  const char* Name;
+  bool FlowChart;
+  ChartLayoutResult Layout;
+  const char* Node;
+  ChartFrame Expected;
 };
 
 TEST(ChartHitTest, SelectionFrame) {
@@ -129,14 +129,14 @@ TEST(ChartHitTest, SelectionFrame) {
        Defaults(), R"(<n X="11.5" Y="60.5" W="120" H="20.25" E="0"/>)", {11, 60, 131, 80}},
   };
   for (const FrameRow& row : rows) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(row.Name);
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(row.node));
-    const ChartFrame frame = SelectionFrame(doc.first_child(), row.flowChart, row.layout);
-    EXPECT_EQ(frame.Left, row.expected.Left);
-    EXPECT_EQ(frame.Top, row.expected.Top);
-    EXPECT_EQ(frame.Right, row.expected.Right);
-    EXPECT_EQ(frame.Bottom, row.expected.Bottom);
+    ASSERT_TRUE(doc.load_string(row.Node));
+    const ChartFrame frame = SelectionFrame(doc.first_child(), row.FlowChart, row.Layout);
+    EXPECT_EQ(frame.Left, row.Expected.Left);
+    EXPECT_EQ(frame.Top, row.Expected.Top);
+    EXPECT_EQ(frame.Right, row.Expected.Right);
+    EXPECT_EQ(frame.Bottom, row.Expected.Bottom);
   }
 }
 

@@ -44,10 +44,10 @@ TEST_F(CodePrintTest, PrintingPutsTheTextOnPagesInsideTheMarginsInItsHighlighter
   });
   EXPECT_EQ(modal_.Shown(), std::vector<QString>{"Form_CodePrint"});
   ASSERT_EQ(Jobs().size(), 1u);
-  EXPECT_EQ(Jobs()[0].printer, "Ink");
+  EXPECT_EQ(Jobs()[0].Printer, "Ink");
   EXPECT_TRUE(messages_.Requests().empty());
   EXPECT_EQ(dialogs_.Requests().size(), 1u);  // the open dialog only
-  const QString pdf = Jobs()[0].file;
+  const QString pdf = Jobs()[0].File;
   EXPECT_EQ(PdfPageCount(pdf), 3);
 
   // Margins in points: 25 mm left, top and bottom, 15 mm right, on an A4 page.
@@ -56,19 +56,19 @@ TEST_F(CodePrintTest, PrintingPutsTheTextOnPagesInsideTheMarginsInItsHighlighter
   const std::vector<PdfWord> words = PdfWords(pdf);
   ASSERT_GT(words.size(), 500u);
   for (const PdfWord& word : words)
-    ASSERT_TRUE(text.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
-        << word.text.toStdString() << " on page " << word.page;
-  const auto lastLine = std::find_if(words.rbegin(), words.rend(), [](const PdfWord& w) { return w.text == "129"; });
+    ASSERT_TRUE(text.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.Box))
+        << word.Text.toStdString() << " on page " << word.Page;
+  const auto lastLine = std::find_if(words.rbegin(), words.rend(), [](const PdfWord& w) { return w.Text == "129"; });
   ASSERT_NE(lastLine, words.rend());
-  EXPECT_EQ(lastLine->page, 3);
+  EXPECT_EQ(lastLine->Page, 3);
 
   // The keyword "function" is printed in the highlighter's keyword colour.
-  const auto keyword = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "function"; });
+  const auto keyword = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.Text == "function"; });
   ASSERT_NE(keyword, words.end());
   ASSERT_FALSE(NearColor(keywordColor, Qt::black));
   const int dpi = 144;
   const QImage page = RenderPdfPage(pdf, 1, dpi);
-  const QRect box = QRectF(keyword->box.topLeft() * dpi / 72, keyword->box.size() * dpi / 72).toRect();
+  const QRect box = QRectF(keyword->Box.topLeft() * dpi / 72, keyword->Box.size() * dpi / 72).toRect();
   int inKeywordColor = 0;
   for (int y = box.top(); y <= box.bottom(); ++y)
     for (int x = box.left(); x <= box.right(); ++x)
@@ -81,16 +81,16 @@ TEST_F(CodePrintTest, PagingStopsAtBothEndsAndTheStatusNamesThePage) {
   InPreview([&](TForm_CodePrint& form) {
     EXPECT_EQ(Page(form), " Page: 1");
     const struct {
-      QAction* TForm_CodePrint::*action;
-      int expected;
+      QAction* TForm_CodePrint::*Action;
+      int Expected;
     } steps[] = {{&TForm_CodePrint::PrevCmd, 1}, {&TForm_CodePrint::NextCmd, 2}, {&TForm_CodePrint::NextCmd, 3},
                  {&TForm_CodePrint::NextCmd, 3}, {&TForm_CodePrint::PrevCmd, 2}, {&TForm_CodePrint::FirstCmd, 1},
                  {&TForm_CodePrint::LastCmd, 3}};
     for (size_t i = 0; i < std::size(steps); ++i) {
       SCOPED_TRACE(i);
-      (form.*steps[i].action)->trigger();
-      EXPECT_EQ(form.SynEditPrintPreview->currentPage(), steps[i].expected);
-      EXPECT_EQ(Page(form), " Page: " + QString::number(steps[i].expected));
+      (form.*steps[i].Action)->trigger();
+      EXPECT_EQ(form.SynEditPrintPreview->currentPage(), steps[i].Expected);
+      EXPECT_EQ(Page(form), " Page: " + QString::number(steps[i].Expected));
     }
     // Printing rebuilds the pages and keeps the page shown.
     OfferPrinters({"Laser"}, "Laser");
@@ -165,7 +165,7 @@ TEST_F(CodePrintTest, WithoutAPrinterTheHintStaysAndPrintingOffersAPdfFile) {
     messages_.Answer(MessageAnswer::No);
     form.PrintCmd->trigger();
     ASSERT_EQ(messages_.Texts(), std::vector<std::string>{kNoPrinterText});
-    EXPECT_EQ(messages_.Requests()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(messages_.Requests()[0].Buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(dialogs_.Requests().size(), 1u);
 
     messages_.Answer(MessageAnswer::Yes);
@@ -173,7 +173,7 @@ TEST_F(CodePrintTest, WithoutAPrinterTheHintStaysAndPrintingOffersAPdfFile) {
     form.PrintCmd->trigger();
   });
   ASSERT_EQ(dialogs_.Requests().size(), 2u);
-  EXPECT_EQ(dialogs_.Requests()[1].defaultExtension, "pdf");
+  EXPECT_EQ(dialogs_.Requests()[1].DefaultExtension, "pdf");
   EXPECT_EQ(PdfPageCount(pdf), 3);
   EXPECT_TRUE(Jobs().empty());
   EXPECT_EQ(messages_.Requests().size(), 2u);
@@ -186,10 +186,10 @@ TEST_F(CodePrintTest, MouseClicksAndZoomChoicesSetTheScale) {
     QWidget* page = form.SynEditPrintPreview->findChild<QGraphicsView*>()->viewport();
     const auto click = [page](Qt::MouseButton button) { return [page, button] { QTest::mouseClick(page, button); }; };
     const struct {
-      const char* name;
-      std::function<void()> act;
-      PreviewScale expected;
-      QPrintPreviewWidget::ZoomMode shown;
+      const char* Name;
+      std::function<void()> Act;
+      PreviewScale Expected;
+      QPrintPreviewWidget::ZoomMode Shown;
     } steps[] = {
         {"starts user-scaled at 100", [] {}, {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
         {"left click", click(Qt::LeftButton), {Mode::UserScaled, 200}, QPrintPreviewWidget::CustomZoom},
@@ -200,11 +200,11 @@ TEST_F(CodePrintTest, MouseClicksAndZoomChoicesSetTheScale) {
         {"left click in whole page", click(Qt::LeftButton), {Mode::UserScaled, 100}, QPrintPreviewWidget::CustomZoom},
     };
     for (const auto& step : steps) {
-      SCOPED_TRACE(step.name);
-      step.act();
-      EXPECT_EQ(form.Scale.Mode, step.expected.Mode);
-      EXPECT_EQ(form.Scale.Percent, step.expected.Percent);
-      EXPECT_EQ(form.SynEditPrintPreview->zoomMode(), step.shown);
+      SCOPED_TRACE(step.Name);
+      step.Act();
+      EXPECT_EQ(form.Scale.Mode, step.Expected.Mode);
+      EXPECT_EQ(form.Scale.Percent, step.Expected.Percent);
+      EXPECT_EQ(form.SynEditPrintPreview->zoomMode(), step.Shown);
     }
     EXPECT_DOUBLE_EQ(form.SynEditPrintPreview->zoomFactor(), 1.0);
     form.Fitto1Click(400);

@@ -47,9 +47,9 @@ TEST_F(CodeView, SelectSourceRangeSelectsExactlyTheBytes) {
   // Byte positions of the editor's UTF-8 text with its own line ends: "é" and "中" are 2 and 3 bytes.
   view->LoadSourceText({"<?php\r\n$a = 'é';\r\necho '中';\r\n", SourceEncoding::Utf8, false});
   struct Row {
-    const char* name;
-    int beg, end;
-    const char* selected;
+    const char* Name;
+    int Beg, End;
+    const char* Selected;
   } rows[] = {
       {"one line", 7, 16, "$a = 'é';"},
       {"across a line break", 13, 22, "é';\r\necho"},
@@ -58,9 +58,9 @@ TEST_F(CodeView, SelectSourceRangeSelectsExactlyTheBytes) {
       {"end beyond the text", 19, 400, "echo '中';\r\n"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    view->SelectSourceRange(row.beg, row.end);
-    EXPECT_EQ(SelectedText(), row.selected);
+    SCOPED_TRACE(row.Name);
+    view->SelectSourceRange(row.Beg, row.End);
+    EXPECT_EQ(SelectedText(), row.Selected);
   }
 }
 
@@ -98,9 +98,9 @@ TEST_F(CodeView, SelectionOnLongLinesShowsItsStartAndItsLinesBeginning) {
   const auto at = [&](const char* word) { return int(text.find(word)); };
   const auto lineEnd = [&](const char* word) { return int(text.find('\n', text.find(word))) - 1; };
   const struct {
-    const char* name;
-    int beg, end;
-    bool lineBeginningShown;
+    const char* Name;
+    int Beg, End;
+    bool LineBeginningShown;
   } rows[] = {
       {"from the line's beginning to its far end", at("$near"), lineEnd("$near"), true},
       {"starting past the view's width", at("$far"), lineEnd("$far"), false},
@@ -108,13 +108,13 @@ TEST_F(CodeView, SelectionOnLongLinesShowsItsStartAndItsLinesBeginning) {
   };
   QsciScintilla* editor = view->SynEdit;
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(row.Name);
     editor->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 3000);
-    view->SelectSourceRange(row.beg, row.end);
-    const long x = editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(row.beg));
+    view->SelectSourceRange(row.Beg, row.End);
+    const long x = editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(row.Beg));
     EXPECT_GE(x, 0);
     EXPECT_LT(x, editor->viewport()->width());
-    EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) == 0, row.lineBeginningShown);
+    EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) == 0, row.LineBeginningShown);
   }
 }
 
@@ -133,30 +133,30 @@ TEST_F(CodeView, MinimisedPanelsGiveTheirRoomToTheOthers) {
   const std::vector<QRect> before = geometries();
   const int height = view->Splitter_Left->height();
   const struct {
-    const char* name;
-    TitledPanel* panel;
-    int (QWidget::*extent)() const;  // along the splitter that holds it
+    const char* Name;
+    TitledPanel* Panel;
+    int (QWidget::*Extent)() const;  // along the splitter that holds it
   } rows[] = {
       {"Chart", view->Panel_CodeView, &QWidget::width},
       {"Code Tree", view->Panel_CodeTrue, &QWidget::height},
       {"Source Code", view->Panel_SourceCode, &QWidget::height},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    const int extent = (row.panel->*row.extent)();
-    row.panel->MinimizeAction->trigger();
+    SCOPED_TRACE(row.Name);
+    const int extent = (row.Panel->*row.Extent)();
+    row.Panel->MinimizeAction->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(row.panel->IsMinimized());
-    EXPECT_LT((row.panel->*row.extent)(), extent / 2);
+    EXPECT_TRUE(row.Panel->IsMinimized());
+    EXPECT_LT((row.Panel->*row.Extent)(), extent / 2);
     EXPECT_EQ(view->Panel_CodeTrue->y(), 0);
     EXPECT_EQ(view->Panel_SourceCode->geometry().bottom() + 1, height);
     EXPECT_EQ(view->Panel_Left->height(), height);
     EXPECT_EQ(view->Panel_CodeView->height(), height);
     EXPECT_EQ(view->Panel_Left->width() + view->Splitter_Left->handleWidth() + view->Panel_CodeView->width(),
               view->Splitter_Left->width());
-    row.panel->MinimizeAction->trigger();
+    row.Panel->MinimizeAction->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(row.panel->IsMinimized());
+    EXPECT_FALSE(row.Panel->IsMinimized());
     EXPECT_EQ(geometries(), before);
   }
 }
@@ -210,9 +210,9 @@ TEST_F(SavePrompt, AsksWithTheFileName) {
   EXPECT_FALSE(Close(MessageAnswer::Cancel));
   ASSERT_EQ(recorder.Requests().size(), 1u);
   const platform::MessageRequest& request = recorder.Requests()[0];
-  EXPECT_EQ(request.text, "Current File\r\r    \" " + view->FileName.toStdString() +
+  EXPECT_EQ(request.Text, "Current File\r\r    \" " + view->FileName.toStdString() +
                               "\"\r\rhas been changed,Do you want save it?");
-  EXPECT_EQ(request.buttons, platform::MessageButtons::YesNoCancel);
+  EXPECT_EQ(request.Buttons, platform::MessageButtons::YesNoCancel);
   EXPECT_FALSE(view->Closing);
   EXPECT_EQ(FileBytes(), "<?php echo 'caf\xE9';\n");
 }
@@ -234,7 +234,7 @@ TEST_F(SavePrompt, FailedSaveKeepsTheWindowOpen) {
   view->FileName = dir.filePath("missing-folder/page.php");
   EXPECT_FALSE(Close(MessageAnswer::Yes));
   ASSERT_EQ(recorder.Requests().size(), 2u);
-  EXPECT_NE(recorder.Requests()[1].text.find("Cannot write"), std::string::npos);
+  EXPECT_NE(recorder.Requests()[1].Text.find("Cannot write"), std::string::npos);
   EXPECT_TRUE(view->SynEdit->isModified());
 }
 

@@ -18,8 +18,8 @@
 namespace {
 
 struct CupsJob {
-  QString title;
-  ipp_jstate_t state;
+  QString Title;
+  ipp_jstate_t State;
 };
 
 // Every job CUPS knows for queue, by id.
@@ -64,7 +64,7 @@ class CupsPrint : public PrintTest {
       std::map<int, CupsJob> jobs = QueueJobs(queue_);
       for (const auto& [id, job] : before_) jobs.erase(id);
       bool pending = false;
-      for (const auto& [id, job] : jobs) pending |= job.state < IPP_JSTATE_STOPPED;
+      for (const auto& [id, job] : jobs) pending |= job.State < IPP_JSTATE_STOPPED;
       if (!pending || clock.elapsed() > 60000) return jobs;
       QThread::msleep(100);
     }
@@ -95,9 +95,9 @@ TEST_F(CupsPrint, BothPrintPathsReachTheQueueAsNamedJobs) {
   ASSERT_EQ(jobs.size(), 2u);
   const auto& [chartId, chartJob] = *jobs.begin();
   const auto& [codeId, codeJob] = *jobs.rbegin();
-  EXPECT_EQ(chartJob.title, "Orvane");
-  EXPECT_EQ(codeJob.title, "a.php");
-  for (const auto& [id, job] : jobs) EXPECT_EQ(job.state, IPP_JSTATE_COMPLETED) << job.title.toStdString();
+  EXPECT_EQ(chartJob.Title, "Orvane");
+  EXPECT_EQ(codeJob.Title, "a.php");
+  for (const auto& [id, job] : jobs) EXPECT_EQ(job.State, IPP_JSTATE_COMPLETED) << job.Title.toStdString();
 
   const QString chartFile = PrintedFile(chartId), codeFile = PrintedFile(codeId);
   ASSERT_FALSE(chartFile.isEmpty());
@@ -127,8 +127,8 @@ TEST_F(CupsPrint, BothPrintPathsReachTheQueueAsNamedJobs) {
 TEST_F(CupsPrint, AQueueThatRefusesJobsIsReported) {
   if (QProcess::execute("cupsreject", {queue_}) != 0) GTEST_SKIP() << "cupsreject " << queue_.toStdString() << " failed";
   struct Accept {
-    QString queue;
-    ~Accept() { QProcess::execute("cupsaccept", {queue}); }
+    QString Queue;
+    ~Accept() { QProcess::execute("cupsaccept", {Queue}); }
   } accept{queue_};
   InDialog<TForm_ReportPreview>(form_->MenuItem_PrintChart, [](TForm_ReportPreview& preview) {
     preview.PrintBtn->trigger();

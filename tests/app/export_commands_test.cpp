@@ -9,8 +9,8 @@ TEST_F(MainWindowTest, TheBitmapExportWritesTheChartImage) {
   dialogs_.Answer({bmp});
   form_->MenuItem_ExportBitmap->trigger();
   const platform::FileDialogRequest& request = dialogs_.Requests().back();
-  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Bitmaps (*.bmp)", "*.bmp"}}));
-  EXPECT_EQ(request.defaultExtension, "bmp");
+  EXPECT_EQ(request.Filters, (std::vector<platform::FileFilter>{{"Bitmaps (*.bmp)", "*.bmp"}}));
+  EXPECT_EQ(request.DefaultExtension, "bmp");
   EXPECT_EQ(ReadBytes(bmp.toStdString()).substr(0, 2), "BM");
   const QImage written(bmp, "BMP");
   const QImage& chart = form_->ActiveView()->Image.Whole();
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, TheExportFrameHandsTheSelectedNodeToTheWriterOfTheChartKi
   };
   const ChartWriters writers{writer("flow"), writer("ns")};
   platform::FileDialogRequest dialog;
-  dialog.kind = platform::FileDialogRequest::Kind::Save;
+  dialog.Kind = platform::FileDialogKind::Save;
   form_->RunExportCommand(dialog, writers);  // cancelled
   EXPECT_TRUE(calls.empty());
   dialogs_.Answer({"/tmp/x.svg"});

@@ -13,8 +13,8 @@ TEST_F(MainWindowTest, AChangedFileIsOfferedUntilReloadedAndThenLeftAlone) {
   messages_.Answer(MessageAnswer::No);
   form_->CheckChangedFiles();
   ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{question}));
-  EXPECT_EQ(messages_.Requests()[0].caption, "Confirm");
-  EXPECT_EQ(messages_.Requests()[0].buttons, platform::MessageButtons::YesNo);
+  EXPECT_EQ(messages_.Requests()[0].Caption, "Confirm");
+  EXPECT_EQ(messages_.Requests()[0].Buttons, platform::MessageButtons::YesNo);
   EXPECT_EQ(view->SynEdit->text(), kPhpA);
   messages_.Answer(MessageAnswer::Yes);
   form_->CheckChangedFiles();
@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, ActivationsThatComeTogetherAskEachQuestionOnce) {
   Touch(a, 1);
   std::vector<std::string> asked;
   platform::MessageSink previous = platform::SetMessageSink([&](const platform::MessageRequest& request) {
-    asked.push_back(request.text);
+    asked.push_back(request.Text);
     // The box lets events through: the program's activation arrives while it is open.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form_, &activate);

@@ -27,9 +27,9 @@ std::vector<PlacedBox> Form(int firstCaption, int secondCaption) {
 
 TEST(FitBoxesToCaptions, BoxesMoveOnlyByWhatGrewToTheirLeft) {
   const struct {
-    const char* name;
-    int first, second;
-    std::vector<QRect> expected;
+    const char* Name;
+    int First, Second;
+    std::vector<QRect> Expected;
   } rows[] = {
       {"captions that fit keep every bound", 60, 30,
        {QRect(0, 0, 300, 200), QRect(8, 10, 60, 15), QRect(100, 8, 120, 22), QRect(8, 40, 40, 15),
@@ -42,8 +42,8 @@ TEST(FitBoxesToCaptions, BoxesMoveOnlyByWhatGrewToTheirLeft) {
         QRect(109, 38, 120, 22), QRect(239, 0, 62, 70), QRect(189, 170, 112, 30)}},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(FitBoxesToCaptions(Form(row.first, row.second)), row.expected);
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(FitBoxesToCaptions(Form(row.First, row.Second)), row.Expected);
   }
 }
 

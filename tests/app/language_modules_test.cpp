@@ -14,20 +14,20 @@ const std::string kEchoFolder = ECHO_MODULE_FOLDER "/";
 
 TEST(LanguageModules, ScannerGetsPascalLowerCasedAndBuilderTheTextAsItIs) {
   struct Row {
-    uint8_t language;
-    const char* text;
-    const char* result;
+    uint8_t Language;
+    const char* Text;
+    const char* Result;
   } rows[] = {
       {11, "Begin X := '\xC3\x84';", "begin x := '\xC3\x84';|Begin X := '\xC3\x84';|16"},
       {3, "<?php Echo;", "<?php Echo;|<?php Echo;|11"},
       {11, "", "||-1"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.text);
+    SCOPED_TRACE(row.Text);
     platform::MessageRecorder recorder;
-    const AnalysisResult result = RunLanguageModules(kEchoFolder, row.text, row.language);
-    EXPECT_EQ(result.status, AnalysisStatus::Done);
-    EXPECT_EQ(result.xml, row.result);
+    const AnalysisResult result = RunLanguageModules(kEchoFolder, row.Text, row.Language);
+    EXPECT_EQ(result.Status, AnalysisStatus::Done);
+    EXPECT_EQ(result.Xml, row.Result);
     EXPECT_TRUE(recorder.Texts().empty());
   }
 }
@@ -38,7 +38,7 @@ TEST(LanguageModules, StepsNameTheStagesAndCanAbandonTheRun) {
     captions.push_back(caption);
     return captions.size() < 2;
   });
-  EXPECT_EQ(abandoned.status, AnalysisStatus::Abandoned);
+  EXPECT_EQ(abandoned.Status, AnalysisStatus::Abandoned);
   EXPECT_EQ(captions, (std::vector<std::string>{"Reserves Geting ...", "XML Creating ..."}));
 }
 
@@ -49,7 +49,7 @@ TEST(LanguageModules, ModuleWithoutItsEntryIsNotCalled) {
   const std::string folder = dir.path().toStdString() + "/";
   platform::MessageRecorder recorder;
   const AnalysisResult result = RunLanguageModules(folder, "x", 3);
-  EXPECT_EQ(result.status, AnalysisStatus::ModuleMissing);
+  EXPECT_EQ(result.Status, AnalysisStatus::ModuleMissing);
   EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"GetReserves False!\r\r" + folder + "KxReserve.so"});
 }
 

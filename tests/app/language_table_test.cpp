@@ -5,22 +5,22 @@
 namespace {
 
 struct Row {
-  int language;
-  Highlighter highlighter;
-  const char* folder;
+  int Language;
+  HighlighterKind Highlighter;
+  const char* Folder;
 };
 
 TEST(LanguageTable, HighlighterAndFolderByCode) {
-  const Row rows[] = {{1, Highlighter::Java, "Java"},    {2, Highlighter::Cpp, "C"},
-                      {3, Highlighter::Php, "PHP"},      {4, Highlighter::Cpp, "C"},
-                      {6, Highlighter::Cpp, "CSharp"},   {11, Highlighter::Pascal, "Pascal"},
-                      {0, Highlighter::Keep, ""},        {5, Highlighter::Keep, ""},
-                      {255, Highlighter::Keep, ""}};
+  const Row rows[] = {{1, HighlighterKind::Java, "Java"},    {2, HighlighterKind::Cpp, "C"},
+                      {3, HighlighterKind::Php, "PHP"},      {4, HighlighterKind::Cpp, "C"},
+                      {6, HighlighterKind::Cpp, "CSharp"},   {11, HighlighterKind::Pascal, "Pascal"},
+                      {0, HighlighterKind::Keep, ""},        {5, HighlighterKind::Keep, ""},
+                      {255, HighlighterKind::Keep, ""}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.language);
-    const LanguageEntry entry = LanguageOf(uint8_t(row.language));
-    EXPECT_EQ(entry.highlighter, row.highlighter);
-    EXPECT_STREQ(entry.folder, row.folder);
+    SCOPED_TRACE(row.Language);
+    const LanguageEntry entry = LanguageOf(uint8_t(row.Language));
+    EXPECT_EQ(entry.Highlighter, row.Highlighter);
+    EXPECT_STREQ(entry.Folder, row.Folder);
   }
 }
 

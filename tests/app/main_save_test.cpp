@@ -19,20 +19,20 @@ TEST_F(MainWindowTest, SaveWritesTheEditorTextAndClearsTheModifiedMark) {
 
 TEST_F(MainWindowTest, UnchangedFilesSaveBackByteForByteInTheirOwnEncoding) {
   const struct {
-    const char* name;
-    std::string bytes;
+    const char* Name;
+    std::string Bytes;
   } files[] = {
       {"gb18030.php", "<?php\r\necho '\xD6\xD0\xCE\xC4';\r\n"},     // GB18030, CR LF
       {"latin1.php", "<?php\necho 'caf\xE9 \xA9';\n"},               // Latin-1
       {"bom.php", "\xEF\xBB\xBF<?php\necho '\xC3\xA9';\n"},          // UTF-8 with BOM
   };
   QStringList names;
-  for (const auto& file : files) names << Write(file.name, file.bytes);
+  for (const auto& file : files) names << Write(file.Name, file.Bytes);
   Open(names);
   form_->MenuItem_SaveAll->trigger();
   for (const auto& file : files) {
-    SCOPED_TRACE(file.name);
-    EXPECT_EQ(ReadBytes(dir_.File(file.name)), file.bytes);
+    SCOPED_TRACE(file.Name);
+    EXPECT_EQ(ReadBytes(dir_.File(file.Name)), file.Bytes);
   }
   for (TForm_View* view : form_->Views()) EXPECT_FALSE(view->SynEdit->isModified());
 }

@@ -48,8 +48,8 @@ QStringList MenuLines(const QMenu* menu) {
 
 TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
   const struct {
-    const char* title;
-    QStringList lines;
+    const char* Title;
+    QStringList Lines;
   } menus[] = {
       {"&File",
        {"&Open|Ctrl+O|on", "Reload source file|F5|on", "-", "&Save|Ctrl+S|on", "Save &all||on", "Print chart||on",
@@ -67,9 +67,9 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
   const QList<QAction*> bar = form_->menuBar()->actions();
   ASSERT_EQ(bar.size(), int(std::size(menus)));
   for (size_t i = 0; i < std::size(menus); ++i) {
-    SCOPED_TRACE(menus[i].title);
-    EXPECT_EQ(bar[i]->text(), menus[i].title);
-    EXPECT_EQ(MenuLines(bar[i]->menu()), menus[i].lines);
+    SCOPED_TRACE(menus[i].Title);
+    EXPECT_EQ(bar[i]->text(), menus[i].Title);
+    EXPECT_EQ(MenuLines(bar[i]->menu()), menus[i].Lines);
   }
   EXPECT_TRUE(form_->MenuItem_ShowLineNumbers->isCheckable());
   EXPECT_FALSE(form_->MenuItem_ShowLineNumbers->isChecked());
@@ -111,11 +111,11 @@ TEST_F(MainWindowTest, TheOpenDialogOffersTheSupportedFilesAndSeveralAtOnce) {
   Open({});
   ASSERT_EQ(dialogs_.Requests().size(), 1u);
   const platform::FileDialogRequest& request = dialogs_.Requests()[0];
-  EXPECT_TRUE(request.multiple);
-  ASSERT_EQ(request.filters.size(), 8u);
-  EXPECT_EQ(request.filters[0], (platform::FileFilter{"all support file  (*.c,*.cpp,*.pas,*.dpr,*.php)",
+  EXPECT_TRUE(request.Multiple);
+  ASSERT_EQ(request.Filters.size(), 8u);
+  EXPECT_EQ(request.Filters[0], (platform::FileFilter{"all support file  (*.c,*.cpp,*.pas,*.dpr,*.php)",
                                                       "*.c;*.cpp;*.java;*.cs;*.pas;*.dpr;*.dsp;*.php"}));
-  EXPECT_EQ(request.filters[7], (platform::FileFilter{"all file(*.*)", "*.*"}));
+  EXPECT_EQ(request.Filters[7], (platform::FileFilter{"all file(*.*)", "*.*"}));
   EXPECT_TRUE(form_->Views().isEmpty());
 }
 
@@ -180,14 +180,14 @@ TEST_F(MainWindowTest, AFileOrProjectThatFailsIsReportedAndTheOtherFilesStillOpe
 
 TEST_F(MainWindowTest, TheLanguageCodeFollowsEachOpenedFile) {
   const struct {
-    const char* file;
-    uint8_t language;
+    const char* File;
+    uint8_t Language;
   } steps[] = {{"Prog.java", 1}, {"notes.txt", 1}, {"page.php", 3}, {"README", 3}};
   for (const auto& step : steps) {
-    SCOPED_TRACE(step.file);
-    Open({Write(step.file, "<?php\necho 1;\n")});
-    EXPECT_EQ(GlobalConfig.Language, step.language);
-    EXPECT_EQ(form_->ActiveView()->ViewConfig.Language, step.language);
+    SCOPED_TRACE(step.File);
+    Open({Write(step.File, "<?php\necho 1;\n")});
+    EXPECT_EQ(GlobalConfig.Language, step.Language);
+    EXPECT_EQ(form_->ActiveView()->ViewConfig.Language, step.Language);
   }
 }
 
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, HelpOpensTheHelpFileBesideTheProgramOrSaysItIsMissing) {
   form_->MenuItem_Content->trigger();
   const std::string help = AppDir + "Help.chm";
   ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{"Can not found the " + help}));
-  EXPECT_EQ(messages_.Requests()[0].caption, "Information");
+  EXPECT_EQ(messages_.Requests()[0].Caption, "Information");
   EXPECT_TRUE(desktop.Opened().empty());
   WriteBytes(help, "ITSF");
   form_->MenuItem_Content->trigger();

@@ -155,21 +155,21 @@ TEST_F(OptionsDialog, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpen) {
 // The XOR frame turns the white paper round "Circle" into the selected colour (aqua), at any zoom.
 TEST_F(OptionsDialog, AChangeRedrawsThePreviewsWithTheFrameAroundCircle) {
   const struct {
-    float scale;
-    QPoint insideFrame, outsideFrame;
+    float Scale;
+    QPoint InsideFrame, OutsideFrame;
   } cases[] = {
       {1.0f, {17, 92}, {13, 92}},     // frame (15, 90) - (145, 130)
       {1.25f, {21, 114}, {17, 114}},  // frame (19, 112) - (181, 162)
   };
   const QColor aqua(0, 255, 255), white(255, 255, 255);
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.scale);
-    GlobalConfig.Scale = row.scale;
+    SCOPED_TRACE(row.Scale);
+    GlobalConfig.Scale = row.Scale;
     Show();
-    EXPECT_EQ(FlowPreview().pixelColor(row.insideFrame), white);  // no frame after showing
+    EXPECT_EQ(FlowPreview().pixelColor(row.InsideFrame), white);  // no frame after showing
     dialog_.SpinEdit_RightMargin->setValue(GlobalConfig.RightMargin + 1);
-    EXPECT_EQ(FlowPreview().pixelColor(row.insideFrame), aqua);
-    EXPECT_EQ(FlowPreview().pixelColor(row.outsideFrame), white);
+    EXPECT_EQ(FlowPreview().pixelColor(row.InsideFrame), aqua);
+    EXPECT_EQ(FlowPreview().pixelColor(row.OutsideFrame), white);
     dialog_.Button_Cancel->click();
   }
 }

@@ -6,14 +6,14 @@
 
 TEST(OpenFileList, LanguageCodeFollowsTheLowerCasedExtension) {
   const struct {
-    const char* name;
-    uint8_t expected;
+    const char* Name;
+    uint8_t Expected;
   } cases[] = {{"/src/a.c", 2},    {"/src/a.CPP", 2},    {"/src/A.java", 1}, {"/src/a.cs", 6},
                {"/src/a.php", 3},  {"/src/a.Pas", 11},   {"/src/a.dpr", 11}, {"/src/notes.txt", 7},
                {"/src/Makefile", 7}, {"/src/dir.php/x", 7}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(LanguageCodeOfFile(c.name, 7), c.expected);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(LanguageCodeOfFile(c.Name, 7), c.Expected);
   }
 }
 

@@ -121,7 +121,7 @@ TEST_F(OpenPipeline, LaterOpenWithAMissingModuleKeepsTreeAndDocument) {
   AppDir = AppDirWith({"KxReserve.so"});
   Open("latin1.php");
   EXPECT_EQ(recorder.Texts().size(), 1u);
-  EXPECT_EQ(view->EditorText(), DecodeSource(FileText(AppFixture("latin1.php"))).utf8);
+  EXPECT_EQ(view->EditorText(), DecodeSource(FileText(AppFixture("latin1.php"))).Utf8);
   EXPECT_EQ(Captions(view->TreeView->topLevelItem(0)), (std::vector<std::string>{"total", "code"}));
   EXPECT_TRUE(view->DocumentUsable());
 }
@@ -253,19 +253,19 @@ TEST_F(OpenPipeline, NodeWithoutSourceRangeEndsTheRedrawWithAMessage) {
 }
 
 struct EncodingRow {
-  const char* fixture;
-  SourceEncoding encoding;
-  const char* ifNeedle;  // text the if node's source must hold
+  const char* Fixture;
+  SourceEncoding Encoding;
+  const char* IfNeedle;  // text the if node's source must hold
 };
 
 TEST_F(OpenPipeline, FilesInOtherEncodingsSelectTheRightSource) {
   const EncodingRow rows[] = {{"gb18030.php", SourceEncoding::Gb18030, "\xE7\x8E\x8B"},  // 王
                               {"latin1.php", SourceEncoding::Latin1, "if ($n > 2)"}};
   for (const EncodingRow& row : rows) {
-    SCOPED_TRACE(row.fixture);
-    Open(row.fixture);
+    SCOPED_TRACE(row.Fixture);
+    Open(row.Fixture);
     ASSERT_TRUE(view->DocumentUsable());
-    EXPECT_EQ(view->Encoding, row.encoding);
+    EXPECT_EQ(view->Encoding, row.Encoding);
     QTreeWidgetItem* function = view->TreeView->topLevelItem(0)->child(0);
     XmlNode node = view->SelectedXmlNode();
     EXPECT_EQ(SelectedText(), NodeText(node));
@@ -275,7 +275,7 @@ TEST_F(OpenPipeline, FilesInOtherEncodingsSelectTheRightSource) {
     const std::string ifSource = SelectedText();
     EXPECT_EQ(ifSource, NodeText(view->SelectedXmlNode()));
     EXPECT_EQ(ifSource.rfind("if", 0), 0u) << ifSource;
-    EXPECT_NE(ifSource.find(row.ifNeedle), std::string::npos) << ifSource;
+    EXPECT_NE(ifSource.find(row.IfNeedle), std::string::npos) << ifSource;
     EXPECT_EQ(ifSource.back(), '}');
   }
 }

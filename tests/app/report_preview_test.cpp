@@ -68,7 +68,7 @@ TEST_F(ReportPreviewTest, ThePreviewShowsTheChartOnTheReportsPage) {
     preview.SaveBtn->trigger();
   });
   EXPECT_EQ(modal_.Shown(), std::vector<QString>{"ReportPreview"});
-  EXPECT_EQ(dialogs_.Requests().back().defaultExtension, "pdf");
+  EXPECT_EQ(dialogs_.Requests().back().DefaultExtension, "pdf");
   EXPECT_EQ(PdfPageCount(saved), 1);
   ExpectChartOnPage(RenderPdfPage(saved, 1, 96), Chart());
 }
@@ -110,7 +110,7 @@ TEST_F(ReportPreviewTest, ASavedReportLoadsBackAsTheSamePage) {
     EXPECT_NE(Shown(preview), page);
     dialogs_.Answer({saved});
     preview.LoadBtn->trigger();
-    EXPECT_EQ(dialogs_.Requests().back().kind, platform::FileDialogRequest::Kind::Open);
+    EXPECT_EQ(dialogs_.Requests().back().Kind, platform::FileDialogKind::Open);
     EXPECT_EQ(Shown(preview), page);
     EXPECT_EQ(preview.Pages(), pages);
 
@@ -126,21 +126,21 @@ TEST_F(ReportPreviewTest, ASavedReportLoadsBackAsTheSamePage) {
 TEST_F(ReportPreviewTest, PrintingUsesTheTemplatesPrinterWhenInstalledElseTheCurrentOne) {
   Open({Write("a.php", kPhpA)});
   const struct {
-    QStringList installed;
-    QString current;
-    QString expected;
+    QStringList Installed;
+    QString Current;
+    QString Expected;
   } cases[] = {
       {{"Laser", "Microsoft Office Document Image Writer"}, "Laser", "Microsoft Office Document Image Writer"},
       {{"Laser", "Ink"}, "Ink", "Ink"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.expected.toStdString());
-    OfferPrinters(c.installed, c.current);
+    SCOPED_TRACE(c.Expected.toStdString());
+    OfferPrinters(c.Installed, c.Current);
     InPreview([](TForm_ReportPreview& preview) { preview.PrintBtn->trigger(); });
     ASSERT_EQ(Jobs().size(), 1u);
-    EXPECT_EQ(Jobs()[0].printer, c.expected);
-    EXPECT_EQ(Jobs()[0].docName, "Orvane");
-    ExpectChartOnPage(RenderPdfPage(Jobs()[0].file, 1, 96), Chart());
+    EXPECT_EQ(Jobs()[0].Printer, c.Expected);
+    EXPECT_EQ(Jobs()[0].DocName, "Orvane");
+    ExpectChartOnPage(RenderPdfPage(Jobs()[0].File, 1, 96), Chart());
   }
   EXPECT_TRUE(messages_.Requests().empty());
 }

@@ -49,9 +49,9 @@ class SearchCommands : public MainWindowTest {
 
 TEST(SearchHistory, NewestFirstWithoutCaseDuplicates) {
   const struct {
-    const char* name;
-    QStringList searched;
-    QStringList history;
+    const char* Name;
+    QStringList Searched;
+    QStringList History;
   } cases[] = {
       {"one text", {"abc"}, {"abc"}},
       {"a new spelling replaces the old one at the top", {"abc", "xyz", "ABC"}, {"ABC", "xyz"}},
@@ -60,10 +60,10 @@ TEST(SearchHistory, NewestFirstWithoutCaseDuplicates) {
        {"11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     QStringList history;
-    for (const QString& text : c.searched) history = AddToHistory(history, text);
-    EXPECT_EQ(history, c.history);
+    for (const QString& text : c.Searched) history = AddToHistory(history, text);
+    EXPECT_EQ(history, c.History);
   }
 }
 
@@ -109,8 +109,8 @@ TEST_F(SearchCommands, FindSearchesTheActiveEditorAndTheDialogKeepsItsState) {
     EXPECT_EQ(dialog.SearchText(), "ECHO");
     dialog.btnCancel->click();
   });
-  EXPECT_TRUE(seen.wholeWords && seen.backward);
-  EXPECT_FALSE(seen.caseSensitive || seen.entireScope || seen.selectedOnly);
+  EXPECT_TRUE(seen.WholeWords && seen.Backward);
+  EXPECT_FALSE(seen.CaseSensitive || seen.EntireScope || seen.SelectedOnly);
 }
 
 TEST_F(SearchCommands, SearchAgainDoesNothingBeforeAnySearch) {

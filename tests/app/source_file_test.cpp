@@ -10,11 +10,11 @@
 
 TEST(SourceFile, DecodesAndEncodesBackByteIdentical) {
   struct Case {
-    const char* name;
-    std::string bytes;
-    SourceEncoding encoding;
-    bool bom;
-    std::string utf8;
+    const char* Name;
+    std::string Bytes;
+    SourceEncoding Encoding;
+    bool Bom;
+    std::string Utf8;
   } cases[] = {
       {"utf-8", "<?php echo '\xE4\xB8\xAD';\r\n", SourceEncoding::Utf8, false, "<?php echo '\xE4\xB8\xAD';\r\n"},
       {"utf-8 with bom", "\xEF\xBB\xBF<?php\n", SourceEncoding::Utf8, true, "<?php\n"},
@@ -23,12 +23,12 @@ TEST(SourceFile, DecodesAndEncodesBackByteIdentical) {
       {"latin-1", "<?php echo 'caf\xE9';\n", SourceEncoding::Latin1, false, "<?php echo 'caf\xC3\xA9';\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SourceText text = DecodeSource(c.bytes);
-    EXPECT_EQ(text.utf8, c.utf8);
-    EXPECT_EQ(text.encoding, c.encoding);
-    EXPECT_EQ(text.bom, c.bom);
-    EXPECT_EQ(EncodeSource(text.utf8, text.encoding, text.bom), c.bytes);
+    SCOPED_TRACE(c.Name);
+    SourceText text = DecodeSource(c.Bytes);
+    EXPECT_EQ(text.Utf8, c.Utf8);
+    EXPECT_EQ(text.Encoding, c.Encoding);
+    EXPECT_EQ(text.Bom, c.Bom);
+    EXPECT_EQ(EncodeSource(text.Utf8, text.Encoding, text.Bom), c.Bytes);
   }
 }
 
@@ -40,13 +40,13 @@ TEST(SourceFile, FailedSaveLeavesTheOldFile) {
   QTemporaryDir dir;
   const QString name = dir.filePath("a.php");
   SaveSourceFile(name, "old", SourceEncoding::Utf8, false);
-  EXPECT_EQ(ReadSourceFile(name).utf8, "old");
+  EXPECT_EQ(ReadSourceFile(name).Utf8, "old");
   EXPECT_THROW(SaveSourceFile(name, "\xE4\xB8\xAD", SourceEncoding::Latin1, false), SourceFileError);
-  EXPECT_EQ(ReadSourceFile(name).utf8, "old");
+  EXPECT_EQ(ReadSourceFile(name).Utf8, "old");
   {
     ReadOnlyFolder readOnly(dir.path().toStdString());
     EXPECT_THROW(SaveSourceFile(name, "new", SourceEncoding::Utf8, false), SourceFileError);
   }
-  EXPECT_EQ(ReadSourceFile(name).utf8, "old");
+  EXPECT_EQ(ReadSourceFile(name).Utf8, "old");
   EXPECT_THROW(ReadSourceFile(dir.filePath("missing.php")), SourceFileError);
 }

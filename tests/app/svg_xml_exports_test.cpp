@@ -77,8 +77,8 @@ TEST_F(SvgXmlExportsTest, EachCommandWritesTheSelectedChartAndSaysSo) {
   const std::string svg = dir_.File("flow.svg"), ns = dir_.File("ns.svg"), xml = dir_.File("chart.xml");
 
   const platform::FileDialogRequest svgDialog = Export(form_->MenuItem_ExportSVG, svg);
-  EXPECT_EQ(svgDialog.filters, (std::vector<platform::FileFilter>{{"SVG document(*.svg)", "*.svg"}}));
-  EXPECT_EQ(svgDialog.defaultExtension, "svg");
+  EXPECT_EQ(svgDialog.Filters, (std::vector<platform::FileFilter>{{"SVG document(*.svg)", "*.svg"}}));
+  EXPECT_EQ(svgDialog.DefaultExtension, "svg");
   EXPECT_EQ(ReadBytes(svg), FlowChartSVG(node, view->DrawnConfig()));
 
   view->SpTBXItem_NSChart->trigger();
@@ -87,8 +87,8 @@ TEST_F(SvgXmlExportsTest, EachCommandWritesTheSelectedChartAndSaysSo) {
 
   const std::string before = WindowXml(view);
   const platform::FileDialogRequest xmlDialog = Export(form_->MenuItem_ExportXML, xml);
-  EXPECT_EQ(xmlDialog.filters, (std::vector<platform::FileFilter>{{"XML document(*.xml)", "*.xml"}}));
-  EXPECT_EQ(xmlDialog.defaultExtension, "xml");
+  EXPECT_EQ(xmlDialog.Filters, (std::vector<platform::FileFilter>{{"XML document(*.xml)", "*.xml"}}));
+  EXPECT_EQ(xmlDialog.DefaultExtension, "xml");
   EXPECT_EQ(WindowXml(view), before);
   EXPECT_EQ(ReadBytes(xml), ChartXML(node, view->DrawnConfig()));
   pugi::xml_document exported;
@@ -99,7 +99,7 @@ TEST_F(SvgXmlExportsTest, EachCommandWritesTheSelectedChartAndSaysSo) {
   EXPECT_EQ(copy.str(), original.str());
 
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{kSvgSuccess, kSvgSuccess, kXmlSuccess}));
-  EXPECT_EQ(messages_.Requests().front().icon, platform::MessageIcon::Information);
+  EXPECT_EQ(messages_.Requests().front().Icon, platform::MessageIcon::Information);
 }
 
 TEST_F(SvgXmlExportsTest, AFailedWriteNamesTheFileWritesNothingAndKeepsTheOldFile) {
@@ -109,10 +109,10 @@ TEST_F(SvgXmlExportsTest, AFailedWriteNamesTheFileWritesNothingAndKeepsTheOldFil
   const std::string existing = (folder / "chart.old").string();
   WriteBytes(existing, "old bytes");
   const struct {
-    const char* name;
-    QAction* command;
-    std::string target;
-    bool readOnly;
+    const char* Name;
+    QAction* Command;
+    std::string Target;
+    bool ReadOnly;
   } cases[] = {
       {"svg over an existing file in a folder that cannot be written", form_->MenuItem_ExportSVG, existing, true},
       {"xml over an existing file in a folder that cannot be written", form_->MenuItem_ExportXML, existing, true},
@@ -120,15 +120,15 @@ TEST_F(SvgXmlExportsTest, AFailedWriteNamesTheFileWritesNothingAndKeepsTheOldFil
       {"svg into a folder that does not exist", form_->MenuItem_ExportSVG, (folder / "no/chart.svg").string(), false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     platform::MessageRecorder messages;
     {
       std::optional<ReadOnlyFolder> readOnly;
-      if (c.readOnly) readOnly.emplace(folder);
-      Export(c.command, c.target);
+      if (c.ReadOnly) readOnly.emplace(folder);
+      Export(c.Command, c.Target);
     }
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0].rfind("Cannot write " + c.target + ": ", 0), 0u) << messages.Texts()[0];
+    EXPECT_EQ(messages.Texts()[0].rfind("Cannot write " + c.Target + ": ", 0), 0u) << messages.Texts()[0];
     EXPECT_EQ(ReadBytes(existing), "old bytes");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   }
@@ -152,23 +152,23 @@ TEST_F(SvgXmlExportsTest, TheRenderedSvgHasItsLinesWhereTheChartImageHasThem) {
   const int fullWidth = view->Image.width();
   const int32_t savedMaxWidth = MaxWidth;
   const struct {
-    const char* name;
-    bool flowChart;
-    int maxWidth;
+    const char* Name;
+    bool FlowChart;
+    int MaxWidth;
   } cases[] = {
       {"flowchart", true, savedMaxWidth},
       {"NS chart", false, savedMaxWidth},
       {"flowchart shrunk to fit a small image limit", true, fullWidth * 3 / 5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    MaxWidth = c.maxWidth;
-    if (view->SpTBXItem_FlowChart->isChecked() != c.flowChart) view->SpTBXItem_FlowChart->trigger();
+    SCOPED_TRACE(c.Name);
+    MaxWidth = c.MaxWidth;
+    if (view->SpTBXItem_FlowChart->isChecked() != c.FlowChart) view->SpTBXItem_FlowChart->trigger();
     view->Redraw();
     const std::string svg = dir_.File("chart.svg"), png = dir_.File("chart.png");
     Export(form_->MenuItem_ExportSVG, svg);
     const ToolRun render = RunTool({"rsvg-convert", "-o", png, svg});
-    ASSERT_EQ(render.exitCode, 0) << render.output;
+    ASSERT_EQ(render.ExitCode, 0) << render.Output;
     const QImage rendered(QString::fromStdString(png));
     const std::vector<QPoint> midpoints = ConnectorMidpoints(ReadBytes(svg));
     EXPECT_GT(midpoints.size(), 20u);

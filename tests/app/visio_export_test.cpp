@@ -28,9 +28,9 @@ TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShow
   dialogs_.Answer({flow});
   form_->MenuItem_ExportVisio->trigger();
   const platform::FileDialogRequest& request = dialogs_.Requests().back();
-  EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::Save);
-  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Ms Visio document", "*.vsdx"}}));
-  EXPECT_EQ(request.defaultExtension, "vsdx");
+  EXPECT_EQ(request.Kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(request.Filters, (std::vector<platform::FileFilter>{{"Ms Visio document", "*.vsdx"}}));
+  EXPECT_EQ(request.DefaultExtension, "vsdx");
   ExpectPackagePasses(flow.toStdString());
   const std::vector<std::string> flowShapes = PageOf(flow);
   EXPECT_TRUE(Holds(flowShapes, "\"START\"") && Holds(flowShapes, "\"END\"")) << flowShapes.front();

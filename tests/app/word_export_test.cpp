@@ -38,10 +38,10 @@ std::string Unescape(std::string text) {
 }
 
 struct PdfWord {
-  std::string text;
-  double xMin, yMin, xMax, yMax;
-  double CentreX() const { return (xMin + xMax) / 2; }
-  double CentreY() const { return (yMin + yMax) / 2; }
+  std::string Text;
+  double XMin, YMin, XMax, YMax;
+  double CentreX() const { return (XMin + XMax) / 2; }
+  double CentreY() const { return (YMin + YMax) / 2; }
 };
 
 // Converts the .docx to PDF with LibreOffice (a profile of its own in folder) and returns the
@@ -82,17 +82,17 @@ TEST_F(WordExportTest, TheCommandWritesTheChartOfTheWindowsKindAndSaysSo) {
   const std::string flow = dir_.File("flow.docx"), ns = dir_.File("ns.docx");
   ExportWord(flow);
   const platform::FileDialogRequest& request = dialogs_.Requests().back();
-  EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::Save);
-  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"Word document (*.docx)", "*.docx"}}));
-  EXPECT_EQ(request.defaultExtension, "docx");
+  EXPECT_EQ(request.Kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(request.Filters, (std::vector<platform::FileFilter>{{"Word document (*.docx)", "*.docx"}}));
+  EXPECT_EQ(request.DefaultExtension, "docx");
   form_->ActiveView()->SpTBXItem_NSChart->trigger();
   ExportWord(ns);
   ExpectPackagePasses(flow);
   ExpectPackagePasses(ns);
   ASSERT_EQ(messages_.Requests().size(), 2u);
   for (const platform::MessageRequest& message : messages_.Requests()) {
-    EXPECT_EQ(message.text, "\r\r   ---   Export Word successfully!   ---   \r\r");
-    EXPECT_EQ(message.icon, platform::MessageIcon::Information);
+    EXPECT_EQ(message.Text, "\r\r   ---   Export Word successfully!   ---   \r\r");
+    EXPECT_EQ(message.Icon, platform::MessageIcon::Information);
   }
   // The flowchart's terminals come after the chart, the NS chart's before it.
   const std::vector<std::string> flowPresets = Presets(DocumentXml(flow)), nsPresets = Presets(DocumentXml(ns));
@@ -152,8 +152,8 @@ TEST_F(WordExportTest, TheRootWithoutLayoutExportsNothing) {
 
 // A text expected on the rendered page inside a shape's rectangle (points, from the top left).
 struct ExpectedWord {
-  std::string text;
-  double left, top, width, height;
+  std::string Text;
+  double Left, Top, Width, Height;
 };
 
 // Each expected word has its centre within a few points of its shape's rectangle.
@@ -161,11 +161,11 @@ void ExpectWordsInShapes(const std::vector<PdfWord>& words, const std::vector<Ex
   constexpr double kTolerance = 3;
   for (const ExpectedWord& e : expected) {
     const bool inside = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
-      return w.text == e.text && w.CentreX() >= e.left - kTolerance && w.CentreX() <= e.left + e.width + kTolerance &&
-             w.CentreY() >= e.top - kTolerance && w.CentreY() <= e.top + e.height + kTolerance;
+      return w.Text == e.Text && w.CentreX() >= e.Left - kTolerance && w.CentreX() <= e.Left + e.Width + kTolerance &&
+             w.CentreY() >= e.Top - kTolerance && w.CentreY() <= e.Top + e.Height + kTolerance;
     });
-    EXPECT_TRUE(inside) << "\"" << e.text << "\" not found in " << e.left << ", " << e.top << ", " << e.width << " x "
-                        << e.height;
+    EXPECT_TRUE(inside) << "\"" << e.Text << "\" not found in " << e.Left << ", " << e.Top << ", " << e.Width << " x "
+                        << e.Height;
   }
 }
 

@@ -6,8 +6,8 @@
 #include "TestWords.h"
 
 TestBuild::TestBuild(std::string text)
-    : source(std::move(text)), words(TestWords(source)), root(doc.append_child("Root")), builder(source, words) {
-  LinkBrackets(words);
+    : Source(std::move(text)), Words(TestWords(Source)), Root(Doc.append_child("Root")), Builder(Source, Words) {
+  LinkBrackets(Words);
 }
 
 namespace {
@@ -50,8 +50,8 @@ std::string BuildOutline(std::string_view source) {
 
 void ExpectOutlines(const std::vector<OutlineCase>& cases) {
   for (const OutlineCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     platform::MessageRecorder recorder;
-    EXPECT_EQ(BuildOutline(c.source), c.outline);
+    EXPECT_EQ(BuildOutline(c.Source), c.Outline);
   }
 }

@@ -21,11 +21,11 @@ std::vector<TKxWord> KindWords(const std::vector<int>& kinds);
 // The linked words of source and a builder over them, with an empty Root to build under.
 struct TestBuild {
   explicit TestBuild(std::string text);
-  std::string source;
-  std::vector<TKxWord> words;
-  pugi::xml_document doc;
-  XmlNode root;
-  StructureBuilder builder;
+  std::string Source;
+  std::vector<TKxWord> Words;
+  pugi::xml_document Doc;
+  XmlNode Root;
+  StructureBuilder Builder;
 };
 
 // One line per element below the root, two blanks of indent per level:
@@ -38,9 +38,9 @@ std::string Outline(XmlNode root, std::string_view source);
 std::string BuildOutline(std::string_view source);
 
 struct OutlineCase {
-  const char* name;
-  const char* source;
-  const char* outline;
+  const char* Name;
+  const char* Source;
+  const char* Outline;
 };
 // Expects each case's BuildOutline, the messages it shows captured.
 void ExpectOutlines(const std::vector<OutlineCase>& cases);

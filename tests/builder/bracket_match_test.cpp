@@ -19,10 +19,10 @@ std::vector<int32_t> Links(const std::vector<TKxWord>& words) {
 
 TEST(MatchLink, LinksPartnersAndSkipsNestedGroups) {
   struct Case {
-    const char* name;
-    std::vector<TKxWord> words;
-    int32_t result;  // of MatchLink for word 0
-    std::vector<int32_t> links;
+    const char* Name;
+    std::vector<TKxWord> Words;
+    int32_t Result;  // of MatchLink for word 0
+    std::vector<int32_t> Links;
   } cases[] = {
       {"brace around parentheses", KindWords({4, 9, 10, 5}), 3, {3, 2, 1, 0}},
       {"unclosed nested parenthesis hides the closing brace", KindWords({4, 9, 5}), 1, {0, 0, 0}},
@@ -33,9 +33,9 @@ TEST(MatchLink, LinksPartnersAndSkipsNestedGroups) {
       {"nested braces", KindWords({4, 4, 5, 5}), 3, {3, 2, 1, 0}},
   };
   for (Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(MatchLink(c.words, 0), c.result);
-    EXPECT_EQ(Links(c.words), c.links);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(MatchLink(c.Words, 0), c.Result);
+    EXPECT_EQ(Links(c.Words), c.Links);
   }
 }
 

@@ -28,9 +28,9 @@ std::vector<int> Mode3Lookahead(int distance) {
 
 TEST(BuildScopes, FindsRegionsOfEveryMode) {
   struct Case {
-    const char* name;
-    std::vector<int> kinds;
-    std::vector<std::pair<int32_t, int32_t>> regions;
+    const char* Name;
+    std::vector<int> Kinds;
+    std::vector<std::pair<int32_t, int32_t>> Regions;
   } cases[] = {
       {"mode 0", {3000, 7, 7, 7, 3002}, {{0, 4}}},
       {"mode 1", {7, 3001, 7, 3002, 7}, {{1, 3}}},
@@ -48,9 +48,9 @@ TEST(BuildScopes, FindsRegionsOfEveryMode) {
       {"empty list", {}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<TKxWord> words = KindWords(c.kinds);
-    EXPECT_EQ(OpenClose(BuildScopes(words)), c.regions);
+    SCOPED_TRACE(c.Name);
+    std::vector<TKxWord> words = KindWords(c.Kinds);
+    EXPECT_EQ(OpenClose(BuildScopes(words)), c.Regions);
   }
 }
 

@@ -164,11 +164,11 @@ TEST(ConstructHandlers, MissingWords) {
 
 TEST(ConstructHandlers, ReturnTheLastWordTheyTook) {
   TestBuild build("if ( a ) b ; ; c ; try d ; break ; switch ( x ) { } ; e");
-  StructureBuilder& builder = build.builder;
-  EXPECT_EQ(RunSteps(builder.AddIfNode(build.root, 0)), 6);
-  EXPECT_EQ(RunSteps(builder.AddTryNode(build.root, 9)), 9);
-  EXPECT_EQ(RunSteps(builder.AddJumpNode(build.root, 12)), 13);
-  EXPECT_EQ(RunSteps(builder.AddCaseNode(build.root, 14)), 20);
+  StructureBuilder& builder = build.Builder;
+  EXPECT_EQ(RunSteps(builder.AddIfNode(build.Root, 0)), 6);
+  EXPECT_EQ(RunSteps(builder.AddTryNode(build.Root, 9)), 9);
+  EXPECT_EQ(RunSteps(builder.AddJumpNode(build.Root, 12)), 13);
+  EXPECT_EQ(RunSteps(builder.AddCaseNode(build.Root, 14)), 20);
 }
 
 // A construct whose body reaches past the block around it (a brace taken by a statement body, an

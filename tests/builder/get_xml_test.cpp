@@ -60,22 +60,22 @@ TEST(GetXML, BuildsFunctionsBranchesLoopsAndRuns) {
 
 TEST(GetXML, ResultsWithoutStructure) {
   struct Case {
-    const char* name;
-    std::string source;
-    const char* result;  // the whole text, or a part of it when the result is a document
+    const char* Name;
+    std::string Source;
+    const char* Result;  // the whole text, or a part of it when the result is a document
   } cases[] = {
       {"empty text", "", ""},
       {"no opening tag", "<html> a ( b ) { } </html>", ""},
       {"regions without words", "<?php ?> x <?= ?>", "<Root ID=\"-1\" Name=\"Root\" Expanded=\"1\" BegPos=\"0\" EndPos=\"16\" />"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     platform::MessageRecorder recorder;
-    const std::string xml = Build(c.source);
-    if (*c.result == '\0')
+    const std::string xml = Build(c.Source);
+    if (*c.Result == '\0')
       EXPECT_EQ(xml, "");
     else
-      EXPECT_NE(xml.find(c.result), std::string::npos) << xml;
+      EXPECT_NE(xml.find(c.Result), std::string::npos) << xml;
     EXPECT_TRUE(recorder.Texts().empty());
   }
 }

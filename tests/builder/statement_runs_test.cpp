@@ -75,18 +75,18 @@ TEST(AddNormal, RunsCommentsAndBodies) {
 TEST(AddNormal, StretchStartingBeforeThePreviousOneBuildsNothing) {
   TestBuild build("a ; b ; c ;");
   platform::MessageRecorder recorder;
-  RunSteps(build.builder.AddNormal(build.root, 2, 3));
+  RunSteps(build.Builder.AddNormal(build.Root, 2, 3));
   // Starts at 0, before 4: refused, and the caller goes on after the stretch's last word.
-  EXPECT_EQ(RunSteps(build.builder.AddNormal(build.root, 0, 1)), 1);
-  RunSteps(build.builder.AddNormal(build.root, 4, 5));  // compared with 0 only
-  EXPECT_EQ(build.builder.StartPosList(), (std::vector<int32_t>{4, 0, 8}));
+  EXPECT_EQ(RunSteps(build.Builder.AddNormal(build.Root, 0, 1)), 1);
+  RunSteps(build.Builder.AddNormal(build.Root, 4, 5));  // compared with 0 only
+  EXPECT_EQ(build.Builder.StartPosList(), (std::vector<int32_t>{4, 0, 8}));
   EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Error when AddNormal!\r4"});
-  EXPECT_EQ(Outline(build.root, build.source), "RT_Code [b ;]\nRT_Code [c ;]\n");
+  EXPECT_EQ(Outline(build.Root, build.Source), "RT_Code [b ;]\nRT_Code [c ;]\n");
 }
 
 TEST(AddNormal, EmptyStretchBuildsNothing) {
   TestBuild build("a ; b");
-  RunSteps(build.builder.AddNormal(build.root, 1, 0));
-  EXPECT_EQ(ChildCount(build.root), 0);
-  EXPECT_EQ(build.builder.StartPosList(), std::vector<int32_t>{2});
+  RunSteps(build.Builder.AddNormal(build.Root, 1, 0));
+  EXPECT_EQ(ChildCount(build.Root), 0);
+  EXPECT_EQ(build.Builder.StartPosList(), std::vector<int32_t>{2});
 }

@@ -24,11 +24,11 @@ TEST(WordList, Navigation) {
   //                               0    1  2    3    4  5    6
   std::vector<TKxWord> words = Words({101, 7, 102, 301, 1, 401, 103});
   struct Case {
-    const char* name;
-    int32_t (*call)(WordSpan, int32_t);
-    int32_t index;
-    int32_t expected;
-    std::vector<std::string> messages;
+    const char* Name;
+    int32_t (*Call)(WordSpan, int32_t);
+    int32_t Index;
+    int32_t Expected;
+    std::vector<std::string> Messages;
   } cases[] = {
       {"next skips comments", NextValidID, 1, 3, {}},
       {"next from -1 starts at word 0", NextValidID, -1, 1, {}},
@@ -43,10 +43,10 @@ TEST(WordList, Navigation) {
       {"prev from far past High starts at High", PrevValidID, 20, 4, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     platform::MessageRecorder recorder;
-    EXPECT_EQ(c.call(words, c.index), c.expected);
-    EXPECT_EQ(recorder.Texts(), c.messages);
+    EXPECT_EQ(c.Call(words, c.Index), c.Expected);
+    EXPECT_EQ(recorder.Texts(), c.Messages);
   }
 }
 
@@ -67,9 +67,9 @@ TEST(WordList, FindKindAndCaseLabel) {
 TEST(WordList, CopyTextRange) {
   const std::string text = std::string("foo(bar)") + '\0' + "tail";
   struct Case {
-    const char* name;
-    int32_t beg, end;
-    const char* expected;
+    const char* Name;
+    int32_t Beg, End;
+    const char* Expected;
   } cases[] = {
       {"one byte", 3, 3, "("},
       {"name", 0, 2, "foo"},
@@ -78,7 +78,7 @@ TEST(WordList, CopyTextRange) {
       {"stops at NUL", 4, 12, "bar)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(CopyTextRange(text, c.beg, c.end), c.expected);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(CopyTextRange(text, c.Beg, c.End), c.Expected);
   }
 }

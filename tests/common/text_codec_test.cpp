@@ -30,24 +30,24 @@ TEST(TextCodec, Gb2312PiecesGiveTheWholeTextsBytesWhereverTheyAreCut) {
 
 TEST(TextCodec, Gb2312PiecesNameTheFirstBadByteAcrossPieces) {
   struct Case {
-    const char* name;
-    std::vector<std::string> pieces;
-    const char* where;
+    const char* Name;
+    std::vector<std::string> Pieces;
+    const char* Where;
   } cases[] = {
       {"stray byte in the second piece", {"abcdefghijk", "lm\xFFn"}, "at byte 13"},
       {"sequence cut by a line end", {"ab\xE4\xB8", "\r\n"}, "at byte 2"},
       {"text ends inside a sequence", {"abc", "d\xE4"}, "at byte 4"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     std::string out;
     Gb2312XmlEncoder encoder(out);
     try {
-      for (const std::string& piece : c.pieces) encoder.Append(piece);
+      for (const std::string& piece : c.Pieces) encoder.Append(piece);
       encoder.Finish();
       ADD_FAILURE() << "no error";
     } catch (const CodecError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.where), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.Where), std::string::npos) << error.what();
     }
   }
 }
@@ -67,9 +67,9 @@ TEST(TextCodec, InvalidInputNamesTheByte) {
 
 TEST(TextCodec, Utf8Validity) {
   struct Case {
-    const char* name;
-    std::string bytes;
-    bool valid;
+    const char* Name;
+    std::string Bytes;
+    bool Valid;
   } cases[] = {
       {"ascii", "abc", true},
       {"chinese", "\xE4\xB8\xAD", true},
@@ -83,16 +83,16 @@ TEST(TextCodec, Utf8Validity) {
       {"latin1 after a long ascii run", "abcdefghijklmnopq\xE9r", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(IsValidUtf8(c.Bytes), c.Valid);
   }
 }
 
 TEST(TextCodec, XmlSafeTextReplacesWhatXmlCannotCarry) {
   struct Case {
-    const char* name;
-    std::string bytes;
-    std::string safe;
+    const char* Name;
+    std::string Bytes;
+    std::string Safe;
   } cases[] = {
       {"tab, line feed, carriage return kept", "a\tb\nc\rd", "a\tb\nc\rd"},
       {"NUL", std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
@@ -103,16 +103,16 @@ TEST(TextCodec, XmlSafeTextReplacesWhatXmlCannotCarry) {
       {"chinese kept", "\xE4\xB8\xAD", "\xE4\xB8\xAD"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(XmlSafeText(c.bytes), c.safe);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(XmlSafeText(c.Bytes), c.Safe);
   }
 }
 
 TEST(TextCodec, RepairUtf8ReplacesWhatIsNotUtf8) {
   struct Case {
-    const char* name;
-    std::string bytes;
-    std::string repaired;
+    const char* Name;
+    std::string Bytes;
+    std::string Repaired;
   } cases[] = {
       {"valid text unchanged", "a\xE4\xB8\xAD", "a\xE4\xB8\xAD"},
       {"cut character", "\xB8\xAD;", "\xEF\xBF\xBD\xEF\xBF\xBD;"},
@@ -120,7 +120,7 @@ TEST(TextCodec, RepairUtf8ReplacesWhatIsNotUtf8) {
       {"stray byte", "\xFF", "\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(RepairUtf8(c.bytes), c.repaired);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(RepairUtf8(c.Bytes), c.Repaired);
   }
 }

@@ -39,20 +39,20 @@ TEST(XmlDoc, TypedReadsNameNodeAndAttribute) {
   XmlNode node = ChildAt(doc.document_element(), 0);
   EXPECT_DOUBLE_EQ(AttrReal(node, "X"), 1.5);
   struct Case {
-    const char* attribute;
-    const char* message;
+    const char* Attribute;
+    const char* Message;
   } cases[] = {
       {"W", "RT_IF at 120-340: attribute W is missing"},
       {"Name", "RT_IF at 120-340: attribute Name is not a number: \"x\""},
       {"X", "RT_IF at 120-340: attribute X is not a number: \"1.5\""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.attribute);
+    SCOPED_TRACE(c.Attribute);
     try {
-      AttrInt(node, c.attribute);
+      AttrInt(node, c.Attribute);
       FAIL() << "no error";
     } catch (const XmlError& error) {
-      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_STREQ(error.what(), c.Message);
     }
   }
   EXPECT_THROW(AttrInt(XmlNode(), "Mode"), XmlError);
@@ -89,9 +89,9 @@ TEST(XmlDoc, RoundTripKeepsValuesOrderAndWritesGb2312WithCrLf) {
 
 TEST(XmlDoc, BadDocumentsGiveClearErrors) {
   struct Case {
-    const char* name;
-    std::string bytes;
-    const char* expected;
+    const char* Name;
+    std::string Bytes;
+    const char* Expected;
   } cases[] = {
       {"unclosed", "<Root>\r\n  <A>\r\n</Root>", "XML document does not parse at line 3, column 3"},
       {"external entity",
@@ -101,13 +101,13 @@ TEST(XmlDoc, BadDocumentsGiveClearErrors) {
       {"bad bytes", "<?xml version=\"1.0\" encoding=\"GB2312\"?><Root a=\"\xFF\xFF\xFF\"/>", "cannot convert"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     pugi::xml_document doc;
     try {
-      ParseStructureXml(doc, c.bytes);
+      ParseStructureXml(doc, c.Bytes);
       FAIL() << "no error";
     } catch (const XmlError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.Expected), std::string::npos) << error.what();
     }
   }
 }

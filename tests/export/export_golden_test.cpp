@@ -27,11 +27,11 @@ TEST(ExportGolden, EveryGoldenFileIsWellFormedAndEverySvgRenders) {
       SCOPED_TRACE(name);
       const std::string file = GoldenDataDir() + "/" + name;
       const ToolRun lint = RunTool({"xmllint", "--noout", file});
-      EXPECT_EQ(lint.exitCode, 0) << lint.output;
+      EXPECT_EQ(lint.ExitCode, 0) << lint.Output;
       if (!name.ends_with(".svg")) continue;
       const std::string png = dir.File(name + ".png");
       const ToolRun render = RunTool({"rsvg-convert", "-o", png, file});
-      EXPECT_EQ(render.exitCode, 0) << render.output;
+      EXPECT_EQ(render.ExitCode, 0) << render.Output;
       EXPECT_EQ(ReadBytes(png).substr(1, 3), "PNG");
     }
 }

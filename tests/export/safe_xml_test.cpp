@@ -22,7 +22,7 @@ TEST(SafeXml, ASavedDocumentPassesAStrictParser) {
   ScratchDir dir;
   WriteBytes(dir.File("doc.xml"), bytes);
   const ToolRun lint = RunTool({"xmllint", "--noout", dir.File("doc.xml")});
-  EXPECT_EQ(lint.exitCode, 0) << lint.output << bytes;
+  EXPECT_EQ(lint.ExitCode, 0) << lint.Output << bytes;
   EXPECT_NE(bytes.find(std::string("form") + kFffd + "feed"), std::string::npos) << bytes;
 }
 

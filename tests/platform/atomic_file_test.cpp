@@ -45,19 +45,19 @@ TEST(AtomicFile, AFailureLeavesTheOldFileAndNoTemporaryFile) {
   const std::string file = dir.File("keep.txt");
   WriteBytes(file, "old bytes");
   struct Case {
-    const char* name;
-    std::string path;
+    const char* Name;
+    std::string Path;
   } cases[] = {
       {"a folder that does not exist", dir.File("missing/keep.txt")},
       {"a folder in place of the file", dir.Path().string()},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     try {
-      WriteFileAtomically(c.path, "new");
+      WriteFileAtomically(c.Path, "new");
       ADD_FAILURE() << "no error";
     } catch (const FileWriteError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind("Cannot write " + c.path + ": ", 0), 0u) << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind("Cannot write " + c.Path + ": ", 0), 0u) << error.what();
     }
   }
   {

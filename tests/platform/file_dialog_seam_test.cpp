@@ -24,7 +24,7 @@ TEST(FileDialogSeam, LabelsWithBracketsShowUnchangedAndKeepTheirPatterns) {
   dialog.setNameFilters({QtNameFilter(filter), QtNameFilter({"all file(*.*)", "*.*"})});
   auto* combo = dialog.findChild<QComboBox*>("fileTypeCombo");
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->itemText(0), filter.label.simplified());
+  EXPECT_EQ(combo->itemText(0), filter.Label.simplified());
   EXPECT_EQ(combo->itemText(1), "all file(*.*)");
 }
 
@@ -32,7 +32,7 @@ TEST(FileDialogSeam, RecorderAnswersInOrderThenCancels) {
   FileDialogRecorder recorder;
   recorder.Answer({"/tmp/a.php", "/tmp/b.php"});
   FileDialogRequest request;
-  request.multiple = true;
+  request.Multiple = true;
   EXPECT_EQ(ShowFileDialog(request), (QStringList{"/tmp/a.php", "/tmp/b.php"}));
   EXPECT_TRUE(ShowFileDialog(request).isEmpty());
   EXPECT_EQ(recorder.Requests().size(), 2u);

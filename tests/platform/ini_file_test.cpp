@@ -14,8 +14,8 @@ using platform::ParseIniInteger;
 
 TEST(IniFile, IntegersInDecimalAndHexadecimal) {
   const struct {
-    const char* text;
-    std::optional<int32_t> value;
+    const char* Text;
+    std::optional<int32_t> Value;
   } cases[] = {
       {"0", 0},           {"42", 42},             {" 42 ", 42},           {"-5", -5},
       {"+7", 7},          {"$0000FF", 255},       {"0x0000FF", 255},      {"0XfF", 255},
@@ -27,8 +27,8 @@ TEST(IniFile, IntegersInDecimalAndHexadecimal) {
       {"12abc", std::nullopt},                    {"1.5", std::nullopt},  {"- 3", std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseIniInteger(c.text), c.value);
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(ParseIniInteger(c.Text), c.Value);
   }
 }
 

@@ -22,10 +22,10 @@ const std::set<int> kBuilderKinds{1,   2,   4,   5,   9,   10,  101, 102, 103, 1
                                   1005, 1104, 1114, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3008};
 
 std::string Describe(const std::string& text, const ReferenceWord& w) {
-  int line = 1 + int(std::count(text.begin(), text.begin() + w.begin, '\n'));
-  std::string snippet = text.substr(size_t(w.begin), size_t(std::min(w.end - w.begin + 1, 40)));
-  return "line " + std::to_string(line) + " [" + std::to_string(w.begin) + "," + std::to_string(w.end) + "] kind " +
-         std::to_string(w.kind) + " '" + snippet + "'";
+  int line = 1 + int(std::count(text.begin(), text.begin() + w.Begin, '\n'));
+  std::string snippet = text.substr(size_t(w.Begin), size_t(std::min(w.End - w.Begin + 1, 40)));
+  return "line " + std::to_string(line) + " [" + std::to_string(w.Begin) + "," + std::to_string(w.End) + "] kind " +
+         std::to_string(w.Kind) + " '" + snippet + "'";
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ ReferenceWordsByFile ReferenceWords(const std::vector<fs::path>& files, bool lex
     std::string text(line);
     ReferenceWord w{};
     if (text.rfind("== ", 0) == 0) current = &words[text.substr(3, text.size() - 4)];
-    else if (current && std::sscanf(line, "%d %d %d", &w.begin, &w.end, &w.kind) >= 2) current->push_back(w);
+    else if (current && std::sscanf(line, "%d %d %d", &w.Begin, &w.End, &w.Kind) >= 2) current->push_back(w);
     else errors += text;
   }
   if (pclose(pipe) != 0) errors += "php failed";

@@ -9,9 +9,9 @@
 #include <vector>
 
 struct ReferenceWord {
-  int32_t begin;
-  int32_t end;
-  int kind;  // the builder's kind, 0 for an ordinary word
+  int32_t Begin;
+  int32_t End;
+  int Kind;  // the builder's kind, 0 for an ordinary word
   bool operator==(const ReferenceWord&) const = default;
 };
 using ReferenceWordsByFile = std::map<std::string, std::vector<ReferenceWord>>;

@@ -24,8 +24,8 @@ namespace {
 }
 
 struct Hostile {
-  const char* name;
-  std::string text;
+  const char* Name;
+  std::string Text;
 };
 
 std::string Repeat(std::string_view part, size_t times) {
@@ -44,7 +44,7 @@ std::string RandomBytes(size_t size, unsigned seed) {
 
 class HostileInput : public testing::TestWithParam<Hostile> {};
 
-TEST_P(HostileInput, WordsStayInsideTheText) { EXPECT_TRUE(WellFormed(GetParam().text)); }
+TEST_P(HostileInput, WordsStayInsideTheText) { EXPECT_TRUE(WellFormed(GetParam().Text)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileInput,
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Hostile{"DeepHeredocs", "<?php " + Repeat("<<<A\n{$", 100000)},
                     Hostile{"RandomBytes", RandomBytes(1 << 20, 7)},
                     Hostile{"RandomBytesInCode", "<?php " + RandomBytes(1 << 20, 11)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Real-looking PHP repeated to 50 MB, unterminated at the end: scanned whole, in one pass.
 TEST(HostileInput, FiftyMegabytesOfCode) {

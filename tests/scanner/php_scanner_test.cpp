@@ -18,14 +18,14 @@ std::string Render(std::string_view text) {
 }
 
 struct Case {
-  const char* name;
-  const char* text;
-  const char* words;
+  const char* Name;
+  const char* Text;
+  const char* Words;
 };
 
 class ScannerWords : public testing::TestWithParam<Case> {};
 
-TEST_P(ScannerWords, GivesEveryWordItsKind) { EXPECT_EQ(Render(GetParam().text), GetParam().words); }
+TEST_P(ScannerWords, GivesEveryWordItsKind) { EXPECT_EQ(Render(GetParam().Text), GetParam().Words); }
 
 const Case kTags[] = {
     {"LoneOpenTag", "<?php", "<?php:3000"},
@@ -46,7 +46,7 @@ const Case kTags[] = {
     {"PageTextHasNoWords", "<p>if (x) { } ; </p>", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, ScannerWords, testing::ValuesIn(kTags),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 const Case kRoles[] = {
     {"KeywordsAsMemberNames", "<?php $a->if; $a?->else; A::for(); A::class; $while;",
@@ -95,7 +95,7 @@ const Case kRoles[] = {
     {"HaltCompilerEndsTheCode", "<?php __halt_compiler(); if ( <?php { ?>", "<?php:3000 __halt_compiler:20 (:9 ):10 ;:1"},
 };
 INSTANTIATE_TEST_SUITE_P(Roles, ScannerWords, testing::ValuesIn(kRoles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 const Case kLexemes[] = {
     {"InterpolatedBracesStayInTheString", "<?php \"{$a[\"}\"]} ${b} {$c->d(\"{$e}\")}\";",
@@ -111,6 +111,6 @@ const Case kLexemes[] = {
      "<?php:3000 /**/:102 /** doc */:103 /***/:102 #[A([']'])]:104 # c:101 // d:101"},
 };
 INSTANTIATE_TEST_SUITE_P(Lexemes, ScannerWords, testing::ValuesIn(kLexemes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
