@@ -41,25 +41,25 @@ BENCHMARK(BM_BuildCodeTree)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
 // A document of 64 functions and its code tree.
 struct BuiltTree {
   BuiltTree() {
-    MakeDocument(doc, 64);
-    BuildCodeTree(doc, &tree);
+    MakeDocument(Doc, 64);
+    BuildCodeTree(Doc, &Tree);
   }
-  pugi::xml_document doc;
-  QTreeWidget tree;
+  pugi::xml_document Doc;
+  QTreeWidget Tree;
 };
 
 void BM_SyncExpandedToXml(benchmark::State& state) {
   BuiltTree built;
-  built.tree.expandAll();
-  for (auto _ : state) SyncExpandedToXml(built.tree.topLevelItem(0), built.doc.document_element());
+  built.Tree.expandAll();
+  for (auto _ : state) SyncExpandedToXml(built.Tree.topLevelItem(0), built.Doc.document_element());
 }
 BENCHMARK(BM_SyncExpandedToXml)->Unit(benchmark::kMillisecond);
 
 void BM_FindXmlNodeOfTreeNode(benchmark::State& state) {
   BuiltTree built;
-  QTreeWidgetItem* item = built.tree.topLevelItem(0)->child(63);
+  QTreeWidgetItem* item = built.Tree.topLevelItem(0)->child(63);
   while (item->childCount() > 0) item = item->child(item->childCount() - 1);
-  for (auto _ : state) benchmark::DoNotOptimize(FindXmlNodeOfTreeNode(built.doc, item));
+  for (auto _ : state) benchmark::DoNotOptimize(FindXmlNodeOfTreeNode(built.Doc, item));
 }
 BENCHMARK(BM_FindXmlNodeOfTreeNode)->Unit(benchmark::kMicrosecond);
 

@@ -48,21 +48,21 @@ struct ChartKindConfig {
 
 // A shown window with the file open and its largest top-level node selected.
 struct ClassWindow {
-  explicit ClassWindow(bool flowChart) : config(flowChart) {
-    view.show();
-    OpenCodeFile(view, QString::fromStdString(LargeOneClassFile()), GlobalConfig);
-    QTreeWidgetItem* root = view.TreeView->topLevelItem(0);
+  explicit ClassWindow(bool flowChart) : Config(flowChart) {
+    View.show();
+    OpenCodeFile(View, QString::fromStdString(LargeOneClassFile()), GlobalConfig);
+    QTreeWidgetItem* root = View.TreeView->topLevelItem(0);
     QTreeWidgetItem* largest = root->child(0);
     for (int i = 1; i < root->childCount(); ++i)
       if (SubtreeSize(root->child(i)) > SubtreeSize(largest)) largest = root->child(i);
-    view.TreeView->setCurrentItem(largest);
-    nodes = SubtreeSize(largest);
+    View.TreeView->setCurrentItem(largest);
+    Nodes = SubtreeSize(largest);
     QApplication::processEvents();
   }
-  ChartKindConfig config;
-  platform::MessageRecorder quiet;
-  TForm_View view;
-  int nodes = 0;
+  ChartKindConfig Config;
+  platform::MessageRecorder Quiet;
+  TForm_View View;
+  int Nodes = 0;
 };
 
 // Times one command on the class, after another one that brings it back; both redraw.
@@ -70,22 +70,22 @@ void TimeCommand(benchmark::State& state, ClassWindow& window, void (TForm_View:
                  void (TForm_View::*command)()) {
   for (auto _ : state) {
     state.PauseTiming();
-    (window.view.*prepare)();
+    (window.View.*prepare)();
     QApplication::processEvents();
     state.ResumeTiming();
-    (window.view.*command)();
+    (window.View.*command)();
     QApplication::processEvents();
   }
-  state.counters["nodes"] = window.nodes;
-  state.counters["width"] = window.view.Image.width();
-  state.counters["height"] = window.view.Image.height();
+  state.counters["nodes"] = window.Nodes;
+  state.counters["width"] = window.View.Image.width();
+  state.counters["height"] = window.View.Image.height();
 }
 
 // Arguments: 1 flowchart, 0 NS chart. The window has expanded the class before, so every text
 // line is measured already.
 void BM_FullExpandClass(benchmark::State& state) {
   ClassWindow window(state.range(0) != 0);
-  window.view.PopItem_FullExpandNodeClick();
+  window.View.PopItem_FullExpandNodeClick();
   TimeCommand(state, window, &TForm_View::PopItem_FullShrinkNodeClick, &TForm_View::PopItem_FullExpandNodeClick);
 }
 BENCHMARK(BM_FullExpandClass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -121,10 +121,10 @@ void PaintView(ChartTiles& image, QRect view) {
 void BM_FirstViewAfterLayout(benchmark::State& state) {
   const bool flowChart = state.range(0) != 0;
   ClassWindow window(flowChart);
-  window.view.PopItem_FullExpandNodeClick();
-  const XmlNode node = window.view.SelectedXmlNode();
+  window.View.PopItem_FullExpandNodeClick();
+  const XmlNode node = window.View.SelectedXmlNode();
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
-  const QRect view(QPoint(0, 0), window.view.ScrollBox->viewport()->size());
+  const QRect view(QPoint(0, 0), window.View.ScrollBox->viewport()->size());
   ChartTiles image;
   for (auto _ : state) {
     state.PauseTiming();
@@ -152,17 +152,17 @@ void ScrollToEnd(TForm_View& view) {
 // The fully expanded class drawn afresh outside the clock, then scrolled to its END.
 void BM_ScrollToEnd(benchmark::State& state) {
   ClassWindow window(state.range(0) != 0);
-  window.view.PopItem_FullExpandNodeClick();
+  window.View.PopItem_FullExpandNodeClick();
   for (auto _ : state) {
     state.PauseTiming();
-    window.view.Redraw();
-    window.view.ScrollBox->viewport()->repaint();
+    window.View.Redraw();
+    window.View.ScrollBox->viewport()->repaint();
     state.ResumeTiming();
-    ScrollToEnd(window.view);
+    ScrollToEnd(window.View);
   }
-  state.counters["width"] = window.view.Image.width();
-  state.counters["height"] = window.view.Image.height();
-  state.counters["scale"] = window.view.LastLayout.Scale;
+  state.counters["width"] = window.View.Image.width();
+  state.counters["height"] = window.View.Image.height();
+  state.counters["scale"] = window.View.LastLayout.Scale;
 }
 BENCHMARK(BM_ScrollToEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
@@ -173,10 +173,10 @@ void BM_BothKindsPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     ResetPeak();
     ClassWindow window(true);
-    window.view.PopItem_FullExpandNodeClick();
-    ScrollToEnd(window.view);
-    window.view.SpTBXItem_NSChartClick();
-    ScrollToEnd(window.view);
+    window.View.PopItem_FullExpandNodeClick();
+    ScrollToEnd(window.View);
+    window.View.SpTBXItem_NSChartClick();
+    ScrollToEnd(window.View);
     peak = PeakMiB();
   }
   state.counters["peak_MiB"] = peak;

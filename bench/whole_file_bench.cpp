@@ -36,21 +36,21 @@
 
 namespace {
 
-enum Stage { Read, Scan, Build, Parse, Tree, FlowChart, NSChart, StageCount };
+enum PipelineStage { Read, Scan, Build, Parse, Tree, FlowChart, NSChart, StageCount };
 constexpr std::array<const char*, StageCount> kStageNames{"read",  "scan",      "build",  "parse",
                                                           "tree", "flowchart", "nschart"};
 
 using Clock = std::chrono::steady_clock;
 
 struct FileRun {
-  std::array<double, StageCount> seconds{};
-  Stage stage = Read;  // the stage running, or where the file failed
-  size_t bytes = 0;
-  int charts = 0;
-  std::array<float, 2> smallestScale{1, 1};  // flowchart, NS chart: drawn scale / settings' scale
+  std::array<double, StageCount> Seconds{};
+  PipelineStage Stage = Read;  // the stage running, or where the file failed
+  size_t Bytes = 0;
+  int Charts = 0;
+  std::array<float, 2> SmallestScale{1, 1};  // flowchart, NS chart: drawn scale / settings' scale
 
   void Drawn(bool flowChart, const ChartLayoutResult& layout) {
-    float& smallest = smallestScale[flowChart ? 0 : 1];
+    float& smallest = SmallestScale[flowChart ? 0 : 1];
     smallest = std::min(smallest, layout.Scale / GlobalConfig.Scale);
   }
 };
@@ -70,14 +70,14 @@ class StageTimer {
  public:
   explicit StageTimer(FileRun& run) : run_(run) {}
   template <typename Work>
-  auto operator()(Stage stage, Work work) {
-    run_.stage = stage;
+  auto operator()(PipelineStage stage, Work work) {
+    run_.Stage = stage;
     const Clock::time_point start = Clock::now();
     struct Stop {
-      FileRun& run;
-      Stage stage;
-      Clock::time_point start;
-      ~Stop() { run.seconds[stage] += std::chrono::duration<double>(Clock::now() - start).count(); }
+      FileRun& Run;
+      PipelineStage Stage;
+      Clock::time_point Start;
+      ~Stop() { Run.Seconds[Stage] += std::chrono::duration<double>(Clock::now() - Start).count(); }
     } stop{run_, stage, start};
     return work();
   }
@@ -90,7 +90,7 @@ class StageTimer {
 void RunFile(const std::string& path, Painting painting, FileRun& run) {
   StageTimer time(run);
   const SourceText source = time(Read, [&] { return ReadSourceFile(QString::fromStdString(path)); });
-  run.bytes = source.Utf8.size();
+  run.Bytes = source.Utf8.size();
   std::vector<TKxWord> words = time(Scan, [&] { return scanner::ScanPhpWords(source.Utf8); });
   const std::string xml = time(Build, [&] { return BuildStructureXml(source.Utf8, WordSpan(words)); });
   if (xml.empty()) throw std::runtime_error("no code region: the builder made no document");
@@ -117,7 +117,7 @@ void RunFile(const std::string& path, Painting painting, FileRun& run) {
       run.Drawn(false, DrawXmlNSChart(node, image, GlobalConfig, *measurer));
       PaintChart(image, LayoutReal(node, "X") + LayoutReal(node, "W") / 2, painting);
     });
-    ++run.charts;
+    ++run.Charts;
   }
 }
 
@@ -176,19 +176,19 @@ int main(int argc, char** argv) {
     }
     const double peak = PeakMiB();
     largestPeak = std::max(largestPeak, peak);
-    std::printf("%s %s: %zu bytes", failure.empty() ? "ok    " : "FAILED", name.c_str(), run.bytes);
+    std::printf("%s %s: %zu bytes", failure.empty() ? "ok    " : "FAILED", name.c_str(), run.Bytes);
     for (int stage = 0; stage < StageCount; ++stage)
-      std::printf(" %s %.1f ms", kStageNames[size_t(stage)], run.seconds[size_t(stage)] * 1e3);
-    std::printf(", %d charts, %zu messages, peak %.0f MiB, smallest scale %.3g / %.3g\n", run.charts,
-                messages.Requests().size() - messagesBefore, peak, run.smallestScale[0], run.smallestScale[1]);
-    for (size_t kind = 0; kind < 2; ++kind) smallestScale[kind] = std::min(smallestScale[kind], run.smallestScale[kind]);
+      std::printf(" %s %.1f ms", kStageNames[size_t(stage)], run.Seconds[size_t(stage)] * 1e3);
+    std::printf(", %d charts, %zu messages, peak %.0f MiB, smallest scale %.3g / %.3g\n", run.Charts,
+                messages.Requests().size() - messagesBefore, peak, run.SmallestScale[0], run.SmallestScale[1]);
+    for (size_t kind = 0; kind < 2; ++kind) smallestScale[kind] = std::min(smallestScale[kind], run.SmallestScale[kind]);
     if (!failure.empty()) {
-      std::printf("       reason (%s): %s\n", kStageNames[run.stage], failure.c_str());
+      std::printf("       reason (%s): %s\n", kStageNames[run.Stage], failure.c_str());
       ++failures;
     }
-    for (int stage = 0; stage < StageCount; ++stage) total[size_t(stage)] += run.seconds[size_t(stage)];
-    totalBytes += run.bytes;
-    charts += size_t(run.charts);
+    for (int stage = 0; stage < StageCount; ++stage) total[size_t(stage)] += run.Seconds[size_t(stage)];
+    totalBytes += run.Bytes;
+    charts += size_t(run.Charts);
   }
 
   std::printf("\nfiles %zu, bytes %zu (%.2f MB), failures %zu, charts %zu, largest peak %.0f MiB\n", names.size(),

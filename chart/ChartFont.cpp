@@ -29,10 +29,10 @@ QString ChartFontFamily(const std::string& face) {
   return sans;
 }
 
-ChartFont::ChartFont(const std::string& face, double size, bool bold) : pixelSize(BoundedPixels(size)) {
-  reference.setFamily(ChartFontFamily(face));
-  reference.setStyleHint(QFont::SansSerif);
-  reference.setPixelSize(kChartFontReferencePixels);
-  reference.setBold(bold);
-  reference.setHintingPreference(QFont::PreferNoHinting);
+ChartFont::ChartFont(const std::string& face, double size, bool bold) : PixelSize(BoundedPixels(size)) {
+  Reference.setFamily(ChartFontFamily(face));
+  Reference.setStyleHint(QFont::SansSerif);
+  Reference.setPixelSize(kChartFontReferencePixels);
+  Reference.setBold(bold);
+  Reference.setHintingPreference(QFont::PreferNoHinting);
 }

@@ -23,7 +23,7 @@ QString ChartFontFamily(const std::string& face);
 
 struct ChartFont {
   ChartFont(const std::string& face, double pixelSize, bool bold = false);
-  QFont reference;       // the face at kChartFontReferencePixels, unhinted
-  double pixelSize = 1;  // the em size the text really has, within 1 to 4096 pixels
-  double Factor() const { return pixelSize / kChartFontReferencePixels; }
+  QFont Reference;       // the face at kChartFontReferencePixels, unhinted
+  double PixelSize = 1;  // the em size the text really has, within 1 to 4096 pixels
+  double Factor() const { return PixelSize / kChartFontReferencePixels; }
 };

@@ -23,7 +23,7 @@ void DrawChartText(QPainter& painter, const ChartFont& font, const QRectF& rect,
   painter.scale(factor, factor);
   const QRectF box(0, 0, rect.width() / factor, rect.height() / factor);
   painter.setClipRect(box, Qt::IntersectClip);
-  painter.setFont(font.reference);
+  painter.setFont(font.Reference);
   painter.drawText(box, int(alignment) | Qt::TextWordWrap, text);
   painter.restore();
 }

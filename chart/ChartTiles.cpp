@@ -35,8 +35,8 @@ QRect ChartTiles::TileArea(int column, int row) const {
 const QImage& ChartTiles::TileAt(int column, int row) {
   const uint64_t key = TileKey(column, row);
   if (const auto found = tiles_.find(key); found != tiles_.end()) {
-    uses_.splice(uses_.begin(), uses_, found->second.use);
-    return found->second.image;
+    uses_.splice(uses_.begin(), uses_, found->second.Use);
+    return found->second.Image;
   }
   const QRect area = TileArea(column, row);
   QImage canvas = MakeChartImage(area.size() + QSize(2 * edge_, 2 * edge_));
@@ -48,11 +48,11 @@ const QImage& ChartTiles::TileAt(int column, int row) {
     }
     uses_.push_front(key);
     Tile& tile = tiles_[key];
-    tile.use = uses_.begin();
-    tile.image = canvas.copy(edge_, edge_, area.width(), area.height());
+    tile.Use = uses_.begin();
+    tile.Image = canvas.copy(edge_, edge_, area.width(), area.height());
     for (const Overlay& overlay : xors_)
-      XorPixels(tile.image, overlay.area.intersected(area).translated(-area.topLeft()), overlay.mask);
-    return tile.image;
+      XorPixels(tile.Image, overlay.Area.intersected(area).translated(-area.topLeft()), overlay.Mask);
+    return tile.Image;
   };
   try {
     paint_(canvas, area.topLeft() - QPoint(edge_, edge_));
@@ -95,7 +95,7 @@ QImage ChartTiles::Render(const QRect& area) {
 void ChartTiles::Xor(const QRect& area, uint32_t mask) {
   for (auto& [key, tile] : tiles_) {
     const QRect tileArea = TileArea(int(key >> 32), int(key & 0xFFFFFFFFu));
-    XorPixels(tile.image, area.intersected(tileArea).translated(-tileArea.topLeft()), mask);
+    XorPixels(tile.Image, area.intersected(tileArea).translated(-tileArea.topLeft()), mask);
   }
   const Overlay overlay{area, mask};
   const auto same = std::find(xors_.begin(), xors_.end(), overlay);

@@ -55,12 +55,12 @@ class ChartTiles {
 
  private:
   struct Tile {
-    QImage image;
-    std::list<uint64_t>::iterator use;
+    QImage Image;
+    std::list<uint64_t>::iterator Use;
   };
   struct Overlay {
-    QRect area;
-    uint32_t mask;
+    QRect Area;
+    uint32_t Mask;
     bool operator==(const Overlay&) const = default;
   };
 

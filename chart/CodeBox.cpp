@@ -24,10 +24,10 @@ CodeBoxSize MeasureCodeText(std::string& text, const ScaledSizes& sizes, const T
   double width = 2.0 * sizes.BW;
   text.clear();
   for (const std::string& line : lines) {
-    width = std::max(width, measurer.Measure(line + "A   A").width);
+    width = std::max(width, measurer.Measure(line + "A   A").Width);
     text += line;
     text += "\r\n";
   }
-  double height = std::max<double>(sizes.BH, measurer.Measure(text + "\rAA\rAA").height) + sizes.SV;
+  double height = std::max<double>(sizes.BH, measurer.Measure(text + "\rAA\rAA").Height) + sizes.SV;
   return {width, height};
 }

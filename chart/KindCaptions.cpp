@@ -7,9 +7,9 @@
 namespace {
 
 struct KindEntry {
-  int mode;
-  const char* caption;  // null: the kind has no caption of its own
-  int image;
+  int Mode;
+  const char* Caption;  // null: the kind has no caption of its own
+  int Image;
 };
 
 constexpr KindEntry KindTable[] = {
@@ -45,7 +45,7 @@ constexpr KindEntry KindTable[] = {
 
 const KindEntry* FindKindEntry(int mode) {
   for (const KindEntry& entry : KindTable)
-    if (entry.mode == mode) return &entry;
+    if (entry.Mode == mode) return &entry;
   return nullptr;
 }
 
@@ -53,13 +53,13 @@ const KindEntry* FindKindEntry(int mode) {
 
 std::string ModeToKindName(int mode, uint8_t /*language*/) {
   const KindEntry* entry = FindKindEntry(mode);
-  if (entry && entry->caption) return entry->caption;
+  if (entry && entry->Caption) return entry->Caption;
   return "UNDEF " + std::to_string(mode);
 }
 
 int ModeToImageIndex(int mode) {
   const KindEntry* entry = FindKindEntry(mode);
-  return entry ? entry->image : -1;
+  return entry ? entry->Image : -1;
 }
 
 bool InArray(int key, std::span<const int> values) {

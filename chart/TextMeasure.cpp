@@ -64,12 +64,12 @@ QRectF InkOfLine(const std::string& text, const QFont& font) {
 // face, since the reference size does not change with the wanted one.
 class QtTextMeasurer : public TextMeasurer {
  public:
-  QtTextMeasurer() : font_("", 1), metrics_(font_.reference) {}
+  QtTextMeasurer() : font_("", 1), metrics_(font_.Reference) {}
 
   void SetFont(const std::string& face, double pixelSize) override {
     ChartFont font(face, pixelSize);
-    if (font.reference != font_.reference) {
-      metrics_ = QFontMetricsF(font.reference);
+    if (font.Reference != font_.Reference) {
+      metrics_ = QFontMetricsF(font.Reference);
       lineInk_.clear();
       textInk_.clear();
     }
@@ -101,7 +101,7 @@ class QtTextMeasurer : public TextMeasurer {
   const QRectF& CachedInk(const std::string& line) const {
     auto found = lineInk_.find(line);
     if (found != lineInk_.end()) return found->second;
-    return lineInk_.emplace(line, InkOfLine(line, font_.reference)).first->second;
+    return lineInk_.emplace(line, InkOfLine(line, font_.Reference)).first->second;
   }
 
   ChartFont font_;

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct TextSize {
-  double width = 0;
-  double height = 0;
+  double Width = 0;
+  double Height = 0;
 };
 
 class TextMeasurer {

@@ -56,9 +56,9 @@ int LargestDifference(const QImage& a, const QImage& b) {
 
 TEST(AxisStroke, OnWholePixelsItIsThePaintersOwnStroke) {
   const struct {
-    const char* name;
-    double penWidth;
-    std::vector<QPointF> points;
+    const char* Name;
+    double PenWidth;
+    std::vector<QPointF> Points;
   } cases[] = {
       {"closed rectangle, 2 pixels", 2, {{10, 10}, {50, 10}, {50, 30}, {10, 30}, {10, 10}}},
       {"open corner, 1 pixel on pixel centres, ends on pixel edges", 1, {{10, 10.5}, {40.5, 10.5}, {40.5, 30}}},
@@ -66,8 +66,8 @@ TEST(AxisStroke, OnWholePixelsItIsThePaintersOwnStroke) {
       {"repeated point and a point off by a rounding error", 2, {{12, 8}, {12, 8 + 1e-9}, {12, 20}, {40, 20}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_LE(LargestDifference(Filled(c.points, c.penWidth), Stroked(c.points, c.penWidth)), 1);
+    SCOPED_TRACE(c.Name);
+    EXPECT_LE(LargestDifference(Filled(c.Points, c.PenWidth), Stroked(c.Points, c.PenWidth)), 1);
   }
 }
 
@@ -87,10 +87,10 @@ std::optional<QRegion> Painted(const QImage& image, QColor color) {
 TEST(AxisStroke, AnyCoordinatesGiveWholePixelsInExactlyTheColour) {
   const QColor color(0x12, 0x34, 0x56);
   const struct {
-    const char* name;
-    double penWidth;
-    std::vector<QPointF> points;
-    QRegion pixels;
+    const char* Name;
+    double PenWidth;
+    std::vector<QPointF> Points;
+    QRegion Pixels;
   } cases[] = {
       {"1 pixel on a whole coordinate: the row from it", 1, {{10, 20}, {50, 20}}, QRect(10, 20, 40, 1)},
       {"1 pixel inside a row, ends taken to the nearest pixel edges", 1, {{9.6, 20.7}, {50.4, 20.7}},
@@ -108,15 +108,15 @@ TEST(AxisStroke, AnyCoordinatesGiveWholePixelsInExactlyTheColour) {
        QRegion(9, 9, 42, 22).subtracted(QRegion(11, 11, 38, 18))},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     QImage image = White();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    StrokeAxisPolyline(painter, color, c.penWidth, c.points);
+    StrokeAxisPolyline(painter, color, c.PenWidth, c.Points);
     painter.end();
     const std::optional<QRegion> painted = Painted(image, color);
     ASSERT_TRUE(painted) << "a pixel neither white nor the line's colour";
-    const QRect wrong = painted->xored(c.pixels).boundingRect();
+    const QRect wrong = painted->xored(c.Pixels).boundingRect();
     EXPECT_TRUE(wrong.isEmpty()) << "pixels painted or left out within (" << wrong.x() << ", " << wrong.y() << ") "
                                  << wrong.width() << " x " << wrong.height();
   }

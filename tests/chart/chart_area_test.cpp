@@ -23,10 +23,10 @@ TEST(ChartAreaIndex, ASubtreeReachesTheAreaOfEveryNodeBelowItsTop) {
   const XmlNode hidden = Laid(top, 100, 500, -1, 10);
   const ChartAreaIndex index(top, 20, 3);
   const struct {
-    const char* name;
-    XmlNode node;
-    QRectF area;
-    bool reaches;
+    const char* Name;
+    XmlNode Node;
+    QRectF Area;
+    bool Reaches;
   } cases[] = {
       {"the child's rows past the parent's", parent, {300, 70, 10, 5}, true},
       {"rows below the whole subtree", parent, {0, 90, 1000, 30}, false},
@@ -39,8 +39,8 @@ TEST(ChartAreaIndex, ASubtreeReachesTheAreaOfEveryNodeBelowItsTop) {
       {"the top over everything drawn", top, {480, 99, 5, 3}, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(index.Reach(c.node, c.area), c.reaches);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(index.Reach(c.Node, c.Area), c.Reaches);
   }
   EXPECT_TRUE(ChartArea().Reach(hidden));  // no index: everything
 }

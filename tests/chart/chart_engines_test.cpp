@@ -30,12 +30,12 @@
 namespace {
 
 struct Engine {
-  const char* name;
-  bool flowChart;
+  const char* Name;
+  bool FlowChart;
   // Lays out and draws into tiles, as a window does, or into one image of the whole chart.
-  ChartLayoutResult (*draw)(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer);
-  ChartLayoutResult (*drawWhole)(XmlNode node, QImage& image, TKxConfig config);
-  PaintLaidOutChart paint;
+  ChartLayoutResult (*Draw)(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer);
+  ChartLayoutResult (*DrawWhole)(XmlNode node, QImage& image, TKxConfig config);
+  PaintLaidOutChart Paint;
 };
 
 const Engine kEngines[] = {
@@ -52,13 +52,13 @@ struct StartupGlobals {
 TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
   const StartupGlobals globals;
   for (const Engine& engine : kEngines) {
-    SCOPED_TRACE(engine.name);
+    SCOPED_TRACE(engine.Name);
     pugi::xml_document doc;
     XmlNode top = MakeMixedFunction(doc, 200);
     QImage first, second;
-    engine.drawWhole(top, first, StartupChartConfig());
+    engine.DrawWhole(top, first, StartupChartConfig());
     const std::string firstAttributes = AttributeDump(top);
-    engine.drawWhole(top, second, StartupChartConfig());
+    engine.DrawWhole(top, second, StartupChartConfig());
     EXPECT_TRUE(first == second);
     EXPECT_TRUE(AttributeDump(top) == firstAttributes);
   }
@@ -70,10 +70,10 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
   // deep elseif chain have tiles side by side whose subtrees reach across many of them.
   const struct {
-    const char* name;
-    XmlNode (*make)(pugi::xml_document&);
-    float scale;
-    int maxHeight;
+    const char* Name;
+    XmlNode (*Make)(pugi::xml_document&);
+    float Scale;
+    int MaxHeight;
   } cases[] = {
       {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 1.0f, 8000},
       {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 0.7f, 8000},
@@ -83,18 +83,18 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(engine.name) + ", " + c.name + " at scale " + std::to_string(c.scale) +
-                   ", MaxHeight " + std::to_string(c.maxHeight));
-      MaxHeight = c.maxHeight;
+      SCOPED_TRACE(std::string(engine.Name) + ", " + c.Name + " at scale " + std::to_string(c.Scale) +
+                   ", MaxHeight " + std::to_string(c.MaxHeight));
+      MaxHeight = c.MaxHeight;
       pugi::xml_document doc;
-      XmlNode top = c.make(doc);
+      XmlNode top = c.Make(doc);
       TKxConfig config = StartupChartConfig();
-      config.Scale = c.scale;
+      config.Scale = c.Scale;
       ChartTiles tiles;
-      const ChartLayoutResult layout = engine.draw(top, tiles, config, *measurer);
+      const ChartLayoutResult layout = engine.Draw(top, tiles, config, *measurer);
       ASSERT_GT(tiles.width() * tiles.height(), 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
       QImage whole = MakeChartImage(tiles.size());
-      engine.paint(top, whole, {0, 0}, config, layout, nullptr);
+      engine.Paint(top, whole, {0, 0}, config, layout, nullptr);
       // Parts asked for out of order, as scrolling asks for them, then the rest.
       const int w = tiles.width(), h = tiles.height();
       for (QPoint p : {QPoint(w - 1, h - 1), QPoint(w / 2, h / 2), QPoint(0, 0), QPoint(w / 3, h / 3)})
@@ -112,12 +112,12 @@ TEST(ChartEngines, AStructureErrorLeavesTheImageAsItWas) {
   const StartupGlobals globals;
   for (const Engine& engine : kEngines) {
     for (const std::string& xml : malformed) {
-      SCOPED_TRACE(std::string(engine.name) + ", " + xml);
+      SCOPED_TRACE(std::string(engine.Name) + ", " + xml);
       pugi::xml_document doc;
       XmlNode top = ParseChartXml(doc, xml);
       QImage image(7, 5, QImage::Format_RGB32);
       image.fill(Qt::blue);
-      EXPECT_THROW(engine.drawWhole(top, image, StartupChartConfig()), XmlError);
+      EXPECT_THROW(engine.DrawWhole(top, image, StartupChartConfig()), XmlError);
       EXPECT_EQ(image.size(), QSize(7, 5));
       EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 255));
     }
@@ -126,8 +126,8 @@ TEST(ChartEngines, AStructureErrorLeavesTheImageAsItWas) {
 
 // Generated structures that exceed every image limit at scale 1.
 const struct {
-  const char* name;
-  XmlNode (*make)(pugi::xml_document&);
+  const char* Name;
+  XmlNode (*Make)(pugi::xml_document&);
 } kLargeStructures[] = {
     {"function of 20000 code lines", [](pugi::xml_document& d) { return MakeLongFunction(d, 20000); }},
     {"elseif chain of 1000", [](pugi::xml_document& d) { return MakeElseIfChain(d, 1000); }},
@@ -138,7 +138,7 @@ const struct {
 
 // A flowchart shrinks towards the limits but never below half the scale; an NS chart keeps it.
 void ExpectReadable(const Engine& engine, const ChartLayoutResult& result, float scale) {
-  if (!engine.flowChart) {
+  if (!engine.FlowChart) {
     EXPECT_EQ(result.Scale, scale);
     return;
   }
@@ -155,16 +155,16 @@ TEST(ChartEngines, LargeStructuresDrawWholeAndReadableAtTheScaleTheyReport) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   for (const Engine& engine : kEngines) {
     for (const auto& structure : kLargeStructures) {
-      SCOPED_TRACE(std::string(engine.name) + ", " + structure.name);
+      SCOPED_TRACE(std::string(engine.Name) + ", " + structure.Name);
       pugi::xml_document doc;
-      XmlNode top = structure.make(doc);
+      XmlNode top = structure.Make(doc);
       ChartTiles image;
-      const ChartLayoutResult result = engine.draw(top, image, StartupChartConfig(), *measurer);
+      const ChartLayoutResult result = engine.Draw(top, image, StartupChartConfig(), *measurer);
       ExpectReadable(engine, result, 1.0f);
       EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
       ASSERT_TRUE(HasAttr(top, "W"));
       // The layout that stands is the one drawn: it was made at the reported scale, and it is whole.
-      const double axis = engine.flowChart ? result.BW : 0;
+      const double axis = engine.FlowChart ? result.BW : 0;
       EXPECT_FLOAT_EQ(float(LayoutReal(top, "X")), float(result.SH + LayoutReal(top, "E") + axis));
       EXPECT_LE(LayoutReal(top, "Y") + LayoutReal(top, "H"), result.ImageHeight);
       EXPECT_LE(LayoutReal(top, "X") - axis + LayoutReal(top, "W"), result.ImageWidth);
@@ -200,10 +200,10 @@ TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
   for (const float scale : {1.0f, 0.8f, 1.25f}) {
     for (const auto& structure : kLargeStructures) {
       for (const bool flowChart : {true, false}) {
-        SCOPED_TRACE(std::string(flowChart ? "flowchart, " : "NS chart, ") + structure.name + ", scale " +
+        SCOPED_TRACE(std::string(flowChart ? "flowchart, " : "NS chart, ") + structure.Name + ", scale " +
                      std::to_string(scale));
         pugi::xml_document doc;
-        XmlNode top = structure.make(doc);
+        XmlNode top = structure.Make(doc);
         TKxConfig config = StartupChartConfig();
         config.Scale = scale;
         if (flowChart) LayoutFlowChart(top, config, *measurer);
@@ -216,11 +216,11 @@ TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
 
 TEST(ChartEngines, NoSettingMakesAnEmptyOrUnreadableChart) {
   const struct {
-    const char* name;
-    float scale;
-    int baseWidth, spaceHorz, maxWidth, maxHeight;
-    uint8_t fontSize;
-    bool mayBeTooLarge = false;  // then refused with a message, the picture left as it was
+    const char* Name;
+    float Scale;
+    int BaseWidth, SpaceHorz, MaxWidth, MaxHeight;
+    uint8_t FontSize;
+    bool MayBeTooLarge = false;  // then refused with a message, the picture left as it was
   } cases[] = {
       {"all zero", 0.0f, 0, 0, 0, 0, 0},
       {"negative", -3.0f, -60, -10, -1, -1, 9},
@@ -234,8 +234,8 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrUnreadableChart) {
       {"one-pixel limits", 1.0f, 60, 10, 1, 1, 9},
   };
   const struct {
-    const char* name;
-    std::function<XmlNode(pugi::xml_document&)> make;
+    const char* Name;
+    std::function<XmlNode(pugi::xml_document&)> Make;
   } structures[] = {
       {"if and for",
        [](pugi::xml_document& d) {
@@ -249,29 +249,29 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrUnreadableChart) {
   for (const Engine& engine : kEngines) {
     for (const auto& structure : structures) {
       for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(engine.name) + ", " + structure.name + ", " + c.name);
-        MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
+        SCOPED_TRACE(std::string(engine.Name) + ", " + structure.Name + ", " + c.Name);
+        MaxWidth = c.MaxWidth, MaxHeight = c.MaxHeight;
         pugi::xml_document doc;
-        XmlNode top = structure.make(doc);
+        XmlNode top = structure.Make(doc);
         TKxConfig config = StartupChartConfig();
-        config.Scale = c.scale, config.BaseWidth = c.baseWidth, config.SpaceHorz = c.spaceHorz;
-        config.FontSize = c.fontSize;
+        config.Scale = c.Scale, config.BaseWidth = c.BaseWidth, config.SpaceHorz = c.SpaceHorz;
+        config.FontSize = c.FontSize;
         ChartTiles image;
         ChartLayoutResult result;
         try {
-          result = engine.draw(top, image, config, *measurer);
+          result = engine.Draw(top, image, config, *measurer);
         } catch (const std::runtime_error& error) {
-          EXPECT_TRUE(c.mayBeTooLarge) << error.what();
+          EXPECT_TRUE(c.MayBeTooLarge) << error.what();
           EXPECT_TRUE(image.isNull());
           continue;
         }
         EXPECT_GE(image.width(), 1);
         EXPECT_GE(image.height(), 1);
         EXPECT_EQ(image.size(), QSize(result.ImageWidth, result.ImageHeight));
-        ExpectReadable(engine, result, UsableScale(c.scale));
+        ExpectReadable(engine, result, UsableScale(c.Scale));
         EXPECT_FALSE(image.Render(QRect(0, 0, 800, 600).intersected(image.Rect())).isNull());
         // Flowcharts draw negative settings as their magnitudes.
-        if (engine.flowChart) {
+        if (engine.FlowChart) {
           EXPECT_TRUE(result.BW > 0 && result.BH > 0);
         }
       }

@@ -13,11 +13,11 @@ namespace {
 
 // A chart whose extent is proportional to the scale, as a layout without text would be.
 struct ProportionalChart {
-  double width, height;
-  std::vector<float> scales;
+  double Width, Height;
+  std::vector<float> Scales;
   ChartExtent operator()(float scale) {
-    scales.push_back(scale);
-    return {std::nearbyint(width * scale), std::nearbyint(height * scale)};
+    Scales.push_back(scale);
+    return {std::nearbyint(Width * scale), std::nearbyint(Height * scale)};
   }
 };
 
@@ -25,10 +25,10 @@ struct ProportionalChart {
 
 TEST(ChartFit, ShrinksByTheTighterLimit) {
   struct Case {
-    const char* name;
-    double width, height;
-    std::vector<float> scales;
-    bool fits;
+    const char* Name;
+    double Width, Height;
+    std::vector<float> Scales;
+    bool Fits;
   } cases[] = {
       {"fits", 3000, 7000, {1.0f}, true},
       {"exactly the limit", 4000, 8000, {1.0f}, true},
@@ -37,35 +37,35 @@ TEST(ChartFit, ShrinksByTheTighterLimit) {
       {"tie takes the height", 8000, 16000, {1.0f, 0.5f}, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProportionalChart chart{c.width, c.height, {}};
+    SCOPED_TRACE(c.Name);
+    ProportionalChart chart{c.Width, c.Height, {}};
     ChartFit fit = FitChartToLimits(1.0f, 0.0f, {4000, 8000}, std::ref(chart));
-    EXPECT_EQ(chart.scales, c.scales);
-    EXPECT_EQ(fit.Fits, c.fits);
-    EXPECT_EQ(fit.Scale, c.scales.back());
+    EXPECT_EQ(chart.Scales, c.Scales);
+    EXPECT_EQ(fit.Fits, c.Fits);
+    EXPECT_EQ(fit.Scale, c.Scales.back());
     EXPECT_LE(fit.Extent.Width, 4000);
   }
 }
 
 TEST(ChartFit, NeverShrinksBelowTheLeastScale) {
   const struct {
-    const char* name;
-    double width, height;
-    std::vector<float> scales;
-    bool fits;
+    const char* Name;
+    double Width, Height;
+    std::vector<float> Scales;
+    bool Fits;
   } cases[] = {
       {"fits at the least scale", 8000, 1000, {1.0f, 0.5f}, true},
       {"needs a quarter: stays at half", 16000, 1000, {1.0f, 0.5f}, false},
       {"a font table", 72197, 23, {1.0f, 0.5f}, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProportionalChart chart{c.width, c.height, {}};
+    SCOPED_TRACE(c.Name);
+    ProportionalChart chart{c.Width, c.Height, {}};
     const ChartFit fit = FitChartToLimits(1.0f, 0.5f, {4000, 8000}, std::ref(chart));
-    EXPECT_EQ(chart.scales, c.scales);
-    EXPECT_EQ(fit.Fits, c.fits);
+    EXPECT_EQ(chart.Scales, c.Scales);
+    EXPECT_EQ(fit.Fits, c.Fits);
     EXPECT_EQ(fit.Scale, 0.5f);
-    EXPECT_EQ(fit.Extent.Width, std::nearbyint(c.width / 2));
+    EXPECT_EQ(fit.Extent.Width, std::nearbyint(c.Width / 2));
   }
 }
 
@@ -74,11 +74,11 @@ TEST(ChartFit, NeverShrinksBelowTheLeastScale) {
 // whenever the chart can. One that cannot stands at the largest scale that gave its last width.
 TEST(ChartFit, EndsFittingWheneverTheChartCan) {
   const struct {
-    const char* name;
-    std::function<double(float)> width;
-    size_t passes;
-    bool fits;
-    float scale;  // 0: not checked
+    const char* Name;
+    std::function<double(float)> Width;
+    size_t Passes;
+    bool Fits;
+    float Scale;  // 0: not checked
   } cases[] = {
       {"a fixed part", [](float scale) { return std::nearbyint(3000 + 1500 * scale); }, kPlainShrinkPasses + 2, true, 0},
       {"stairs 1 % wide", [](float scale) { return 4000 * std::ceil(scale * 100) / 100 + 5; }, 3, true, 0},
@@ -88,22 +88,22 @@ TEST(ChartFit, EndsFittingWheneverTheChartCan) {
        kMaxShrinkPasses, false, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     std::vector<float> scales;
     ChartFit fit = FitChartToLimits(1.0f, 0.0f, {4000, 8000}, [&](float scale) {
       scales.push_back(scale);
-      return ChartExtent{c.width(scale), 100};
+      return ChartExtent{c.Width(scale), 100};
     });
-    EXPECT_EQ(fit.Fits, c.fits);
-    EXPECT_EQ(scales.size(), c.passes);
+    EXPECT_EQ(fit.Fits, c.Fits);
+    EXPECT_EQ(scales.size(), c.Passes);
     EXPECT_EQ(fit.Scale, scales.back());
-    EXPECT_EQ(fit.Extent.Width, c.width(fit.Scale));
-    if (c.fits) {
+    EXPECT_EQ(fit.Extent.Width, c.Width(fit.Scale));
+    if (c.Fits) {
       EXPECT_LE(fit.Extent.Width, 4000);
       EXPECT_GE(fit.Extent.Width, 3900);
     }
-    if (c.scale) {
-      EXPECT_EQ(fit.Scale, c.scale);
+    if (c.Scale) {
+      EXPECT_EQ(fit.Scale, c.Scale);
     }
   }
 }
@@ -111,14 +111,14 @@ TEST(ChartFit, EndsFittingWheneverTheChartCan) {
 TEST(ChartFit, LimitsAndScalesAreUsable) {
   const int savedWidth = MaxWidth, savedHeight = MaxHeight;
   struct Case {
-    int maxWidth, maxHeight, width, height;
+    int MaxWidth, MaxHeight, Width, Height;
   } cases[] = {{4000, 8000, 4000, 8000}, {0, -5, 4000, 8000}, {100000, 100000, 100000, 100000}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.maxWidth) + " x " + std::to_string(c.maxHeight));
-    MaxWidth = c.maxWidth, MaxHeight = c.maxHeight;
+    SCOPED_TRACE(std::to_string(c.MaxWidth) + " x " + std::to_string(c.MaxHeight));
+    MaxWidth = c.MaxWidth, MaxHeight = c.MaxHeight;
     ChartLimits limits = FlowChartLimits();
-    EXPECT_EQ(limits.Width, c.width);
-    EXPECT_EQ(limits.Height, c.height);
+    EXPECT_EQ(limits.Width, c.Width);
+    EXPECT_EQ(limits.Height, c.Height);
   }
   MaxWidth = savedWidth, MaxHeight = savedHeight;
   EXPECT_EQ(UsableScale(1.25f), 1.25f);

@@ -17,13 +17,13 @@ TEST(ChartFont, PixelSizeIsFontSizeTimesScaleWithinBounds) {
   TKxConfig config;
   config.FontSize = 9;
   struct Case {
-    float scale;
-    double pixels;
+    float Scale;
+    double Pixels;
   } cases[] = {{1.0f, 9}, {1.25f, 11.25}, {0.05f, 1}, {0, 1}, {-1, 1}, {1e6f, 4096}, {NAN, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.scale);
-    config.Scale = c.scale;
-    EXPECT_DOUBLE_EQ(ChartFontPixelSize(config), c.pixels);
+    SCOPED_TRACE(c.Scale);
+    config.Scale = c.Scale;
+    EXPECT_DOUBLE_EQ(ChartFontPixelSize(config), c.Pixels);
   }
 }
 
@@ -34,22 +34,22 @@ TEST(QtTextMeasurer, MeasuresInkAtFractionalSizes) {
   measurer->SetFont("Small Fonts", 11.25);
   TextSize larger = measurer->Measure("Hello World");
   // Ink grows with the em size, not in whole-pixel steps.
-  EXPECT_NEAR(larger.width / nine.width, 1.25, 0.01);
-  EXPECT_NEAR(larger.height / nine.height, 1.25, 0.02);
+  EXPECT_NEAR(larger.Width / nine.Width, 1.25, 0.01);
+  EXPECT_NEAR(larger.Height / nine.Height, 1.25, 0.02);
 
   measurer->SetFont("DejaVu Sans", 100);
   TextSize x = measurer->Measure("x"), tall = measurer->Measure("X");
-  EXPECT_GT(tall.height, x.height);  // the ink, not the line height
-  EXPECT_LT(x.height, 70);
-  EXPECT_EQ(measurer->Measure("   ").width, 0);
+  EXPECT_GT(tall.Height, x.Height);  // the ink, not the line height
+  EXPECT_LT(x.Height, 70);
+  EXPECT_EQ(measurer->Measure("   ").Width, 0);
   // Blanks between inked glyphs count; blanks at the ends do not.
-  EXPECT_GT(measurer->Measure("A   A").width, measurer->Measure("AA").width);
-  EXPECT_NEAR(measurer->Measure("  AA  ").width, measurer->Measure("AA").width, 0.01);
+  EXPECT_GT(measurer->Measure("A   A").Width, measurer->Measure("AA").Width);
+  EXPECT_NEAR(measurer->Measure("  AA  ").Width, measurer->Measure("AA").Width, 0.01);
   // A line break starts a line one line spacing lower; CR, LF and CR LF alike.
   TextSize one = measurer->Measure("AA");
   TextSize three = measurer->Measure("AA\r\rAA");
-  EXPECT_NEAR(three.height, measurer->Measure("AA\n\nAA").height, 0.01);
-  EXPECT_NEAR(three.height, measurer->Measure("AA\r\n\r\nAA").height, 0.01);
-  EXPECT_GT(three.height, 2 * 100 + one.height);
-  EXPECT_EQ(three.width, one.width);
+  EXPECT_NEAR(three.Height, measurer->Measure("AA\n\nAA").Height, 0.01);
+  EXPECT_NEAR(three.Height, measurer->Measure("AA\r\n\r\nAA").Height, 0.01);
+  EXPECT_GT(three.Height, 2 * 100 + one.Height);
+  EXPECT_EQ(three.Width, one.Width);
 }

@@ -14,9 +14,9 @@ namespace {
 using namespace flowxml;
 
 struct Layout {
-  const char* name;
-  void (*layOut)(XmlNode top, TextMeasurer& measurer);
-  bool flowChart;
+  const char* Name;
+  void (*LayOut)(XmlNode top, TextMeasurer& measurer);
+  bool FlowChart;
 };
 
 const Layout kLayouts[] = {
@@ -26,11 +26,11 @@ const Layout kLayouts[] = {
 
 TEST(ChartLayouts, MalformedStructuresNameTheNode) {
   struct Case {
-    const char* name;
-    std::string xml;
-    bool keepExpanded;  // false: every element without Expanded gets "True"
-    const char* flowMessage;
-    const char* nsMessage;  // null: the NS layout does not read what is missing
+    const char* Name;
+    std::string Xml;
+    bool KeepExpanded;  // false: every element without Expanded gets "True"
+    const char* FlowMessage;
+    const char* NsMessage;  // null: the NS layout does not read what is missing
   } cases[] = {
       {"IfWithOneBranch", Node("RT_IF", 301, "(a)", 40, Node("RT_Yes", 303, "YES", 41, kBox)), false,
        "RT_IF at 40-49: an if needs a yes and a no branch, it has 1 children",
@@ -66,13 +66,13 @@ TEST(ChartLayouts, MalformedStructuresNameTheNode) {
   };
   for (const Layout& layout : kLayouts) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(layout.name) + ", " + c.name);
-      const char* message = layout.flowChart ? c.flowMessage : c.nsMessage;
+      SCOPED_TRACE(std::string(layout.Name) + ", " + c.Name);
+      const char* message = layout.FlowChart ? c.FlowMessage : c.NsMessage;
       pugi::xml_document doc;
-      XmlNode top = ParseChartXml(doc, c.xml, c.keepExpanded);
+      XmlNode top = ParseChartXml(doc, c.Xml, c.KeepExpanded);
       FixedTextMeasurer measurer;
       try {
-        layout.layOut(top, measurer);
+        layout.LayOut(top, measurer);
         if (message) ADD_FAILURE() << "no error";
       } catch (const XmlError& error) {
         EXPECT_EQ(std::string(error.what()), message ? message : "no error");
@@ -91,10 +91,10 @@ TEST(ChartLayouts, NestingDeeperThanTheLimitIsRefused) {
   }
   SetAttr(node, "Mode", "1003");
   for (const Layout& layout : kLayouts) {
-    SCOPED_TRACE(layout.name);
+    SCOPED_TRACE(layout.Name);
     FixedTextMeasurer measurer;
     try {
-      layout.layOut(doc.document_element(), measurer);
+      layout.LayOut(doc.document_element(), measurer);
       ADD_FAILURE() << "no error";
     } catch (const XmlError& error) {
       EXPECT_EQ(std::string(error.what()), "RT_FUNCTION: nested deeper than 10000 levels");

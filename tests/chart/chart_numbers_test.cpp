@@ -14,12 +14,12 @@ TEST(ChartNumbers, RoundsHalvesToEven) {
 TEST(ChartNumbers, WritesWholeAndRealValuesWithAFullStopInAnyLocale) {
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   struct Case {
-    double value;
-    const char* text;
+    double Value;
+    const char* Text;
   } cases[] = {{120, "120"}, {-1, "-1"}, {58.59375, "58.59375"}, {162.5, "162.5"}, {0.1 + 0.2, "0.3"}, {0, "0"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatLayoutNumber(c.value), c.text);
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(FormatLayoutNumber(c.Value), c.Text);
   }
   std::setlocale(LC_ALL, "C");
 }

@@ -16,14 +16,14 @@ QColor PixelColour(int x, int y) { return QColor(x % 251, y % 241, (x / 7 + y / 
 
 // Paints every pixel of the canvas it is given in its chart pixel's colour, and keeps the origins.
 struct PixelPainter {
-  std::vector<QPoint> origins;
-  QPoint throwingOrigin{-1000, -1000};
+  std::vector<QPoint> Origins;
+  QPoint ThrowingOrigin{-1000, -1000};
 
   void operator()(QImage& canvas, QPoint origin) {
-    origins.push_back(origin);
+    Origins.push_back(origin);
     for (int y = 0; y < canvas.height(); ++y)
       for (int x = 0; x < canvas.width(); ++x) canvas.setPixelColor(x, y, PixelColour(origin.x() + x, origin.y() + y));
-    if (origin == throwingOrigin) throw std::runtime_error("painting failed");
+    if (origin == ThrowingOrigin) throw std::runtime_error("painting failed");
   }
 };
 
@@ -42,18 +42,18 @@ TEST(ChartTiles, PaintsEachTileOnceWhenFirstAskedForAndShowsEveryPixelInPlace) {
   PixelPainter painter;
   ChartTiles image;
   image.Reset({600, 700}, Using(painter));
-  EXPECT_TRUE(painter.origins.empty());
+  EXPECT_TRUE(painter.Origins.empty());
   const QRect part(250, 240, 20, 30);  // across four tiles
   const QImage rendered = image.Render(part);
-  ASSERT_EQ(painter.origins.size(), 4u);
-  EXPECT_EQ(painter.origins[1], QPoint(kTile - 4, -4));  // each tile with a few pixels round it
+  ASSERT_EQ(painter.Origins.size(), 4u);
+  EXPECT_EQ(painter.Origins[1], QPoint(kTile - 4, -4));  // each tile with a few pixels round it
   EXPECT_TRUE(Holds(rendered, part.topLeft()));
   const QImage whole = image.Whole();
-  EXPECT_EQ(painter.origins.size(), 9u);
+  EXPECT_EQ(painter.Origins.size(), 9u);
   EXPECT_EQ(whole.size(), QSize(600, 700));
   EXPECT_TRUE(Holds(whole, {0, 0}));
   image.Prepare(image.Rect());
-  EXPECT_EQ(painter.origins.size(), 9u);
+  EXPECT_EQ(painter.Origins.size(), 9u);
 }
 
 TEST(ChartTiles, HoldsABoundedNumberOfTilesForAChartOfAnySize) {
@@ -69,7 +69,7 @@ TEST(ChartTiles, HoldsABoundedNumberOfTilesForAChartOfAnySize) {
 
 TEST(ChartTiles, ATileThatFailsReportsOnceAndLeavesItsNeighboursAlone) {
   PixelPainter painter;
-  painter.throwingOrigin = {kTile - 4, -4};
+  painter.ThrowingOrigin = {kTile - 4, -4};
   ChartTiles image;
   image.Reset({600, 100}, Using(painter));
   image.Prepare(QRect(0, 0, 1, 1));
@@ -77,7 +77,7 @@ TEST(ChartTiles, ATileThatFailsReportsOnceAndLeavesItsNeighboursAlone) {
   QImage whole;
   EXPECT_NO_THROW(whole = image.Whole());
   EXPECT_TRUE(Holds(whole, {0, 0}));  // the failed tile kept what it got
-  EXPECT_EQ(painter.origins.size(), 3u);
+  EXPECT_EQ(painter.Origins.size(), 3u);
 }
 
 TEST(ChartTiles, AnXorReachesTheTilesPaintedLaterAndASecondOneUndoesIt) {

@@ -4,9 +4,9 @@
 
 TEST(ColorToArgb, PlainAndSystemColours) {
   struct Case {
-    const char* name;
-    int32_t color;
-    uint32_t argb;
+    const char* Name;
+    int32_t Color;
+    uint32_t Argb;
   } cases[] = {
       {"black", 0, 0xFF000000},
       {"dark red line colour", 128, 0xFF800000},
@@ -18,7 +18,7 @@ TEST(ColorToArgb, PlainAndSystemColours) {
       {"unknown system colour", int32_t(0xFF0000FE), 0xFF000000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ColorToArgb(c.color), c.argb);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ColorToArgb(c.Color), c.Argb);
   }
 }

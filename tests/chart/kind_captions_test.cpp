@@ -7,9 +7,9 @@
 namespace {
 
 struct KindCase {
-  int mode;
-  const char* caption;
-  int image;
+  int Mode;
+  const char* Caption;
+  int Image;
 };
 
 const KindCase KindCases[] = {
@@ -28,9 +28,9 @@ const KindCase KindCases[] = {
 
 TEST(NodeKinds, CaptionAndIconOfEveryKind) {
   for (const KindCase& c : KindCases) {
-    SCOPED_TRACE(c.mode);
-    EXPECT_EQ(ModeToKindName(c.mode), c.caption);
-    EXPECT_EQ(ModeToImageIndex(c.mode), c.image);
+    SCOPED_TRACE(c.Mode);
+    EXPECT_EQ(ModeToKindName(c.Mode), c.Caption);
+    EXPECT_EQ(ModeToImageIndex(c.Mode), c.Image);
   }
 }
 

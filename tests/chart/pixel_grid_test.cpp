@@ -8,9 +8,9 @@ namespace {
 
 TEST(PixelGrid, LinesCoverWholePixelsCentredByTheirWidth) {
   const struct {
-    const char* name;
-    double c, penWidth;
-    PixelSpan pixels;
+    const char* Name;
+    double Coordinate, PenWidth;
+    PixelSpan Pixels;
   } cases[] = {
       {"1 pixel on a whole coordinate: the pixel from it", 60, 1, {60, 61}},
       {"1 pixel anywhere inside a pixel: that pixel", 60.75, 1, {60, 61}},
@@ -24,9 +24,9 @@ TEST(PixelGrid, LinesCoverWholePixelsCentredByTheirWidth) {
       {"negative coordinates", -0.5, 1, {-1, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(LinePixels(c.c, c.penWidth), c.pixels);
-    EXPECT_EQ(LineCentre(c.c, c.penWidth), (c.pixels.Low + c.pixels.High) / 2.0);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(LinePixels(c.Coordinate, c.PenWidth), c.Pixels);
+    EXPECT_EQ(LineCentre(c.Coordinate, c.PenWidth), (c.Pixels.Low + c.Pixels.High) / 2.0);
   }
 }
 

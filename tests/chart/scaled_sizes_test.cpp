@@ -32,37 +32,37 @@ TEST(ScaledSizes, FlowchartSizesAreMagnitudes) {
 
 TEST(ScaledSizes, DetailRule) {
   struct Case {
-    const char* attribute;  // null: absent
-    bool global;
-    bool showsText;
+    const char* Attribute;  // null: absent
+    bool Global;
+    bool ShowsText;
   } cases[] = {{"1", false, true}, {"2", true, false}, {nullptr, true, true}, {nullptr, false, false},
                {"0", true, true}, {"7", false, false}};
   const bool saved = GlobalConfig.ShowDetailCode;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.attribute ? c.attribute : "absent") + (c.global ? " global on" : " global off"));
+    SCOPED_TRACE(std::string(c.Attribute ? c.Attribute : "absent") + (c.Global ? " global on" : " global off"));
     pugi::xml_document doc;
     XmlNode node = doc.append_child("RT_Code");
-    if (c.attribute) SetAttr(node, "ShowDetailCode", c.attribute);
-    GlobalConfig.ShowDetailCode = c.global;
-    EXPECT_EQ(ShowsDetailText(node), c.showsText);
+    if (c.Attribute) SetAttr(node, "ShowDetailCode", c.Attribute);
+    GlobalConfig.ShowDetailCode = c.Global;
+    EXPECT_EQ(ShowsDetailText(node), c.ShowsText);
   }
   GlobalConfig.ShowDetailCode = saved;
 }
 
 TEST(ScaledSizes, DetailToggle) {
   struct Case {
-    const char* before;  // null: absent
-    bool viewDefault;
-    const char* after;
+    const char* Before;  // null: absent
+    bool ViewDefault;
+    const char* After;
   } cases[] = {{nullptr, true, "2"}, {nullptr, false, "1"}, {"0", true, "2"}, {"1", true, "2"},
                {"2", false, "1"},    {"7", true, "7"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.before ? c.before : "absent") + (c.viewDefault ? " view on" : " view off"));
+    SCOPED_TRACE(std::string(c.Before ? c.Before : "absent") + (c.ViewDefault ? " view on" : " view off"));
     pugi::xml_document doc;
     XmlNode node = doc.append_child("RT_Code");
-    if (c.before) SetAttr(node, "ShowDetailCode", c.before);
-    ToggleDetailCode(node, c.viewDefault);
-    EXPECT_STREQ(node.attribute("ShowDetailCode").value(), c.after);
+    if (c.Before) SetAttr(node, "ShowDetailCode", c.Before);
+    ToggleDetailCode(node, c.ViewDefault);
+    EXPECT_STREQ(node.attribute("ShowDetailCode").value(), c.After);
   }
   pugi::xml_document doc;
   XmlNode node = doc.append_child("RT_Code");

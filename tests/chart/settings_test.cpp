@@ -28,9 +28,9 @@ class Settings : public ::testing::Test {
  protected:
   void SetUp() override { Scramble(); }
   void TearDown() override {
-    GlobalConfig = savedConfig;
-    MaxWidth = savedWidth;
-    MaxHeight = savedHeight;
+    GlobalConfig = savedConfig_;
+    MaxWidth = savedWidth_;
+    MaxHeight = savedHeight_;
   }
   // Values no load would give, so a field the load forgets shows.
   static void Scramble() {
@@ -42,15 +42,15 @@ class Settings : public ::testing::Test {
   const std::string iniPath = dir.File("Main.ini");
 
  private:
-  TKxConfig savedConfig = GlobalConfig;
-  int32_t savedWidth = MaxWidth, savedHeight = MaxHeight;
+  TKxConfig savedConfig_ = GlobalConfig;
+  int32_t savedWidth_ = MaxWidth, savedHeight_ = MaxHeight;
 };
 
 struct LoadCase {
-  const char* name;
-  const char* ini;  // null: no file
-  std::function<void(TKxConfig&)> change;
-  int32_t maxWidth = 4000, maxHeight = 8000;
+  const char* Name;
+  const char* Ini;  // null: no file
+  std::function<void(TKxConfig&)> Change;
+  int32_t MaxWidth = 4000, MaxHeight = 8000;
 };
 
 const LoadCase LoadCases[] = {
@@ -88,14 +88,14 @@ const LoadCase LoadCases[] = {
 
 TEST_F(Settings, LoadCases) {
   for (const LoadCase& c : LoadCases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Scramble();
-    if (c.ini) WriteBytes(iniPath, c.ini);
+    if (c.Ini) WriteBytes(iniPath, c.Ini);
     else std::filesystem::remove(iniPath);
     LoadMainIni(iniPath);
     TKxConfig expected = StartupConfig();
-    c.change(expected);
-    EXPECT_EQ(Describe(GlobalConfig, MaxWidth, MaxHeight), Describe(expected, c.maxWidth, c.maxHeight));
+    c.Change(expected);
+    EXPECT_EQ(Describe(GlobalConfig, MaxWidth, MaxHeight), Describe(expected, c.MaxWidth, c.MaxHeight));
   }
 }
 

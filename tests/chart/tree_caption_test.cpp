@@ -8,8 +8,8 @@ TEST(TreeCaption, IsOneLineOfBoundedLength) {
   const QString longName = QString(100, 'x');
   const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character in two UTF-16 units
   const struct {
-    const char* name;
-    QString input, caption;
+    const char* Name;
+    QString Input, Caption;
   } rows[] = {
       {"plain", "if ($a > 0)", "if ($a > 0)"},
       {"empty", "", ""},
@@ -22,8 +22,8 @@ TEST(TreeCaption, IsOneLineOfBoundedLength) {
       {"no half character", QString(78, 'x') + emoji + "tail", QString(78, 'x') + QChar(0x2026)},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(TreeCaption(row.input), row.caption);
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(TreeCaption(row.Input), row.Caption);
   }
 }
 

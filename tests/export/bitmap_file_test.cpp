@@ -47,12 +47,12 @@ TEST(BitmapFile, AFailedPaintingLeavesTheOldFileAsItWas) {
 
 TEST(BitmapFile, TheFormatHoldsFourGibibytes) {
   const struct {
-    QSize size;
-    bool holds;
+    QSize Size;
+    bool Holds;
   } cases[] = {{{1, 1}, true}, {{20000, 71582}, true}, {{20000, 71583}, false}, {{16579, 275536}, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()));
-    EXPECT_EQ(BitmapHolds(c.size), c.holds);
+    SCOPED_TRACE(std::to_string(c.Size.width()) + " x " + std::to_string(c.Size.height()));
+    EXPECT_EQ(BitmapHolds(c.Size), c.Holds);
   }
 }
 

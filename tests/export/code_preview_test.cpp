@@ -13,10 +13,10 @@ using Mode = PreviewScaleMode;
 
 TEST(CodePreviewTest, MouseZoom) {
   const struct {
-    const char* name;
-    PreviewScale from;
-    bool left;
-    int expected;
+    const char* Name;
+    PreviewScale From;
+    bool Left;
+    int Expected;
   } cases[] = {
       {"right at 25 stays", {Mode::UserScaled, 25}, false, 25},
       {"right at 75 rounds down", {Mode::UserScaled, 75}, false, 37},
@@ -29,8 +29,8 @@ TEST(CodePreviewTest, MouseZoom) {
       {"right in page width halves", {Mode::PageWidth, 100}, false, 50},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(MouseZoom(c.from, c.left), (PreviewScale{Mode::UserScaled, c.expected}));
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(MouseZoom(c.From, c.Left), (PreviewScale{Mode::UserScaled, c.Expected}));
   }
 }
 

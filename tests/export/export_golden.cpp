@@ -35,7 +35,7 @@ namespace {
 
 // The input laid out as a chart of the kind; config takes the scale the layout really used.
 XmlNode LaidOut(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& config, bool flowChart) {
-  ParseStructureXml(doc, ReadBytes(GoldenDataDir() + "/" + golden.input + ".xml"));
+  ParseStructureXml(doc, ReadBytes(GoldenDataDir() + "/" + golden.Input + ".xml"));
   XmlNode top = doc.document_element();
   FixedTextMeasurer measurer;
   config.Scale = flowChart ? LayoutFlowChart(top, config, measurer).Scale : LayoutNSChart(top, config, measurer).Scale;
@@ -47,19 +47,19 @@ XmlNode LaidOut(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& co
 std::map<std::string, std::string> GoldenOutputs(const GoldenCase& golden) {
   GlobalConfig.ShowDetailCode = true;
   TKxConfig settings = StartupConfig();
-  settings.Language = golden.language;
-  settings.Scale = golden.scale;
-  settings.BaseHeight = golden.baseHeight;
+  settings.Language = golden.Language;
+  settings.Scale = golden.Scale;
+  settings.BaseHeight = golden.BaseHeight;
   std::map<std::string, std::string> files;
   {
     pugi::xml_document doc;
     TKxConfig config = settings;
     const XmlNode top = LaidOut(doc, golden, config, true);
-    files[golden.name + ".flow.svg"] = FlowChartSVG(top, config);
-    files[golden.name + ".export.xml"] = ChartXML(top, config);
+    files[golden.Name + ".flow.svg"] = FlowChartSVG(top, config);
+    files[golden.Name + ".export.xml"] = ChartXML(top, config);
   }
   pugi::xml_document doc;
   TKxConfig config = settings;
-  files[golden.name + ".ns.svg"] = NSChartSVG(LaidOut(doc, golden, config, false), config);
+  files[golden.Name + ".ns.svg"] = NSChartSVG(LaidOut(doc, golden, config, false), config);
   return files;
 }

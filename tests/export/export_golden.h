@@ -8,11 +8,11 @@
 #include <vector>
 
 struct GoldenCase {
-  std::string name;   // the outputs are <name>.flow.svg, <name>.ns.svg and <name>.export.xml
-  std::string input;  // <input>.xml, a structure document
-  uint8_t language = 3;
-  float scale = 1.0f;
-  int32_t baseHeight = 20;
+  std::string Name;   // the outputs are <name>.flow.svg, <name>.ns.svg and <name>.export.xml
+  std::string Input;  // <input>.xml, a structure document
+  uint8_t Language = 3;
+  float Scale = 1.0f;
+  int32_t BaseHeight = 20;
 };
 
 std::vector<GoldenCase> GoldenCases();

@@ -45,9 +45,9 @@ TEST(FlowChartSVG, TheEndTerminalStandsAtTheRoundedTopPlusTheRoundedHeight) {
 
 TEST(FlowChartSVG, ANodeTheLastDrawingDidNotLayOutEndsTheExportNamingIt) {
   struct Case {
-    const char* name;
-    const char* xml;
-    const char* named;
+    const char* Name;
+    const char* Xml;
+    const char* Named;
   } cases[] = {
       {"the top node was never drawn", R"x(<Root ID="-1" Name="Root" Expanded="True"><RT_Code Mode="210"/></Root>)x",
        "Root"},
@@ -57,14 +57,14 @@ TEST(FlowChartSVG, ANodeTheLastDrawingDidNotLayOutEndsTheExportNamingIt) {
        "RT_JUMP at 5-9"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     pugi::xml_document doc;
-    const XmlNode node = Parse(doc, c.xml);
+    const XmlNode node = Parse(doc, c.Xml);
     try {
       FlowChartSVG(node, StartupConfig());
       ADD_FAILURE() << "no error";
     } catch (const NoLayoutError& error) {
-      EXPECT_NE(std::string(error.what()).find(std::string("There is no chart to export: ") + c.named),
+      EXPECT_NE(std::string(error.what()).find(std::string("There is no chart to export: ") + c.Named),
                 std::string::npos)
           << error.what();
     }

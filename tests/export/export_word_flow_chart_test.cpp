@@ -67,27 +67,27 @@ TEST(ExportWordFlowChartTest, TheTextStyleComesFromTheSettings) {
 
 TEST(ExportWordFlowChartTest, FontSizesFollowTheZoom) {
   const struct {
-    float scale;
-    double documentSize, textSize;
+    float Scale;
+    double DocumentSize, TextSize;
   } cases[] = {
       {1.0f, 9, 7.2}, {1.5f, 14, 10.8}, {1.25f, 11, 9},  // 13.5 and 11.25 round halves to even
       {0.05f, 0, 0.36},  // below Word's smallest size: the package writes 1 pt
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.scale);
+    SCOPED_TRACE(c.Scale);
     TKxConfig config = StartupChartConfig();
-    config.Scale = c.scale;
+    config.Scale = c.Scale;
     const WordChart chart(config);
-    EXPECT_EQ(chart.Drawing.DocumentFontSize, c.documentSize);
-    EXPECT_NEAR(chart.Drawing.TextStyle.Size, c.textSize, 1e-6);
+    EXPECT_EQ(chart.Drawing.DocumentFontSize, c.DocumentSize);
+    EXPECT_NEAR(chart.Drawing.TextStyle.Size, c.TextSize, 1e-6);
   }
 }
 
 TEST(ExportWordFlowChartTest, LeavesCollapsedNodesAndTryPartsGiveTheirFigures) {
   const struct {
-    const char* name;
-    const char* xml;
-    Lines shapes;
+    const char* Name;
+    const char* Xml;
+    Lines Shapes;
   } cases[] = {
       {"empty branch", R"(<RT_No Mode="305" BegPos="-1" X="100" Y="60" E="0" W="-1" H="-1"/>)", {}},
       {"collapsed loop",
@@ -113,8 +113,8 @@ TEST(ExportWordFlowChartTest, LeavesCollapsedNodesAndTryPartsGiveTheirFigures) {
        {"61 \"a;\nb;\" 40,60 150x50 left@5", "line 100,110 100,130"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ChartOnly(FlowShapes(c.xml)), c.shapes);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ChartOnly(FlowShapes(c.Xml)), c.Shapes);
   }
 }
 
@@ -133,16 +133,16 @@ TEST(ExportWordFlowChartTest, OnlyCAndCppSwitchesFallThroughFromCasesThatDoNotJu
   const std::string fallThrough = "line 100,200 180,200 180,120 190,120";
   const std::string downToMerge = "line 100,200 100,240";
   const struct {
-    uint8_t language;
-    bool fallsThrough;
+    uint8_t Language;
+    bool FallsThrough;
   } cases[] = {{3, false}, {1, false}, {2, true}, {4, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(int(c.language));
-    const Lines shapes = ChartOnly(FlowShapes(kSwitch, c.language));
+    SCOPED_TRACE(int(c.Language));
+    const Lines shapes = ChartOnly(FlowShapes(kSwitch, c.Language));
     const auto count = [&](const std::string& line) { return std::count(shapes.begin(), shapes.end(), line); };
-    EXPECT_EQ(count(fallThrough), c.fallsThrough);
-    EXPECT_EQ(count(downToMerge), !c.fallsThrough);
-    EXPECT_EQ(count("line 240,120 180,120"), c.fallsThrough);  // into the next column
+    EXPECT_EQ(count(fallThrough), c.FallsThrough);
+    EXPECT_EQ(count(downToMerge), !c.FallsThrough);
+    EXPECT_EQ(count("line 240,120 180,120"), c.FallsThrough);  // into the next column
     // The case with the break always runs down to the merge line, which leads to the switch's bottom.
     EXPECT_EQ(count("line 240,200 240,240"), 1);
     EXPECT_EQ(count("line 240,240 100,240 100,260"), 1);

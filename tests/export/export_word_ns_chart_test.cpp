@@ -57,9 +57,9 @@ TEST(ExportWordNSChartTest, EachKindsLabelCoversTheOutlineAddedJustBeforeIt) {
   // A child that writes nothing: leaves of these kinds are boxes.
   const std::string body = R"(><RT_Body Mode="503" BegPos="-1" X="20" Y="80" E="0" W="-1" H="-1"/>)";
   const struct {
-    const char* name;
-    std::string xml;
-    Lines shapes;
+    const char* Name;
+    std::string Xml;
+    Lines Shapes;
   } cases[] = {
       {"for", R"(<RT_FOR Mode="501" )" + frame + body + "</RT_FOR>",
        {"line 20,160 20,60 220,60 220,160 210,160", R"(61 "FOR" 21,61 198x98 bold noline clear0.6)"}},
@@ -84,8 +84,8 @@ TEST(ExportWordNSChartTest, EachKindsLabelCoversTheOutlineAddedJustBeforeIt) {
       {"empty branch", R"(<RT_No Mode="305" BegPos="-1" X="20" Y="60" E="0" W="-1" H="-1"/>)", {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ChartOnly(NSShapes(c.xml)), c.shapes);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ChartOnly(NSShapes(c.Xml)), c.Shapes);
   }
 }
 

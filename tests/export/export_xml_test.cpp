@@ -23,20 +23,20 @@ std::string Serialized(const pugi::xml_document& doc) {
 
 TEST(ChartXML, TheRootCarriesTheEightSettingsInTheirOrder) {
   struct Case {
-    float scale;
-    const char* text;
+    float Scale;
+    const char* Text;
   } cases[] = {{1.0f, "1"}, {1.25f, "1.25"}, {0.8f, "0.800000011920929"}};
   pugi::xml_document window;
   window.load_string(kWindowXml);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.Text);
     TKxConfig config = StartupConfig();
-    config.Scale = c.scale;
+    config.Scale = c.Scale;
     config.FontName = "Grüße & \"Co\" <1>";
     config.FontColor = -16777201;
     const std::string bytes = ChartXML(window.document_element().first_child(), config);
     EXPECT_EQ(bytes.substr(0, bytes.find("<RT_FUNCTION")),
-              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root Scale=\"") + c.text +
+              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root Scale=\"") + c.Text +
                   "\" BaseWidth=\"60\" BaseHeight=\"20\" SpaceHorz=\"10\" SpaceVert=\"20\" "
                   "FontName=\"Grüße &amp; &quot;Co&quot; &lt;1>\" FontSize=\"9\" FontColor=\"-16777201\">");
   }

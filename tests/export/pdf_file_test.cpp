@@ -25,15 +25,15 @@ TEST(PdfFileTest, APrintedFileReplacesTheOldOneOnlyWhenPrintingAndWritingSucceed
     painter.drawText(100, 100, "printed");
   };
   const struct {
-    const char* name;
-    std::function<void()> print;
+    const char* Name;
+    std::function<void()> Print;
   } failures[] = {
       {"printing fails", [] { throw std::runtime_error("the printer broke"); }},
       {"nothing is printed", [] {}},
   };
   for (const auto& failure : failures) {
-    SCOPED_TRACE(failure.name);
-    EXPECT_ANY_THROW(PrintToPdfFile(printer, file, failure.print));
+    SCOPED_TRACE(failure.Name);
+    EXPECT_ANY_THROW(PrintToPdfFile(printer, file, failure.Print));
     EXPECT_EQ(ReadBytes(target), "old");
   }
   {

@@ -52,9 +52,9 @@ TEST(PrintChartTest, ThePictureIsPrintedAtItsOwnSizeFromTheObjectsCorner) {
   const QImage page = RenderPdfPage(PreparedFile(dir, TestPicture(100, 50)), 1, 96);
   EXPECT_EQ(page.size(), QSize(794, 1123));
   const struct {
-    const char* name;
-    QPoint at;  // from the object's corner
-    QColor color;
+    const char* Name;
+    QPoint At;  // from the object's corner
+    QColor Color;
   } probes[] = {
       {"red corner", {0, 0}, Qt::red},
       {"red square's end", {9, 9}, Qt::red},
@@ -67,9 +67,9 @@ TEST(PrintChartTest, ThePictureIsPrintedAtItsOwnSizeFromTheObjectsCorner) {
       {"above the corner", {0, -1}, Qt::white},
   };
   for (const auto& probe : probes) {
-    SCOPED_TRACE(probe.name);
-    EXPECT_TRUE(NearColor(page.pixelColor(kCorner + probe.at), probe.color))
-        << page.pixelColor(kCorner + probe.at).name().toStdString();
+    SCOPED_TRACE(probe.Name);
+    EXPECT_TRUE(NearColor(page.pixelColor(kCorner + probe.At), probe.Color))
+        << page.pixelColor(kCorner + probe.At).name().toStdString();
   }
 }
 
@@ -157,18 +157,18 @@ TEST(PrintChartTest, APrintedDocumentKeepsEachPagesSize) {
 
 TEST(PrintChartTest, TheReportGoesToItsOwnPrinterWhenInstalledElseToTheCurrentOne) {
   const struct {
-    const char* name;
-    QStringList installed;
-    QString current;
-    QString expected;
+    const char* Name;
+    QStringList Installed;
+    QString Current;
+    QString Expected;
   } cases[] = {
       {"own printer installed", {"Laser", "Writer"}, "Laser", "Writer"},
       {"own printer missing", {"Laser", "Ink"}, "Ink", "Ink"},
       {"no printer", {}, "", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReportPrinter("Writer", c.installed, c.current), c.expected);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ReportPrinter("Writer", c.Installed, c.Current), c.Expected);
   }
 }
 

@@ -31,10 +31,10 @@ std::vector<std::string> ShapesOf(const TKxConfig& config, const std::function<v
 }
 
 struct WriterCase {
-  const char* name;
-  TKxConfig config;
-  std::function<void(SvgFile&)> write;
-  std::vector<std::string> shapes;
+  const char* Name;
+  TKxConfig Config;
+  std::function<void(SvgFile&)> Write;
+  std::vector<std::string> Shapes;
 };
 
 TEST(SvgFile, ElementWritersPlaceTheirShapesRoundingHalvesToEven) {
@@ -74,8 +74,8 @@ TEST(SvgFile, ElementWritersPlaceTheirShapesRoundingHalvesToEven) {
        {"text x=130 y=74 style=text-anchor:middle font-size=8 'IF'"}},
   };
   for (const WriterCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ShapesOf(c.config, c.write), c.shapes);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ShapesOf(c.Config, c.Write), c.Shapes);
   }
 }
 

@@ -174,9 +174,9 @@ TEST_F(WordDocumentPartTest, TextLinesBecomeParagraphsAndXmlSafeRuns) {
 TEST(WordPackageTest, ShapesWordCannotTakeAreErrorsThatSayWhichAndWhy) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
-    const char* name;
-    std::function<void(WordDrawing&)> change;
-    const char* message;
+    const char* Name;
+    std::function<void(WordDrawing&)> Change;
+    const char* Message;
   } cases[] = {
       {"no shape", [](WordDrawing& d) { d.Shapes.clear(); }, "Word drawing: there is no shape to write"},
       {"negative width", [](WordDrawing& d) { d.Shapes[2].Width = -2; }, "Word shape 3: width -2 is negative"},
@@ -187,14 +187,14 @@ TEST(WordPackageTest, ShapesWordCannotTakeAreErrorsThatSayWhichAndWhy) {
        "Word shape 2: a coordinate is not a finite number"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     WordDrawing drawing = SampleDrawing();
-    c.change(drawing);
+    c.Change(drawing);
     try {
       BuildWordPackageParts(drawing);
       ADD_FAILURE() << "no error";
     } catch (const ExportError& error) {
-      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_STREQ(error.what(), c.Message);
     }
   }
 }

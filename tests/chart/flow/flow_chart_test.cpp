@@ -40,18 +40,18 @@ const char* ColourName(Colour c) {
 }
 
 struct Probe {
-  int x, y;
-  Colour colour;
+  int X, Y;
+  Colour Expected;
 };
 
 struct DrawingCase {
-  const char* name;
-  std::string xml;
-  int width, height;
-  std::vector<Probe> probes;
-  const char* collapse = nullptr;  // path of a node drawn collapsed
-  float scale = 1.0f;
-  uint8_t language = 2;
+  const char* Name;
+  std::string Xml;
+  int Width, Height;
+  std::vector<Probe> Probes;
+  const char* Collapse = nullptr;  // path of a node drawn collapsed
+  float Scale = 1.0f;
+  uint8_t Language = 2;
 };
 
 // Coordinates from the layout at the start-up sizes (BW 60, BH 20, SH 10, SV 20); a 2-pixel line
@@ -90,29 +90,29 @@ std::vector<DrawingCase> DrawingCases() {
   };
 }
 
-void PrintTo(const DrawingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DrawingCase& c, std::ostream* out) { *out << c.Name; }
 
 class FlowChartDrawing : public ::testing::TestWithParam<DrawingCase> {};
 
 TEST_P(FlowChartDrawing, PaintsTheFiguresWhereTheLayoutPutThem) {
   const DrawingCase& c = GetParam();
   pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, c.xml);
-  if (c.collapse) SetAttr(NodeAtPath(top, c.collapse), "Expanded", "False");
+  XmlNode top = ParseChartXml(doc, c.Xml);
+  if (c.Collapse) SetAttr(NodeAtPath(top, c.Collapse), "Expanded", "False");
   TKxConfig config = StartupChartConfig();
   config.Color_IF = 65280;
-  config.Scale = c.scale;
-  config.Language = c.language;
+  config.Scale = c.Scale;
+  config.Language = c.Language;
   QImage image;
   ChartLayoutResult result = DrawXmlFlowChart(top, image, config);
-  ASSERT_EQ(image.width(), c.width);
-  ASSERT_EQ(image.height(), c.height);
-  EXPECT_EQ(result.ImageWidth, c.width);
-  EXPECT_EQ(result.ImageHeight, c.height);
-  for (const Probe& p : c.probes)
-    EXPECT_TRUE(Looks(image.pixelColor(p.x, p.y), p.colour))
-        << "(" << p.x << ", " << p.y << ") is " << image.pixelColor(p.x, p.y).name().toStdString() << ", not "
-        << ColourName(p.colour);
+  ASSERT_EQ(image.width(), c.Width);
+  ASSERT_EQ(image.height(), c.Height);
+  EXPECT_EQ(result.ImageWidth, c.Width);
+  EXPECT_EQ(result.ImageHeight, c.Height);
+  for (const Probe& p : c.Probes)
+    EXPECT_TRUE(Looks(image.pixelColor(p.X, p.Y), p.Expected))
+        << "(" << p.X << ", " << p.Y << ") is " << image.pixelColor(p.X, p.Y).name().toStdString() << ", not "
+        << ColourName(p.Expected);
   // Nothing is drawn beyond the chart's extent, but for the pen, miters and arrowheads.
   const double reach = 4 + 2 * result.Scale;
   const double left = LayoutReal(top, "X") - result.BW - LayoutReal(top, "E") - reach;
@@ -126,7 +126,7 @@ TEST_P(FlowChartDrawing, PaintsTheFiguresWhereTheLayoutPutThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowChart, FlowChartDrawing, ::testing::ValuesIn(DrawingCases()),
-                         [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.Name); });
 
 // A 2-pixel line on coordinate c covers the rows or columns on both sides of the pixel edge nearest
 // to c, in exactly the line colour, with white beyond them.

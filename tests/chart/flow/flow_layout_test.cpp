@@ -15,17 +15,17 @@ namespace {
 using namespace flowxml;
 
 struct Expect {
-  const char* path;
-  const char* attributes;  // "W=130 H=120 E=0": the named attributes' exact texts
+  const char* Path;
+  const char* Attributes;  // "W=130 H=120 E=0": the named attributes' exact texts
 };
 
 struct LayoutCase {
-  const char* name;
-  std::string xml;
-  std::vector<Expect> expected;
-  int imageWidth = 0, imageHeight = 0;
-  int baseWidth = 60;
-  float scale = 1.0f;
+  const char* Name;
+  std::string Xml;
+  std::vector<Expect> Expected;
+  int ImageWidth = 0, ImageHeight = 0;
+  int BaseWidth = 60;
+  float Scale = 1.0f;
 };
 
 // Fixed metrics at FontSize 9: a character 4.5 pixels wide, a line 9 pixels high.
@@ -68,18 +68,18 @@ class FlowLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(FlowLayoutTable, WritesTheExpectedAttributes) {
   const LayoutCase& c = GetParam();
   pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, c.xml);
-  if (std::string(c.name) == "CollapsedIfKeepsNoChildSizes") SetAttr(top, "Expanded", "False");
+  XmlNode top = ParseChartXml(doc, c.Xml);
+  if (std::string(c.Name) == "CollapsedIfKeepsNoChildSizes") SetAttr(top, "Expanded", "False");
   TKxConfig config = StartupChartConfig();
-  config.BaseWidth = c.baseWidth;
-  config.BaseHeight = c.baseWidth < 0 ? -20 : 20;
-  config.Scale = c.scale;
+  config.BaseWidth = c.BaseWidth;
+  config.BaseHeight = c.BaseWidth < 0 ? -20 : 20;
+  config.Scale = c.Scale;
   FixedTextMeasurer measurer;
   ChartLayoutResult result = LayoutFlowChart(top, config, measurer);
-  for (const Expect& e : c.expected) {
-    XmlNode node = NodeAtPath(top, e.path);
+  for (const Expect& e : c.Expected) {
+    XmlNode node = NodeAtPath(top, e.Path);
     std::string actual;
-    std::string wanted = e.attributes;
+    std::string wanted = e.Attributes;
     for (size_t start = 0; start < wanted.size();) {
       size_t end = wanted.find(' ', start);
       std::string pair = wanted.substr(start, end - start);
@@ -87,20 +87,20 @@ TEST_P(FlowLayoutTable, WritesTheExpectedAttributes) {
       actual += (actual.empty() ? "" : " ") + name + "=" + AttrTextOr(node, name.c_str(), "(none)");
       start = end == std::string::npos ? wanted.size() : end + 1;
     }
-    EXPECT_EQ(actual, wanted) << "node " << e.path;
+    EXPECT_EQ(actual, wanted) << "node " << e.Path;
   }
-  if (c.imageWidth) {
-    EXPECT_EQ(result.ImageWidth, c.imageWidth);
-    EXPECT_EQ(result.ImageHeight, c.imageHeight);
+  if (c.ImageWidth) {
+    EXPECT_EQ(result.ImageWidth, c.ImageWidth);
+    EXPECT_EQ(result.ImageHeight, c.ImageHeight);
   }
-  if (std::string(c.name) == "CollapsedIfKeepsNoChildSizes") {
+  if (std::string(c.Name) == "CollapsedIfKeepsNoChildSizes") {
     EXPECT_FALSE(HasAttr(NodeAtPath(top, "0"), "W"));
     EXPECT_FALSE(HasAttr(NodeAtPath(top, "0/0"), "W"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowLayout, FlowLayoutTable, ::testing::ValuesIn(LayoutCases()),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.Name); });
 
 TEST(FlowLayout, CodeTextIsRewrittenOnceAndForAll) {
   pugi::xml_document doc;
@@ -136,9 +136,9 @@ TEST(FlowLayout, ACollapsedCaseItemMeasuresItsFirstChildOnly) {
 TEST(FlowLayout, ShrinksUntilTheChartFitsButNotBelowHalfTheScale) {
   // Switches of one-box columns: n columns of 120 with n - 1 gaps of 20 and margins of 10.
   const struct {
-    const char* name;
-    int columns, maxWidth, width, height;
-    double scale;  // 0: the width ratio
+    const char* Name;
+    int Columns, MaxWidth, Width, Height;
+    double Scale;  // 0: the width ratio
   } cases[] = {
       // 5580 wide at scale 1 would need 0.18: drawn whole at half the scale instead.
       {"40 columns into 1000", 40, 1000, 2800, 140, 0.5},
@@ -147,19 +147,19 @@ TEST(FlowLayout, ShrinksUntilTheChartFitsButNotBelowHalfTheScale) {
       {"34 columns into 4000", 34, 4000, 4000, 235, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     pugi::xml_document doc;
     std::string items;
-    for (int i = 0; i < c.columns; ++i) items += Item(kBox);
+    for (int i = 0; i < c.Columns; ++i) items += Item(kBox);
     XmlNode top = ParseChartXml(doc, Switch(items));
     FixedTextMeasurer measurer;
     const int savedWidth = MaxWidth;
-    MaxWidth = c.maxWidth;
+    MaxWidth = c.MaxWidth;
     ChartLayoutResult result = LayoutFlowChart(top, StartupChartConfig(), measurer);
     MaxWidth = savedWidth;
-    EXPECT_EQ(result.ImageWidth, c.width);
-    EXPECT_EQ(result.ImageHeight, c.height);
-    EXPECT_NEAR(result.Scale, c.scale ? c.scale : double(c.maxWidth) / (140 * c.columns - 20), 0.01);
+    EXPECT_EQ(result.ImageWidth, c.Width);
+    EXPECT_EQ(result.ImageHeight, c.Height);
+    EXPECT_NEAR(result.Scale, c.Scale ? c.Scale : double(c.MaxWidth) / (140 * c.Columns - 20), 0.01);
     EXPECT_FLOAT_EQ(result.BW, 60 * result.Scale);
     EXPECT_NEAR(LayoutReal(top, "X"), double(result.SH) + result.BW, 1e-9);
   }

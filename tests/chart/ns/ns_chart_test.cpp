@@ -112,11 +112,11 @@ TEST(NSChart, IfTriangleEndsWhereTheYesColumnEnds) {
 }
 
 struct LoopCase {
-  const char* name;
-  int mode;
-  double barX;      // the bar's inner line
-  double outerX;    // the loop's own side line that runs down the bar
-  int captionTop;   // top of the row holding the bold caption
+  const char* Name;
+  int Mode;
+  double BarX;      // the bar's inner line
+  double OuterX;    // the loop's own side line that runs down the bar
+  int CaptionTop;   // top of the row holding the bold caption
 };
 
 class NSChartLoops : public ::testing::TestWithParam<LoopCase> {};
@@ -124,15 +124,15 @@ class NSChartLoops : public ::testing::TestWithParam<LoopCase> {};
 // A loop over one box at the defaults: the loop is (10, 60, 130, 40).
 TEST_P(NSChartLoops, BarAndCaptionRow) {
   const LoopCase& c = GetParam();
-  const std::string xml = "<L Mode=\"" + std::to_string(c.mode) + R"X(" BegPos="0" EndPos="9"><RT_Body Mode="503" Name="Body">)X" +
+  const std::string xml = "<L Mode=\"" + std::to_string(c.Mode) + R"X(" BegPos="0" EndPos="9"><RT_Body Mode="503" Name="Body">)X" +
                           kBreak + "</RT_Body></L>";
   QImage image = Draw(xml);
   ASSERT_EQ(image.size(), QSize(150, 160));
-  const double bodyTop = c.mode == 701 ? 60 : 80;
-  EXPECT_TRUE(LineAt(image, c.barX, bodyTop + 10));
-  EXPECT_TRUE(LineAt(image, c.outerX, bodyTop + 10));
-  EXPECT_TRUE(WhiteAt(image, int((c.barX + c.outerX) / 2), int(bodyTop + 10)));  // the bar is not filled
-  QRect caption = TextBounds(image, QRect(10, c.captionTop, 130, 20));
+  const double bodyTop = c.Mode == 701 ? 60 : 80;
+  EXPECT_TRUE(LineAt(image, c.BarX, bodyTop + 10));
+  EXPECT_TRUE(LineAt(image, c.OuterX, bodyTop + 10));
+  EXPECT_TRUE(WhiteAt(image, int((c.BarX + c.OuterX) / 2), int(bodyTop + 10)));  // the bar is not filled
+  QRect caption = TextBounds(image, QRect(10, c.CaptionTop, 130, 20));
   ASSERT_FALSE(caption.isEmpty());
   EXPECT_NEAR(caption.center().x(), 75, 3);
 }
@@ -140,7 +140,7 @@ TEST_P(NSChartLoops, BarAndCaptionRow) {
 INSTANTIATE_TEST_SUITE_P(Figures, NSChartLoops,
                          ::testing::Values(LoopCase{"For", 501, 130, 140, 60}, LoopCase{"While", 601, 20, 10, 60},
                                            LoopCase{"DoWhile", 701, 130, 140, 80}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NSChart, SwitchHeaderHasItsDiagonals) {
   QImage image = Draw(R"X(<RT_CASE Mode="801" BegPos="0" EndPos="9" Name="x"><RT_CASE_ITEM Mode="804" Name="1">)X" +
@@ -225,11 +225,11 @@ TEST(NSChart, DrawsAtTheSettingsScaleBeyondMaxWidthAndMaxHeight) {
   for (int i = 0; i < 400; ++i) statements += kBreak;
   for (int i = 0; i < 42; ++i) items += R"X(<RT_CASE_ITEM Mode="804" Name="1" BegPos="0" EndPos="9">)X" + std::string(kBreak) + "</RT_CASE_ITEM>";
   const struct {
-    const char* name;
-    std::string xml;
-    QSize size;
-    const char* lastPath;
-    const char* lastY;
+    const char* Name;
+    std::string Xml;
+    QSize Size;
+    const char* LastPath;
+    const char* LastY;
   } cases[] = {
       {"function of 400 statements", R"X(<RT_FUNCTION Mode="1201" BegPos="0" EndPos="99" Name="f">)X" + statements + "</RT_FUNCTION>",
        {140, 8120}, "399", "8040"},
@@ -238,17 +238,17 @@ TEST(NSChart, DrawsAtTheSettingsScaleBeyondMaxWidthAndMaxHeight) {
   };
   MaxWidth = 4000, MaxHeight = 8000;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     pugi::xml_document doc;
-    XmlNode top = ParseChartXml(doc, c.xml);
+    XmlNode top = ParseChartXml(doc, c.Xml);
     GlobalConfig = ProbeConfig();
     QImage image;
     const ChartLayoutResult result = DrawXmlNSChart(top, image, ProbeConfig());
-    EXPECT_EQ(image.size(), c.size);
+    EXPECT_EQ(image.size(), c.Size);
     EXPECT_EQ(result.Scale, 1.0f);
     EXPECT_EQ(result.BW, 60.0f);
-    EXPECT_EQ(AttrText(NodeAtPath(top, c.lastPath), "Y"), c.lastY);
-    EXPECT_EQ(AttrText(NodeAtPath(top, c.lastPath), "W"), "120");
+    EXPECT_EQ(AttrText(NodeAtPath(top, c.LastPath), "Y"), c.LastY);
+    EXPECT_EQ(AttrText(NodeAtPath(top, c.LastPath), "W"), "120");
   }
 }
 

@@ -35,18 +35,18 @@ std::string Switch(const std::string& items) {
 }
 
 struct Expect {
-  const char* path;
-  const char* attribute;
-  const char* value;
+  const char* Path;
+  const char* Attribute;
+  const char* Value;
 };
 
 struct LayoutCase {
-  const char* name;
-  std::string xml;
-  int baseWidth = 60;
-  float scale = 1.0f;
-  std::vector<Expect> expected;
-  int imageWidth = -1, imageHeight = -1;
+  const char* Name;
+  std::string Xml;
+  int BaseWidth = 60;
+  float Scale = 1.0f;
+  std::vector<Expect> Expected;
+  int ImageWidth = -1, ImageHeight = -1;
 };
 
 // Fixed metrics at FontSize 10: a character is 5 pixels wide, a line 10 pixels high; a code line of
@@ -106,23 +106,23 @@ TEST_P(NSLayoutTable, WritesTheExpectedAttributes) {
   const LayoutCase& c = GetParam();
   GlobalConfig.ShowDetailCode = true;
   TKxConfig config = StartupChartConfig();
-  config.FontSize = 10, config.BaseWidth = c.baseWidth, config.Scale = c.scale;
+  config.FontSize = 10, config.BaseWidth = c.BaseWidth, config.Scale = c.Scale;
   pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, c.xml);
+  XmlNode top = ParseChartXml(doc, c.Xml);
   FixedTextMeasurer measurer;
   ChartLayoutResult result = LayoutNSChart(top, config, measurer);
-  for (const Expect& e : c.expected) {
-    SCOPED_TRACE(std::string(e.path) + " " + e.attribute);
-    EXPECT_EQ(AttrTextOr(NodeAtPath(top, e.path), e.attribute, "(none)"), e.value);
+  for (const Expect& e : c.Expected) {
+    SCOPED_TRACE(std::string(e.Path) + " " + e.Attribute);
+    EXPECT_EQ(AttrTextOr(NodeAtPath(top, e.Path), e.Attribute, "(none)"), e.Value);
   }
-  if (c.imageWidth >= 0) {
-    EXPECT_EQ(result.ImageWidth, c.imageWidth);
-    EXPECT_EQ(result.ImageHeight, c.imageHeight);
+  if (c.ImageWidth >= 0) {
+    EXPECT_EQ(result.ImageWidth, c.ImageWidth);
+    EXPECT_EQ(result.ImageHeight, c.ImageHeight);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, NSLayoutTable, ::testing::ValuesIn(LayoutCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NSLayout, CodeTextIsTrimmedAndASecondLayoutChangesNothing) {
   GlobalConfig.ShowDetailCode = true;

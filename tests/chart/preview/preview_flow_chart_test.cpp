@@ -40,12 +40,12 @@ class PreviewFlowChart : public ::testing::Test {
 
 TEST_F(PreviewFlowChart, LaysOutWithoutRounding) {
   const struct {
-    const char* name;
-    std::function<Node*(TPreviewTree&)> build;
-    float scale;
-    const char* collapse;  // caption of a node drawn collapsed
-    std::vector<std::string> layout;
-    int width, height;
+    const char* Name;
+    std::function<Node*(TPreviewTree&)> Build;
+    float Scale;
+    const char* Collapse;  // caption of a node drawn collapsed
+    std::vector<std::string> Layout;
+    int Width, Height;
   } cases[] = {
       {"sample tree at the defaults", BuildPreviewSampleTree, 1.0f, nullptr,
        {"ALL 80 60 130 120 10", "For 80 60 130 120 10", "Circle 80 100 120 40 0"}, 160, 240},
@@ -60,18 +60,18 @@ TEST_F(PreviewFlowChart, LaysOutWithoutRounding) {
        150, 240},
   };
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(row.Name);
     TPreviewTree tree;
-    Node* top = row.build(tree);
+    Node* top = row.Build(tree);
     WalkPreviewSubtree(top, [&](Node* node) {
-      if (row.collapse && node->Data.Caption == row.collapse) node->Expanded = false;
+      if (row.Collapse && node->Data.Caption == row.Collapse) node->Expanded = false;
     });
     TKxConfig config = StartupChartConfig();
-    config.Scale = row.scale;
+    config.Scale = row.Scale;
     QImage image;
     DrawPreviewFlowChart(top, image, config);
-    EXPECT_EQ(PreviewLayoutLines(top), row.layout);
-    EXPECT_EQ(image.size(), QSize(row.width, row.height));
+    EXPECT_EQ(PreviewLayoutLines(top), row.Layout);
+    EXPECT_EQ(image.size(), QSize(row.Width, row.Height));
   }
 }
 

@@ -19,11 +19,11 @@ using Node = TPreviewTree::Node;
 
 TEST(PreviewNSChart, LaysOutTheSampleWithoutRounding) {
   const struct {
-    const char* name;
-    float scale;
-    bool loopExpanded;
-    std::vector<std::string> layout;
-    int width, height;
+    const char* Name;
+    float Scale;
+    bool LoopExpanded;
+    std::vector<std::string> Layout;
+    int Width, Height;
   } cases[] = {
       {"defaults", 1.0f, true, {"ALL 10 60 130 40 0", "For 10 60 130 40 0", "Circle 10 80 120 20 0"}, 150, 160},
       {"scale 1.25", 1.25f, true, {"ALL 12.5 75 162.5 50 0", "For 12.5 75 162.5 50 0", "Circle 12.5 100 150 25 0"},
@@ -31,16 +31,16 @@ TEST(PreviewNSChart, LaysOutTheSampleWithoutRounding) {
       {"collapsed loop", 1.0f, false, {"ALL 10 60 120 20 0", "For 10 60 120 20 0", "Circle -1 -1 -1 -1 -1"}, 140, 140},
   };
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(row.Name);
     TPreviewTree tree;
     Node* top = BuildPreviewSampleTree(tree);
-    TPreviewTree::FirstChild(top)->Expanded = row.loopExpanded;
+    TPreviewTree::FirstChild(top)->Expanded = row.LoopExpanded;
     TKxConfig config = StartupChartConfig();
-    config.Scale = row.scale;
+    config.Scale = row.Scale;
     QImage image;
     DrawPreviewNSChart(top, image, config);
-    EXPECT_EQ(PreviewLayoutLines(top), row.layout);
-    EXPECT_EQ(image.size(), QSize(row.width, row.height));
+    EXPECT_EQ(PreviewLayoutLines(top), row.Layout);
+    EXPECT_EQ(image.size(), QSize(row.Width, row.Height));
   }
 }
 

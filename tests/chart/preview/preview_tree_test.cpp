@@ -37,23 +37,23 @@ TEST_F(PreviewTreeTest, PreOrderVisitsEveryNodeBothWays) {
 
 TEST_F(PreviewTreeTest, NodesKnowTheirPlace) {
   const struct {
-    Node* node;
-    int level, children, subtree;
-    Node *first, *last, *next, *lastInSubtree;
+    Node* Tested;
+    int Level, Children, Subtree;
+    Node *First, *Last, *Next, *LastInSubtree;
   } cases[] = {
       {a, 0, 2, 5, b, e, f, e}, {b, 1, 2, 3, c, d, e, d}, {c, 2, 0, 1, nullptr, nullptr, d, c},
       {d, 2, 0, 1, nullptr, nullptr, nullptr, d},          {e, 1, 0, 1, nullptr, nullptr, nullptr, e},
       {f, 0, 0, 1, nullptr, nullptr, nullptr, f},
   };
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.node->Data.Caption);
-    EXPECT_EQ(TPreviewTree::Level(row.node), row.level);
-    EXPECT_EQ(TPreviewTree::ChildCount(row.node), row.children);
-    EXPECT_EQ(TPreviewTree::SubtreeCount(row.node), row.subtree);
-    EXPECT_EQ(TPreviewTree::FirstChild(row.node), row.first);
-    EXPECT_EQ(TPreviewTree::LastChild(row.node), row.last);
-    EXPECT_EQ(TPreviewTree::NextSibling(row.node), row.next);
-    EXPECT_EQ(TPreviewTree::LastInSubtree(row.node), row.lastInSubtree);
+    SCOPED_TRACE(row.Tested->Data.Caption);
+    EXPECT_EQ(TPreviewTree::Level(row.Tested), row.Level);
+    EXPECT_EQ(TPreviewTree::ChildCount(row.Tested), row.Children);
+    EXPECT_EQ(TPreviewTree::SubtreeCount(row.Tested), row.Subtree);
+    EXPECT_EQ(TPreviewTree::FirstChild(row.Tested), row.First);
+    EXPECT_EQ(TPreviewTree::LastChild(row.Tested), row.Last);
+    EXPECT_EQ(TPreviewTree::NextSibling(row.Tested), row.Next);
+    EXPECT_EQ(TPreviewTree::LastInSubtree(row.Tested), row.LastInSubtree);
   }
 }
 
