@@ -16,7 +16,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <iostream>
 #include <string>
@@ -28,6 +27,7 @@
 #include "CodeTreeView.h"
 #include "GetXML.h"
 #include "MessageSeam.h"
+#include "PeakMemory.h"
 #include "PhpScanner.h"
 #include "Settings.h"
 #include "SourceFile.h"
@@ -63,17 +63,6 @@ void PaintChart(ChartTiles& image, Painting painting) {
   image.Prepare(QRect(QPoint(0, 0), view));
   image.Prepare(QRect(QPoint(0, image.height() - view.height()), QSize(image.width(), view.height())));
 }
-
-// The resident-set peak of the process since the last reset, in MiB (0 where /proc lacks it).
-double PeakMiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0;
-}
-
-// Starts a new peak at the present size, where the kernel allows it.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class StageTimer {
  public:
