@@ -1,6 +1,4 @@
 // Tool > "Export chart as Visio file": the selected node's chart as a .vsdx drawing.
-#include <functional>
-
 #include "Main.h"
 #include "VisioFlowChart.h"
 #include "VisioNSChart.h"
@@ -10,6 +8,5 @@ platform::FileDialogRequest TMainForm::SaveVisioDialog() {
 }
 
 void TMainForm::MenuItem_ExportVisioClick() {
-  RunExportCommand(SaveVisioDialog(), {std::bind_front(ExportFlowChartToVisio, std::ref(Form_ExportVisio)),
-                                       std::bind_front(ExportNSChartToVisio, std::ref(Form_ExportVisio))});
+  RunExportCommand(SaveVisioDialog(), {ExportFlowChartToVisio, ExportNSChartToVisio});
 }

@@ -37,9 +37,8 @@ TKxConfig Draw(XmlNode top, bool flowChart) {
 }
 
 void Export(XmlNode top, bool flowChart, const std::string& file, const TKxConfig& config) {
-  TForm_ExportVisio form;
-  if (flowChart) ExportFlowChartToVisio(form, top, file, config);
-  else ExportNSChartToVisio(form, top, file, config);
+  if (flowChart) ExportFlowChartToVisio(top, file, config);
+  else ExportNSChartToVisio(top, file, config);
 }
 
 void BM_ExportChartToVisio(benchmark::State& state, bool flowChart) {

@@ -33,10 +33,9 @@ Lines FlowShapes(const std::string& xml, const char* path = "", uint8_t language
   XmlNode node = NodeAtPath(top, path);
   QImage image;
   DrawXmlFlowChart(node, image, config);
-  TForm_ExportVisio form;
-  StartEmptyDrawing(form, config);
-  WriteFlowNodeVisio(form, node);
-  return PageShapeList(form.Visio->ActiveWindow().GetPage(), depth);
+  visio::Drawing drawing{config};
+  WriteFlowNodeVisio(drawing, node);
+  return PageShapeList(drawing, depth);
 }
 
 TEST(VisioFlowChart, ACodeNodeIsItsCaptionBoxOrItsStatementTextAndTheLineBelow) {
@@ -91,9 +90,8 @@ TEST_F(VisioFlowExport, WritesStartAndEndAroundTheChartThenReportsSuccess) {
   XmlNode node = ParseChartXml(doc, kBox);
   QImage image;
   DrawXmlFlowChart(node, image, StartupChartConfig());
-  TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
-  ExportFlowChartToVisio(form, node, file, StartupChartConfig());
+  ExportFlowChartToVisio(node, file, StartupChartConfig());
   EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(file), "visio/pages/page1.xml")),
             (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8",
                    "Start/End 0.6x0.2 at 0.4,7.2 6 pt \"END\"", "rect 1.2x0.2 at 0.1,7.6 6 pt \"Code\"",
@@ -104,10 +102,9 @@ TEST_F(VisioFlowExport, WritesStartAndEndAroundTheChartThenReportsSuccess) {
 TEST_F(VisioFlowExport, ANodeWithoutLayoutWritesNothingAndReportsNoSuccess) {
   pugi::xml_document doc;
   XmlNode node = ParseChartXml(doc, Function(kBox));
-  TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
   WriteBytes(file, "old");
-  EXPECT_THROW(ExportFlowChartToVisio(form, node, file, StartupChartConfig()), NoLayoutError);
+  EXPECT_THROW(ExportFlowChartToVisio(node, file, StartupChartConfig()), NoLayoutError);
   EXPECT_EQ(ReadBytes(file), "old");
   EXPECT_TRUE(messages_.Texts().empty());
 }

@@ -1,0 +1,22 @@
+// Where a drawing lies on its page: US Letter, with the chart's layout origin 2.6 inches below the
+// page's top edge, so that a layout point (x, y) lies at (x / 100, 8.4 - y / 100) inches, page y
+// growing upward.
+#pragma once
+
+namespace visio {
+
+inline constexpr double kLetterWidth = 8.5, kLetterHeight = 11.0;
+
+struct PagePlacement {
+  static constexpr double kAboveOrigin = 2.6;  // inches from the page's top edge down to layout y 0
+
+  double Width = kLetterWidth, Height = kLetterHeight;  // inches
+
+  double X(double x) const { return x / 100; }
+  double Y(double y) const { return Height - kAboveOrigin - y / 100; }
+};
+
+// A layout length in inches.
+inline double Inches(double length) { return length / 100; }
+
+}  // namespace visio
