@@ -62,7 +62,9 @@ std::string BuildZipPackage(const std::vector<ZipPart>& parts) {
       zip_source_free(data);
       FailArchive(archive, "part \"" + part.Name + "\"");
     }
-    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0)
+    // zlib's own default level: libzip's default, the slowest, deflated a 40 MB drawing page in
+    // about 1 s instead of 0.3 s for a part 14 % smaller.
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) < 0)
       FailArchive(archive, "part \"" + part.Name + "\"");
   }
   if (zip_close(archive) < 0) FailArchive(archive, "writing it");
