@@ -355,7 +355,7 @@ std::string MasterPart(const Master& master) {
 }  // namespace
 
 std::vector<ZipPart> VsdxParts(const Drawing& drawing) {
-  const PagePlacement page;
+  const PagePlacement page = PlaceOnPage(drawing.Shapes);
   const std::vector<Master>& masters = StencilMasters();
   std::vector<Relationship> masterRels, pageRels;
   for (size_t i = 1; i <= masters.size(); ++i) {
