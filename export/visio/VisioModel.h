@@ -30,7 +30,8 @@ struct Drawing {
   std::vector<Shape> Shapes = {};
 };
 
-// The character size of every text, in points: FontSize × Scale × 0.7 rounded half to even.
+// The character size of every text, in points: FontSize × Scale × 0.7 rounded half to even, at
+// least 1.
 int CharacterPoints(const TKxConfig& config);
 
 }  // namespace visio

@@ -46,13 +46,14 @@ TEST_F(ExportVisioTest, DecisionsTerminalsAndTextsTakeTheirSizesFromTheSettings)
                                       "line 0x0.2 at 1.55,7.2", "rect 0.5x0.2 at 0,6.2 noline nofill 6 pt \"for i\""}));
 }
 
-TEST(ExportVisio, TheCharacterSizeIsSevenTenthsOfTheScaledFontRoundedHalfToEven) {
+TEST(ExportVisio, TheCharacterSizeIsSevenTenthsOfTheScaledFontRoundedHalfToEvenAndAtLeastOnePoint) {
   struct Case {
     int fontSize;
     float scale;
     const char* size;
   };
-  for (const Case& c : {Case{9, 1.0f, "6 pt"}, {9, 1.25f, "8 pt"}, {5, 1.0f, "4 pt"}, {15, 1.0f, "10 pt"}}) {
+  for (const Case& c : {Case{9, 1.0f, "6 pt"}, {9, 1.25f, "8 pt"}, {5, 1.0f, "4 pt"}, {15, 1.0f, "10 pt"},
+                      {2, 0.25f, "1 pt"}, {9, 0.05f, "1 pt"}}) {
     TKxConfig config = StartupChartConfig();
     config.FontSize = uint8_t(c.fontSize);
     config.Scale = c.scale;
