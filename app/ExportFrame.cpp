@@ -23,5 +23,5 @@ void TMainForm::RunExportCommand(const platform::FileDialogRequest& dialog, cons
   const XmlNode node = view->SelectedXmlNode();
   if (!node) return;
   const ChartWriter& writer = view->SpTBXItem_FlowChart->isChecked() ? writers.FlowChart : writers.NSChart;
-  writer(node, chosen.first().toStdString(), view->DrawnConfig());
+  writer(node, chosen.first().toStdString(), writers.SettingsScale ? GlobalConfig : view->DrawnConfig());
 }

@@ -15,6 +15,8 @@ struct ChartWriters {
   ChartWriter FlowChart;  // used when the window shows a flowchart
   ChartWriter NSChart;    // used when it shows an NS chart
   bool RepaintFirst = false;  // the main window repaints itself before the save dialog
+  // The writer gets the settings as they are, not with the scale the chart was drawn at.
+  bool SettingsScale = false;
 };
 
 // An export's save dialog: one filter, the extension a typed name gets, no overwrite question.

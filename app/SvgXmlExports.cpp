@@ -16,5 +16,9 @@ void TMainForm::MenuItem_ExportSVGClick() {
 }
 
 void TMainForm::MenuItem_ExportXMLClick() {
-  RunExportCommand(SaveDialog_XML(), {ExportChartToXML, ExportChartToXML, true});
+  // The layout attributes carry the drawn, possibly reduced, layout; Root's Scale the settings' value.
+  RunExportCommand(SaveDialog_XML(), {.FlowChart = ExportChartToXML,
+                                      .NSChart = ExportChartToXML,
+                                      .RepaintFirst = true,
+                                      .SettingsScale = true});
 }
