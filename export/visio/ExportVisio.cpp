@@ -102,7 +102,8 @@ void AddVisioLabel(visio::Drawing& drawing, const std::string& text, double l, d
 void AddVisioTryShape(visio::Drawing& drawing, const std::string& text, bool bar, double x, double y, int kind) {
   const ScaledSizes s = BareScaledSizes(drawing.Config);
   const double bw = s.BW, bh = s.BH;
-  TryOutline(kind, x, y, bw, bh, [&drawing](std::initializer_list<QPointF> points) { AddVisioPolyline(drawing, points); });
+  TryOutline(kind, x, y, bw, bh,
+             [&drawing](std::initializer_list<QPointF> points) { AddVisioPolyline(drawing, points); });
   SetLastShapeText(drawing, text);
   if (kind == 1 && bar) AddVisioPolyline(drawing, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
   AddVisioPolyline(drawing, {{x, y + bh}, {x, y + bh + s.SV}});

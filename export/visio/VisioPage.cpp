@@ -41,8 +41,9 @@ PagePlacement PlaceOnPage(const std::vector<Shape>& shapes) {
   PagePlacement page;
   if (extent.Left > extent.Right) return page;
   auto side = [](double letter, double needed, double margin) { return needed <= letter ? letter : needed + margin; };
+  const double below = PagePlacement::kAboveOrigin + Inches(extent.Bottom);
   page.Width = side(kLetterWidth, Inches(extent.Right), Inches(std::max(extent.Left, 0.0)));
-  page.Height = side(kLetterHeight, PagePlacement::kAboveOrigin + Inches(extent.Bottom), Inches(std::max(extent.Top, 0.0)));
+  page.Height = side(kLetterHeight, below, Inches(std::max(extent.Top, 0.0)));
   return page;
 }
 

@@ -11,17 +11,17 @@ namespace visio {
 
 inline constexpr double kLetterWidth = 8.5, kLetterHeight = 11.0;
 
+// A layout length in inches.
+inline double Inches(double length) { return length / 100; }
+
 struct PagePlacement {
   static constexpr double kAboveOrigin = 2.6;  // inches from the page's top edge down to layout y 0
 
   double Width = kLetterWidth, Height = kLetterHeight;  // inches
 
-  double X(double x) const { return x / 100; }
-  double Y(double y) const { return Height - kAboveOrigin - y / 100; }
+  double X(double x) const { return Inches(x); }
+  double Y(double y) const { return Height - kAboveOrigin - Inches(y); }
 };
-
-// A layout length in inches.
-inline double Inches(double length) { return length / 100; }
 
 // The page of the shapes: a side of Letter that holds them stays as it is; a side they pass reaches
 // past them by their margin left of them (for the width) or above them (for the height).

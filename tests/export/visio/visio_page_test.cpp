@@ -63,9 +63,9 @@ TEST(VisioPage, ATallChartsLowestShapeStaysOnItsGrownPage) {
   AddVisioTerminal(drawing, "END", 70, 3000);
   EXPECT_EQ(PageSize(drawing), std::pair(8.5, 2.6 + 30.4));
   // START's top is 2.6 inches below the page's top; below END is the margin above START.
-  EXPECT_EQ(PageShapeList(drawing), (std::vector<std::string>{
-                                        "Start/End 0.6x0.2 at 0.4,30 6 pt \"START\"",
-                                        "group[2] 0.03x29.63 at 0.685,0.37", "Start/End 0.6x0.2 at 0.4,0.2 6 pt \"END\""}));
+  EXPECT_EQ(PageShapeList(drawing),
+            (std::vector<std::string>{"Start/End 0.6x0.2 at 0.4,30 6 pt \"START\"", "group[2] 0.03x29.63 at 0.685,0.37",
+                                      "Start/End 0.6x0.2 at 0.4,0.2 6 pt \"END\""}));
 }
 
 }  // namespace
