@@ -1,7 +1,5 @@
 // The Tool menu's chart exports: the export command frame, the four commands that run through it,
 // and the bitmap export.
-#include <functional>
-
 #include "BitmapFile.h"
 #include "CodeView.h"
 #include "ExportFile.h"
@@ -42,7 +40,7 @@ void TMainForm::RunExportCommand(const platform::FileDialogRequest& dialog, cons
   const XmlNode node = view->SelectedXmlNode();
   if (!node) return;
   const ChartWriter& writer = view->SpTBXItem_FlowChart->isChecked() ? writers.FlowChart : writers.NSChart;
-  writer(node, chosen.first().toStdString(), view->DrawnConfig());
+  writer(node, chosen.first().toStdString(), writers.SettingsScale ? GlobalConfig : view->DrawnConfig());
 }
 
 // Tool > "Export chart as Ms Word file": the selected node's chart as a Word document.
@@ -60,8 +58,7 @@ platform::FileDialogRequest TMainForm::SaveVisioDialog() {
 }
 
 void TMainForm::MenuItem_ExportVisioClick() {
-  RunExportCommand(SaveVisioDialog(), {std::bind_front(ExportFlowChartToVisio, std::ref(Form_ExportVisio)),
-                                       std::bind_front(ExportNSChartToVisio, std::ref(Form_ExportVisio))});
+  RunExportCommand(SaveVisioDialog(), {ExportFlowChartToVisio, ExportNSChartToVisio});
 }
 
 // Tool > "Export chart as SVG file" and "Export chart as XML file".
@@ -78,7 +75,11 @@ void TMainForm::MenuItem_ExportSVGClick() {
 }
 
 void TMainForm::MenuItem_ExportXMLClick() {
-  RunExportCommand(SaveDialog_XML(), {ExportChartToXML, ExportChartToXML, true});
+  // The layout attributes carry the drawn, possibly reduced, layout; Root's Scale the settings' value.
+  RunExportCommand(SaveDialog_XML(), {.FlowChart = ExportChartToXML,
+                                      .NSChart = ExportChartToXML,
+                                      .RepaintFirst = true,
+                                      .SettingsScale = true});
 }
 
 // Tool > "Export chart as Bitmap file": the active window's chart image, as shown, into a BMP file.

@@ -30,8 +30,9 @@ SvgFile::SvgFile(XmlNode top, const TKxConfig& config) : config_(config), sizes_
   const double E = LayoutReal(top, "E"), W = LayoutReal(top, "W"), H = LayoutReal(top, "H");
   ResetDocument(doc_, "UTF-8");
   svg_ = doc_.append_child("svg");
-  SetAttr(svg_, "width", FormatLayoutNumber(E + W + 2 * sizes_.SH));
-  SetAttr(svg_, "height", FormatLayoutNumber(H + 2 * sizes_.BH + 3 * sizes_.SV + 4));
+  // The sizes are single precision; their multiples and sums are taken in double.
+  SetAttr(svg_, "width", FormatLayoutNumber(E + W + 2.0 * sizes_.SH));
+  SetAttr(svg_, "height", FormatLayoutNumber(H + 2.0 * sizes_.BH + 3.0 * sizes_.SV + 4));
   SetAttr(svg_, "xmlns", kSvgNamespace);
 }
 

@@ -1,156 +1,123 @@
 #include "ExportVisio.h"
 
-#include <vector>
+#include <iterator>
 
-#include "ChartNumbers.h"
 #include "ExportFigures.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
-#include "ScaledSizes.h"
+#include "VisioPackage.h"
 
-using visio::FormulaNumber;
+using visio::Shape;
+using visio::ShapeKind;
 
 namespace {
 
-double PageX(double x) { return x / 100; }
-double PageY(double y) { return 8.4 - y / 100; }
-
-visio::Window& ActiveWindow(TForm_ExportVisio& form) { return form.Visio->ActiveWindow(); }
-
-visio::Shapes PageShapes(TForm_ExportVisio& form) { return ActiveWindow(form).GetPage().GetShapes(); }
-
-visio::Shape& LastShape(TForm_ExportVisio& form) {
-  visio::Shapes shapes = PageShapes(form);
-  return shapes.Item(shapes.Count());
-}
-
-const visio::Master& StencilMaster(TForm_ExportVisio& form, const char* nameU) {
-  return form.Visio->GetDocuments().Item(visio::kStencilName).GetMasters().ItemU(nameU);
-}
-
-// Groups the last count shapes of the page into one.
-void GroupLastShapes(TForm_ExportVisio& form, int count) {
-  visio::Window& window = ActiveWindow(form);
-  window.DeselectAll();
-  visio::Shapes shapes = window.GetPage().GetShapes();
-  const int newest = shapes.Count();
-  for (int i = 0; i < count; ++i) window.Select(shapes.Item(newest - i), 2);
-  window.GetSelection().Group();
+// Replaces the last count shapes by one group holding them in their order.
+void GroupLastShapes(visio::Drawing& drawing, size_t count) {
+  std::vector<Shape>& shapes = drawing.Shapes;
+  Shape group{.Kind = ShapeKind::Group};
+  const auto first = shapes.end() - std::ptrdiff_t(count);
+  group.Members.assign(std::make_move_iterator(first), std::make_move_iterator(shapes.end()));
+  shapes.erase(first, shapes.end());
+  shapes.push_back(std::move(group));
 }
 
 }  // namespace
 
-TForm_ExportVisio Form_ExportVisio;
-
-void StartVisioExport(TForm_ExportVisio& form, const TKxConfig& config, double x) {
-  form.Visio = std::make_unique<visio::Application>();
-  form.Visio->GetDocuments().AddEx(visio::kTemplateName, 0, 4);
-  form.Config = config;
+visio::Drawing StartVisioDrawing(const TKxConfig& config, double x) {
+  visio::Drawing drawing{config, {}};
   const ScaledSizes s = ComputeScaledSizes(config);
-  AddVisioTerminal(form, "START", x, s.SV);
-  AddVisioPolyline(form, {{x, double(s.SV) + s.BH}, {x, 2.0 * s.SV + s.BH}});
+  AddVisioTerminal(drawing, "START", x, s.SV);
+  AddVisioPolyline(drawing, {{x, double(s.SV) + s.BH}, {x, 2.0 * s.SV + s.BH}});
+  return drawing;
 }
 
-void FinishVisioExport(TForm_ExportVisio& form, const std::string& fileName) {
-  form.Visio->ActiveDocument().SaveAsEx(fileName, 0);
-  form.Visio->Quit();
+void SaveVisioDrawing(const visio::Drawing& drawing, const std::string& fileName) {
+  WriteExportFile(fileName, visio::BuildVsdxPackage(drawing));
   ShowExportSuccess("\r   ---   Export VISIO successfully!   ---   \r");
 }
 
-void AddVisioShape(TForm_ExportVisio& form, int kind, double l, double t, double w, double h) {
-  visio::Page& page = ActiveWindow(form).GetPage();
-  if (kind == 2) page.Drop(StencilMaster(form, "Decision"), 3, 7);
-  else page.DrawRectangle(1, 2, 3, 4);
-  PlaceLastShape(form, l, t, w, h);
+void AddVisioShape(visio::Drawing& drawing, ShapeKind kind, double l, double t, double w, double h) {
+  drawing.Shapes.push_back({.Kind = kind, .Box = QRectF(l, t, w, h)});
 }
 
-void PlaceLastShape(TForm_ExportVisio& form, double l, double t, double w, double h) {
-  visio::Shape& shape = LastShape(form);
-  shape.CellsSRC(1, 1, 0).SetFormulaU(FormulaNumber(PageX(l) + PageX(w) / 2));
-  shape.CellsSRC(1, 1, 1).SetFormulaU(FormulaNumber(PageY(t) - (h / 100) / 2));
-  shape.CellsSRC(1, 1, 2).SetFormulaU(FormulaNumber(w / 100));
-  shape.CellsSRC(1, 1, 3).SetFormulaU(FormulaNumber(h / 100));
+void SetLastShapeText(visio::Drawing& drawing, const std::string& text) {
+  if (!drawing.Shapes.empty()) drawing.Shapes.back().Text = text;
 }
 
-void SetLastShapeText(TForm_ExportVisio& form, const std::string& text) {
-  if (PageShapes(form).Count() == 0) return;
-  visio::Shape& shape = LastShape(form);
-  shape.SetText(text);
-  const TKxConfig& c = form.Config;
-  shape.CellsSRC(3, 0, 7).SetFormulaU(std::to_string(RoundHalfEven(double(c.FontSize) * c.Scale * 0.7)) + " pt");
+void HideLastShapeLine(visio::Drawing& drawing) { drawing.Shapes.back().NoLine = true; }
+
+void HideLastShapeFill(visio::Drawing& drawing) { drawing.Shapes.back().NoFill = true; }
+
+void AddVisioLine(visio::Drawing& drawing, double x1, double y1, double x2, double y2) {
+  drawing.Shapes.push_back({.Kind = ShapeKind::Line, .Line = QLineF(x1, y1, x2, y2)});
 }
 
-void HideLastShapeLine(TForm_ExportVisio& form) { LastShape(form).CellsSRC(1, 2, 2).SetFormulaU("0"); }
-
-void HideLastShapeFill(TForm_ExportVisio& form) { LastShape(form).CellsSRC(1, 3, 2).SetFormulaU("0"); }
-
-void AddVisioLine(TForm_ExportVisio& form, double x1, double y1, double x2, double y2) {
-  ActiveWindow(form).GetPage().DrawLine(PageX(x1), PageY(y1), PageX(x2), PageY(y2));
+void AddVisioPolyline(visio::Drawing& drawing, std::initializer_list<QPointF> points) {
+  if (points.size() < 2) throw ExportError("A polyline needs at least two points");
+  Shape group{.Kind = ShapeKind::Group};
+  group.Members.reserve(points.size() - 1);
+  for (auto p = points.begin() + 1; p != points.end(); ++p)
+    group.Members.push_back({.Kind = ShapeKind::Line, .Line = QLineF(p[-1], p[0])});
+  drawing.Shapes.push_back(std::move(group));
 }
 
-void AddVisioPolyline(TForm_ExportVisio& form, std::initializer_list<QPointF> points) {
-  if (points.size() < 2) throw visio::VisioError("A polyline needs at least two points");
-  const std::vector<QPointF> p(points);
-  for (size_t i = 1; i < p.size(); ++i) AddVisioLine(form, p[i - 1].x(), p[i - 1].y(), p[i].x(), p[i].y());
-  GroupLastShapes(form, int(p.size()) - 1);
-}
-
-void AddVisioArrowHead(TForm_ExportVisio& form, bool down, double x, double y) {
+void AddVisioArrowHead(visio::Drawing& drawing, bool down, double x, double y) {
   const double tip = down ? y + 3 : y - 3, base = down ? tip - 6 : tip + 6;
-  AddVisioPolyline(form, {{x, tip}, {x - 1.5, base}, {x + 1.5, base}, {x, tip}, {x, base}});
-  GroupLastShapes(form, 2);
+  AddVisioPolyline(drawing, {{x, tip}, {x - 1.5, base}, {x + 1.5, base}, {x, tip}, {x, base}});
+  if (drawing.Shapes.size() >= 2) GroupLastShapes(drawing, 2);
 }
 
-void AddVisioTerminal(TForm_ExportVisio& form, const std::string& text, double x, double y) {
-  const ScaledSizes s = BareScaledSizes(form.Config);
-  ActiveWindow(form).GetPage().Drop(StencilMaster(form, "Start/End"), 3, 7);
-  PlaceLastShape(form, x - s.BW / 2, y, s.BW, s.BH);
-  SetLastShapeText(form, text);
+void AddVisioTerminal(visio::Drawing& drawing, const std::string& text, double x, double y) {
+  const ScaledSizes s = BareScaledSizes(drawing.Config);
+  AddVisioShape(drawing, ShapeKind::StartEnd, x - s.BW / 2, y, s.BW, s.BH);
+  SetLastShapeText(drawing, text);
 }
 
-void AddVisioDecision(TForm_ExportVisio& form, const std::string& text, double x, double y) {
-  const ScaledSizes s = BareScaledSizes(form.Config);
-  AddVisioShape(form, 2, x - s.BW, y, 2 * s.BW, 2 * s.BH);
-  SetLastShapeText(form, text);
+void AddVisioDecision(visio::Drawing& drawing, const std::string& text, double x, double y) {
+  const ScaledSizes s = BareScaledSizes(drawing.Config);
+  AddVisioShape(drawing, ShapeKind::Decision, x - s.BW, y, 2 * s.BW, 2 * s.BH);
+  SetLastShapeText(drawing, text);
 }
 
-void AddVisioProcessBox(TForm_ExportVisio& form, const std::string& text, bool bars, double x, double y, double w,
+void AddVisioProcessBox(visio::Drawing& drawing, const std::string& text, bool bars, double x, double y, double w,
                         double h) {
-  const ScaledSizes s = BareScaledSizes(form.Config);
-  AddVisioShape(form, 1, x - s.BW, y, w, h - s.SV);
-  SetLastShapeText(form, text);
+  const ScaledSizes s = BareScaledSizes(drawing.Config);
+  AddVisioShape(drawing, ShapeKind::Rectangle, x - s.BW, y, w, h - s.SV);
+  SetLastShapeText(drawing, text);
   if (!bars) return;
-  AddVisioLine(form, x - s.BW + 5, y, x - s.BW + 5, y + h - s.SV);
-  AddVisioLine(form, x + s.BW - 5, y, x + s.BW - 5, y + h - s.SV);
+  AddVisioLine(drawing, x - s.BW + 5, y, x - s.BW + 5, y + h - s.SV);
+  AddVisioLine(drawing, x + s.BW - 5, y, x + s.BW - 5, y + h - s.SV);
 }
 
-void AddVisioDetailBox(TForm_ExportVisio& form, const std::string& text, double x, double y, double w, double h) {
-  AddVisioShape(form, 1, x - BareScaledSizes(form.Config).BW, y, w, h);
-  SetLastShapeText(form, "\r\n" + text);
+void AddVisioDetailBox(visio::Drawing& drawing, const std::string& text, double x, double y, double w, double h) {
+  AddVisioShape(drawing, ShapeKind::Rectangle, x - BareScaledSizes(drawing.Config).BW, y, w, h);
+  SetLastShapeText(drawing, "\r\n" + text);
 }
 
-void AddVisioLabel(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
-  AddVisioLabelRect(form, text, l, t, w, h);
+void AddVisioLabel(visio::Drawing& drawing, const std::string& text, double l, double t, double w, double h) {
+  AddVisioLabelRect(drawing, text, l, t, w, h);
 }
 
-void AddVisioTryShape(TForm_ExportVisio& form, const std::string& text, bool bar, double x, double y, int kind) {
-  const ScaledSizes s = BareScaledSizes(form.Config);
+void AddVisioTryShape(visio::Drawing& drawing, const std::string& text, bool bar, double x, double y, int kind) {
+  const ScaledSizes s = BareScaledSizes(drawing.Config);
   const double bw = s.BW, bh = s.BH;
-  TryOutline(kind, x, y, bw, bh, [&form](std::initializer_list<QPointF> points) { AddVisioPolyline(form, points); });
-  SetLastShapeText(form, text);
-  if (kind == 1 && bar) AddVisioPolyline(form, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
-  AddVisioPolyline(form, {{x, y + bh}, {x, y + bh + s.SV}});
+  TryOutline(kind, x, y, bw, bh,
+             [&drawing](std::initializer_list<QPointF> points) { AddVisioPolyline(drawing, points); });
+  SetLastShapeText(drawing, text);
+  if (kind == 1 && bar) AddVisioPolyline(drawing, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
+  AddVisioPolyline(drawing, {{x, y + bh}, {x, y + bh + s.SV}});
 }
 
-void AddVisioNoFillBox(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
-  AddVisioShape(form, 1, l, t, w, h);
-  HideLastShapeFill(form);
-  SetLastShapeText(form, text);
+void AddVisioNoFillBox(visio::Drawing& drawing, const std::string& text, double l, double t, double w, double h) {
+  AddVisioShape(drawing, ShapeKind::Rectangle, l, t, w, h);
+  HideLastShapeFill(drawing);
+  SetLastShapeText(drawing, text);
 }
 
-void AddVisioLabelRect(TForm_ExportVisio& form, const std::string& text, double l, double t, double w, double h) {
-  AddVisioShape(form, 1, l, t, w, h);
-  HideLastShapeLine(form);
-  HideLastShapeFill(form);
-  SetLastShapeText(form, text);
+void AddVisioLabelRect(visio::Drawing& drawing, const std::string& text, double l, double t, double w, double h) {
+  AddVisioShape(drawing, ShapeKind::Rectangle, l, t, w, h);
+  HideLastShapeLine(drawing);
+  HideLastShapeFill(drawing);
+  SetLastShapeText(drawing, text);
 }

@@ -9,45 +9,45 @@ namespace {
 // Each drawing primitive of the flowchart walk as one shape routine.
 class VisioFlowTarget : public FlowTarget {
  public:
-  explicit VisioFlowTarget(TForm_ExportVisio& form)
-      : FlowTarget(ComputeScaledSizes(form.Config), form.Config.Language), form_(form) {}
+  explicit VisioFlowTarget(visio::Drawing& drawing)
+      : FlowTarget(ComputeScaledSizes(drawing.Config), drawing.Config.Language), drawing_(drawing) {}
 
-  void Lines(std::initializer_list<QPointF> points) override { AddVisioPolyline(form_, points); }
-  void ForShape(std::initializer_list<QPointF> points) override { AddVisioPolyline(form_, points); }
+  void Lines(std::initializer_list<QPointF> points) override { AddVisioPolyline(drawing_, points); }
+  void ForShape(std::initializer_list<QPointF> points) override { AddVisioPolyline(drawing_, points); }
   void Arrow(ArrowDirection direction, QPointF at) override {
-    AddVisioArrowHead(form_, direction == ArrowDirection::Down, at.x(), at.y());
+    AddVisioArrowHead(drawing_, direction == ArrowDirection::Down, at.x(), at.y());
   }
-  void CaseFootArrow(double x, double foot) override { AddVisioArrowHead(form_, true, x, foot - 3); }
-  void Decision(const QString& text, double x, double y) override { AddVisioDecision(form_, text.toStdString(), x, y); }
+  void CaseFootArrow(double x, double foot) override { AddVisioArrowHead(drawing_, true, x, foot - 3); }
+  void Decision(const QString& text, double x, double y) override { AddVisioDecision(drawing_, text.toStdString(), x, y); }
   void Box(const QString& text, bool sideBars, double x, double y) override {
-    AddVisioProcessBox(form_, text.toStdString(), sideBars, x, y, W, H);
+    AddVisioProcessBox(drawing_, text.toStdString(), sideBars, x, y, W, H);
   }
   void CodeText(const QString& text, double x, double y, double w, double h) override {
-    AddVisioDetailBox(form_, text.toStdString(), x, y, w, h);
+    AddVisioDetailBox(drawing_, text.toStdString(), x, y, w, h);
   }
   void Caption(const QString& text, const QRectF& rect) override {
-    AddVisioLabel(form_, text.toStdString(), rect.left(), rect.top(), rect.width(), rect.height());
+    AddVisioLabel(drawing_, text.toStdString(), rect.left(), rect.top(), rect.width(), rect.height());
   }
   void Try(const QString& text, bool bar, TryShape shape) override {
-    AddVisioTryShape(form_, text.toStdString(), bar, X, TryTop(shape), int(shape));
+    AddVisioTryShape(drawing_, text.toStdString(), bar, X, TryTop(shape), int(shape));
   }
 
  private:
-  TForm_ExportVisio& form_;
+  visio::Drawing& drawing_;
 };
 
 }  // namespace
 
-void WriteFlowNodeVisio(TForm_ExportVisio& form, XmlNode node) {
-  VisioFlowTarget target(form);
+void WriteFlowNodeVisio(visio::Drawing& drawing, XmlNode node) {
+  VisioFlowTarget target(drawing);
   DrawFlowNode(node, target);
 }
 
-void ExportFlowChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config) {
+void ExportFlowChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config) {
   RequireChartLayout(node);
   const double x = LayoutReal(node, "X");
-  StartVisioExport(form, config, x);
-  AddVisioTerminal(form, "END", x, RoundHalfEven(LayoutReal(node, "Y")) + RoundHalfEven(LayoutReal(node, "H")));
-  WriteFlowNodeVisio(form, node);
-  FinishVisioExport(form, fileName);
+  visio::Drawing drawing = StartVisioDrawing(config, x);
+  AddVisioTerminal(drawing, "END", x, RoundHalfEven(LayoutReal(node, "Y")) + RoundHalfEven(LayoutReal(node, "H")));
+  WriteFlowNodeVisio(drawing, node);
+  SaveVisioDrawing(drawing, fileName);
 }

@@ -9,7 +9,7 @@
 // Draws the START and END terminals and the flowchart that the node's last layout describes, saves
 // the drawing as fileName and reports success. Throws (writing nothing) NoLayoutError when the
 // node's chart was not laid out, and any error before the file is written.
-void ExportFlowChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config);
+void ExportFlowChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config);
 
 // The node's figure and those of its shown descendants, in drawing order.
-void WriteFlowNodeVisio(TForm_ExportVisio& form, XmlNode node);
+void WriteFlowNodeVisio(visio::Drawing& drawing, XmlNode node);

@@ -10,15 +10,15 @@ namespace {
 // Each element of the NS chart walk as one shape routine.
 class VisioNSTarget : public NSTarget {
  public:
-  explicit VisioNSTarget(TForm_ExportVisio& form)
-      : NSTarget(ComputeScaledSizes(form.Config), form.Config.Language), form_(form) {}
+  explicit VisioNSTarget(visio::Drawing& drawing)
+      : NSTarget(ComputeScaledSizes(drawing.Config), drawing.Config.Language), drawing_(drawing) {}
 
-  void Lines(std::initializer_list<QPointF> points) override { AddVisioPolyline(form_, points); }
+  void Lines(std::initializer_list<QPointF> points) override { AddVisioPolyline(drawing_, points); }
   void Label(const QString& text, double x, double y, double w, double h) override {
-    AddVisioLabelRect(form_, text.toStdString(), x, y, w, h);
+    AddVisioLabelRect(drawing_, text.toStdString(), x, y, w, h);
   }
   void Box(const QString& text, double x, double y, double w, double h) override {
-    AddVisioNoFillBox(form_, text.toStdString(), x, y, w, h);
+    AddVisioNoFillBox(drawing_, text.toStdString(), x, y, w, h);
   }
   int YesWidth(XmlNode ifNode) override {
     NodeWHE whe;
@@ -27,7 +27,7 @@ class VisioNSTarget : public NSTarget {
   }
 
  private:
-  TForm_ExportVisio& form_;
+  visio::Drawing& drawing_;
 };
 
 }  // namespace
@@ -40,19 +40,19 @@ void GetNodeWHE(XmlNode node, NodeWHE& whe) {
   whe = {LayoutInt(node, "W"), LayoutInt(node, "H"), LayoutInt(node, "E")};
 }
 
-void WriteNSNodeVisio(TForm_ExportVisio& form, XmlNode node) {
-  VisioNSTarget target(form);
+void WriteNSNodeVisio(visio::Drawing& drawing, XmlNode node) {
+  VisioNSTarget target(drawing);
   DrawNSNode(node, target);
 }
 
-void ExportNSChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config) {
+void ExportNSChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config) {
   RequireChartLayout(node);
   const double cx = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
-  StartVisioExport(form, config, cx);
+  visio::Drawing drawing = StartVisioDrawing(config, cx);
   const ScaledSizes s = ComputeScaledSizes(config);
   const double top = LayoutReal(node, "Y") + LayoutReal(node, "H") + s.SV;
-  AddVisioPolyline(form, {{cx, top - s.SV}, {cx, top}});
-  AddVisioTerminal(form, "END", cx, top);
-  WriteNSNodeVisio(form, node);
-  FinishVisioExport(form, fileName);
+  AddVisioPolyline(drawing, {{cx, top - s.SV}, {cx, top}});
+  AddVisioTerminal(drawing, "END", cx, top);
+  WriteNSNodeVisio(drawing, node);
+  SaveVisioDrawing(drawing, fileName);
 }

@@ -10,10 +10,10 @@
 // Draws the START and END terminals and the NS chart that the node's last layout describes, saves
 // the drawing as fileName and reports success. Throws (writing nothing) NoLayoutError when the
 // node's chart was not laid out, and any error before the file is written.
-void ExportNSChartToVisio(TForm_ExportVisio& form, XmlNode node, const std::string& fileName, TKxConfig config);
+void ExportNSChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config);
 
 // The node's figure and, when it is expanded, its children's, in drawing order.
-void WriteNSNodeVisio(TForm_ExportVisio& form, XmlNode node);
+void WriteNSNodeVisio(visio::Drawing& drawing, XmlNode node);
 
 // The node's W, H and E as whole numbers. A node without W shows a message naming it and leaves
 // whe as it was.

@@ -2,8 +2,15 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ChartNumbers.h"
 #include "SafeXml.h"
 #include "TextCodec.h"
+#include "VisioPage.h"
+#include "VisioStencil.h"
 
 namespace visio {
 
@@ -54,7 +61,7 @@ pugi::xml_node AddCell(pugi::xml_node parent, const char* name, double value, co
                        const char* unit = nullptr) {
   pugi::xml_node cell = parent.append_child("Cell");
   cell.append_attribute("N") = name;
-  cell.append_attribute("V") = FormulaNumber(value).c_str();
+  cell.append_attribute("V") = FormatLayoutNumber(value).c_str();
   if (unit) cell.append_attribute("U") = unit;
   if (formula) cell.append_attribute("F") = formula;
   return cell;
@@ -78,11 +85,11 @@ void AddColorCell(pugi::xml_node parent, const char* name, const char* rgb) {
 
 std::string TermFormula(const GeometryTerm& term) {
   std::string formula;
-  if (term.OfWidth != 0) formula = "Width*" + FormulaNumber(term.OfWidth);
+  if (term.OfWidth != 0) formula = "Width*" + FormatLayoutNumber(term.OfWidth);
   if (term.OfHeight != 0) {
     const bool negative = term.OfHeight < 0 && !formula.empty();
     formula += (formula.empty() ? "" : negative ? "-" : "+") + std::string("Height*") +
-               FormulaNumber(negative ? -term.OfHeight : term.OfHeight);
+               FormatLayoutNumber(negative ? -term.OfHeight : term.OfHeight);
   }
   return formula.empty() ? "0" : formula;
 }
@@ -127,23 +134,88 @@ void SetStyles(pugi::xml_node shape) {
   for (const char* style : {"LineStyle", "FillStyle", "TextStyle"}) shape.append_attribute(style) = 0;
 }
 
-void AddShape(pugi::xml_node parent, const Shape& shape, int& nextId) {
-  pugi::xml_node node = parent.append_child("Shape");
-  node.append_attribute("ID") = nextId++;
-  node.append_attribute("Type") = shape.ShapeKind == Shape::Kind::Group ? "Group" : "Shape";
-  if (shape.FromMaster) node.append_attribute("Master") = shape.FromMaster->ID;
-  else SetStyles(node);
-  AddPlacement(node, shape.PinX, shape.PinY, shape.Width, shape.Height);
-  if (shape.LinePattern) AddCell(node, "LinePattern", *shape.LinePattern);
-  if (shape.FillPattern) AddCell(node, "FillPattern", *shape.FillPattern);
-  if (!shape.CharSize.empty())
-    AddCell(AddSectionRow(node, "Character"), "Size", shape.CharSizePoints / 72.0, shape.CharSize.c_str(), "PT");
-  AddGeometry(node, shape.Geometry, shape.Width, shape.Height, shape.ShapeKind == Shape::Kind::Line);
-  if (!shape.Text.empty()) node.append_child("Text").text() = ShapeText(shape.Text).c_str();
-  if (shape.Members.empty()) return;
-  pugi::xml_node members = node.append_child("Shapes");
-  for (const auto& member : shape.Members) AddShape(members, *member, nextId);
+// The master a shape is an instance of, if any.
+const Master* MasterOf(ShapeKind kind) {
+  if (kind == ShapeKind::Decision) return &DecisionMaster();
+  if (kind == ShapeKind::StartEnd) return &StartEndMaster();
+  return nullptr;
 }
+
+// Where a shape lies on the page, in inches: its pin at the centre of its box, and the box's lower
+// left corner, from which a group's members and a line's ends are measured.
+struct Placement {
+  double PinX, PinY, Width, Height, Left, Bottom;
+};
+
+// Each shape's cells, in inches: a group is the box around its members, which are placed in the
+// group's own coordinates.
+class ShapeWriter {
+ public:
+  ShapeWriter(const PagePlacement& page, const TKxConfig& config)
+      : page_(page), charPoints_(CharacterPoints(config)), charFormula_(std::to_string(charPoints_) + " pt") {}
+
+  // Appends the shape, its members included, with its pin measured from origin.
+  void Add(pugi::xml_node parent, const Shape& shape, QPointF origin = {}) {
+    const Placement at = Place(shape);
+    pugi::xml_node node = parent.append_child("Shape");
+    node.append_attribute("ID") = nextId_++;
+    node.append_attribute("Type") = shape.Kind == ShapeKind::Group ? "Group" : "Shape";
+    const Master* master = MasterOf(shape.Kind);
+    if (master) node.append_attribute("Master") = master->ID;
+    else SetStyles(node);
+    AddPlacement(node, at.PinX - origin.x(), at.PinY - origin.y(), at.Width, at.Height);
+    if (shape.NoLine) AddCell(node, "LinePattern", 0);
+    if (shape.NoFill) AddCell(node, "FillPattern", 0);
+    if (shape.Text) AddCell(AddSectionRow(node, "Character"), "Size", charPoints_ / 72.0, charFormula_.c_str(), "PT");
+    if (shape.Kind == ShapeKind::Line) {
+      const QLineF line = OnPage(shape.Line);
+      AddGeometry(node,
+                  LineGeometry(line.x1() - at.Left, line.y1() - at.Bottom, line.x2() - at.Left, line.y2() - at.Bottom,
+                               at.Width, at.Height),
+                  at.Width, at.Height, true);
+    } else if (shape.Kind != ShapeKind::Group) {
+      AddGeometry(node, master ? master->Geometry : RectangleGeometry(), at.Width, at.Height, false);
+    }
+    if (shape.Text && !shape.Text->empty()) node.append_child("Text").text() = ShapeText(*shape.Text).c_str();
+    if (shape.Members.empty()) return;
+    pugi::xml_node members = node.append_child("Shapes");
+    for (const Shape& member : shape.Members) Add(members, member, {at.Left, at.Bottom});
+  }
+
+ private:
+  QLineF OnPage(const QLineF& line) const {
+    return {page_.X(line.x1()), page_.Y(line.y1()), page_.X(line.x2()), page_.Y(line.y2())};
+  }
+
+  Placement Place(const Shape& shape) const {
+    if (shape.Kind == ShapeKind::Group) {
+      double left = std::numeric_limits<double>::infinity(), bottom = left, right = -left, top = -left;
+      for (const Shape& member : shape.Members) {
+        const Placement at = Place(member);
+        left = std::min(left, at.PinX - at.Width / 2);
+        right = std::max(right, at.PinX + at.Width / 2);
+        bottom = std::min(bottom, at.PinY - at.Height / 2);
+        top = std::max(top, at.PinY + at.Height / 2);
+      }
+      return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom, left, bottom};
+    }
+    if (shape.Kind == ShapeKind::Line) {
+      const QLineF line = OnPage(shape.Line);
+      const double left = std::min(line.x1(), line.x2()), bottom = std::min(line.y1(), line.y2());
+      const double width = std::fabs(line.dx()), height = std::fabs(line.dy());
+      return {left + width / 2, bottom + height / 2, width, height, left, bottom};
+    }
+    const QRectF& box = shape.Box;
+    const double width = Inches(box.width()), height = Inches(box.height());
+    const double pinX = page_.X(box.left()) + width / 2, pinY = page_.Y(box.top()) - height / 2;
+    return {pinX, pinY, width, height, pinX - width / 2, pinY - height / 2};
+  }
+
+  const PagePlacement& page_;
+  const int charPoints_;
+  const std::string charFormula_;
+  int nextId_ = 1;
+};
 
 std::string ContentTypesPart(size_t masterCount) {
   pugi::xml_document doc;
@@ -210,7 +282,7 @@ void AddPageSize(pugi::xml_node sheet, double width, double height) {
   AddCell(sheet, "DrawingScaleType", 0);
 }
 
-std::string PagesPart(const Page& page) {
+std::string PagesPart(const PagePlacement& page) {
   pugi::xml_document doc;
   pugi::xml_node root = StartPart(doc, "Pages");
   pugi::xml_node node = root.append_child("Page");
@@ -224,12 +296,30 @@ std::string PagesPart(const Page& page) {
   return SaveExportXml(doc);
 }
 
-std::string PagePart(const Page& page) {
-  pugi::xml_document doc;
-  pugi::xml_node shapes = StartPart(doc, "PageContents").append_child("Shapes");
-  int nextId = 1;
-  for (const auto& shape : page.Items) AddShape(shapes, *shape, nextId);
-  return SaveExportXml(doc);
+// A string that pugixml writes into.
+struct AppendWriter : pugi::xml_writer {
+  explicit AppendWriter(std::string& bytes) : Bytes(bytes) {}
+  void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), size); }
+  std::string& Bytes;
+};
+
+// The page's shapes, each top-level shape made and written on its own, so that only one is held
+// as a document at a time.
+std::string PagePart(const Drawing& drawing, const PagePlacement& page) {
+  pugi::xml_document frame;
+  StartPart(frame, "PageContents").append_child("Shapes").append_child(pugi::node_pcdata);
+  const std::string outline = SaveExportXml(frame);  // the shapes go where the empty text is
+  const size_t shapesEnd = outline.rfind("</Shapes>");
+  std::string part = outline.substr(0, shapesEnd);
+  AppendWriter writer(part);
+  ShapeWriter shapes(page, drawing.Config);
+  for (const Shape& shape : drawing.Shapes) {
+    pugi::xml_document doc;
+    shapes.Add(doc, shape);
+    doc.first_child().print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  }
+  part += outline.substr(shapesEnd);
+  return part;
 }
 
 std::string MastersPart(const std::vector<Master>& masters) {
@@ -264,7 +354,8 @@ std::string MasterPart(const Master& master) {
 
 }  // namespace
 
-std::vector<ZipPart> VsdxParts(const Page& page) {
+std::vector<ZipPart> VsdxParts(const Drawing& drawing) {
+  const PagePlacement page = PlaceOnPage(drawing.Shapes);
   const std::vector<Master>& masters = StencilMasters();
   std::vector<Relationship> masterRels, pageRels;
   for (size_t i = 1; i <= masters.size(); ++i) {
@@ -281,16 +372,17 @@ std::vector<ZipPart> VsdxParts(const Page& page) {
                           {std::string(kVisioRel) + "masters", "masters/masters.xml"}})},
       {"visio/pages/pages.xml", PagesPart(page)},
       {"visio/pages/_rels/pages.xml.rels", RelationshipsPart({{std::string(kVisioRel) + "page", "page1.xml"}})},
-      {"visio/pages/page1.xml", PagePart(page)},
-      {"visio/pages/_rels/page1.xml.rels", RelationshipsPart(pageRels)},
-      {"visio/masters/masters.xml", MastersPart(masters)},
-      {"visio/masters/_rels/masters.xml.rels", RelationshipsPart(masterRels)},
   };
+  // Moved in: the page is the one large part.
+  parts.push_back({"visio/pages/page1.xml", PagePart(drawing, page)});
+  parts.push_back({"visio/pages/_rels/page1.xml.rels", RelationshipsPart(pageRels)});
+  parts.push_back({"visio/masters/masters.xml", MastersPart(masters)});
+  parts.push_back({"visio/masters/_rels/masters.xml.rels", RelationshipsPart(masterRels)});
   for (size_t i = 0; i < masters.size(); ++i)
     parts.push_back({"visio/masters/master" + std::to_string(i + 1) + ".xml", MasterPart(masters[i])});
   return parts;
 }
 
-std::string BuildVsdxPackage(const Page& page) { return BuildZipPackage(VsdxParts(page)); }
+std::string BuildVsdxPackage(const Drawing& drawing) { return BuildZipPackage(VsdxParts(drawing)); }
 
 }  // namespace visio

@@ -32,9 +32,11 @@ const std::vector<Master>& StencilMasters() {
   return masters;
 }
 
-std::vector<GeometryRow> RectangleGeometry() {
-  return {Row(RowType::MoveTo, Wd(0), Ht(0)), Row(RowType::LineTo, Wd(1), Ht(0)), Row(RowType::LineTo, Wd(1), Ht(1)),
-          Row(RowType::LineTo, Wd(0), Ht(1)), Row(RowType::LineTo, Wd(0), Ht(0))};
+const std::vector<GeometryRow>& RectangleGeometry() {
+  static const std::vector<GeometryRow> rows = {Row(RowType::MoveTo, Wd(0), Ht(0)), Row(RowType::LineTo, Wd(1), Ht(0)),
+                                                Row(RowType::LineTo, Wd(1), Ht(1)), Row(RowType::LineTo, Wd(0), Ht(1)),
+                                                Row(RowType::LineTo, Wd(0), Ht(0))};
+  return rows;
 }
 
 std::vector<GeometryRow> LineGeometry(double x1, double y1, double x2, double y2, double width, double height) {

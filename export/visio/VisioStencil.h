@@ -1,5 +1,5 @@
-// The built-in flowchart template and its stencil: a US Letter page in inches, and the masters
-// "Decision" (a diamond) and "Start/End" (a rounded bar), each drawn in its own width and height.
+// The flowchart stencil's masters "Decision" (a diamond) and "Start/End" (a rounded bar), each drawn
+// in its own width and height in inches, and the geometry of the drawing's own shapes.
 #pragma once
 
 #include <string>
@@ -29,16 +29,14 @@ struct Master {
   std::vector<GeometryRow> Geometry;
 };
 
-inline constexpr const char* kTemplateName = "basflo_m.vst";
-inline constexpr const char* kStencilName = "BASFLO_M.VSS";
-inline constexpr double kPageWidth = 8.5, kPageHeight = 11.0;
-
-// The stencil's masters, in stencil order.
+// The stencil's masters, in stencil order: "Decision", then "Start/End".
 const std::vector<Master>& StencilMasters();
+inline const Master& DecisionMaster() { return StencilMasters()[0]; }
+inline const Master& StartEndMaster() { return StencilMasters()[1]; }
 
 // The outline of a rectangle and of a straight line from (x1, y1) to (x2, y2), in a box of the
 // given width and height whose lower left corner is the origin.
-std::vector<GeometryRow> RectangleGeometry();
+const std::vector<GeometryRow>& RectangleGeometry();
 std::vector<GeometryRow> LineGeometry(double x1, double y1, double x2, double y2, double width, double height);
 
 }  // namespace visio

@@ -90,7 +90,7 @@ TEST_F(SvgXmlExportsTest, EachCommandWritesTheSelectedChartAndSaysSo) {
   EXPECT_EQ(xmlDialog.Filters, (std::vector<platform::FileFilter>{{"XML document(*.xml)", "*.xml"}}));
   EXPECT_EQ(xmlDialog.DefaultExtension, "xml");
   EXPECT_EQ(WindowXml(view), before);
-  EXPECT_EQ(ReadBytes(xml), ChartXML(node, view->DrawnConfig()));
+  EXPECT_EQ(ReadBytes(xml), ChartXML(node, GlobalConfig));
   pugi::xml_document exported;
   ASSERT_TRUE(exported.load_file(xml.c_str()));
   std::ostringstream copy, original;
@@ -100,6 +100,24 @@ TEST_F(SvgXmlExportsTest, EachCommandWritesTheSelectedChartAndSaysSo) {
 
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{kSvgSuccess, kSvgSuccess, kXmlSuccess}));
   EXPECT_EQ(messages_.Requests().front().Icon, platform::MessageIcon::Information);
+}
+
+TEST_F(SvgXmlExportsTest, AShrunkFlowchartsXmlCarriesTheDrawnLayoutAndTheSettingsScale) {
+  TForm_View* view = OpenFunction();
+  const int32_t savedMaxWidth = MaxWidth;
+  MaxWidth = view->Image.width() * 3 / 5;
+  view->Redraw();
+  MaxWidth = savedMaxWidth;
+  ASSERT_LT(view->LastLayout.Scale, GlobalConfig.Scale);
+  const std::string xml = dir_.File("chart.xml");
+  Export(form_->MenuItem_ExportXML, xml);
+  pugi::xml_document exported;
+  ASSERT_TRUE(exported.load_file(xml.c_str()));
+  EXPECT_STREQ(exported.document_element().attribute("Scale").value(), "1");
+  std::ostringstream copy, drawn;
+  exported.document_element().first_child().print(copy, "", pugi::format_raw);
+  view->SelectedXmlNode().print(drawn, "", pugi::format_raw);
+  EXPECT_EQ(copy.str(), drawn.str());
 }
 
 TEST_F(SvgXmlExportsTest, AFailedWriteNamesTheFileWritesNothingAndKeepsTheOldFile) {

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, AShrunkFlowchartIsExportedWithItsShapesWhereThePictureHas
   const XmlNode ifNode = view->SelectedXmlNode().select_node(".//RT_IF").node();
   const double bw = 60 * scale, bh = 20 * scale;
   const double left = (LayoutReal(ifNode, "X") - bw) / 100, bottom = 8.4 - (LayoutReal(ifNode, "Y") + 2 * bh) / 100;
-  const auto round6 = [](double v) { return visio::FormulaNumber(std::round(v * 1e6) / 1e6); };
+  const auto round6 = [](double v) { return FormatLayoutNumber(std::round(v * 1e6) / 1e6); };
   const std::string decision = "Decision " + round6(2 * bw / 100) + "x" + round6(2 * bh / 100) + " at " + round6(left) +
                                "," + round6(bottom) + " ";
   const std::vector<std::string> shapes = PageOf(file);

@@ -16,14 +16,19 @@ TKxConfig Defaults(int32_t baseHeight = 20) {
   return config;
 }
 
+// A node with the layout attributes an SVG file's root is sized from.
+XmlNode TopNode(pugi::xml_document& doc, const char* e, const char* w, const char* h) {
+  XmlNode top = doc.append_child("RT_Code");
+  SetAttr(top, "E", e);
+  SetAttr(top, "W", w);
+  SetAttr(top, "H", h);
+  return top;
+}
+
 // The shapes one writer call adds to an empty file.
 std::vector<std::string> ShapesOf(const TKxConfig& config, const std::function<void(SvgFile&)>& write) {
   pugi::xml_document doc;
-  XmlNode top = doc.append_child("RT_Code");
-  SetAttr(top, "E", "0");
-  SetAttr(top, "W", "120");
-  SetAttr(top, "H", "40");
-  SvgFile svg(top, config);
+  SvgFile svg(TopNode(doc, "0", "120", "40"), config);
   write(svg);
   const std::string bytes = svg.Bytes();
   EXPECT_TRUE(StrokesAreUniform(bytes));
@@ -94,18 +99,25 @@ TEST(SvgFile, SizesReplaceAZeroProductByTheExportersOwnSubstitutes) {
 
 TEST(SvgFile, TheFileIsDeclaredUtf8AndItsRootIsSizedFromTheTopNode) {
   pugi::xml_document doc;
-  XmlNode top = doc.append_child("RT_Code");
-  SetAttr(top, "E", "10");
-  SetAttr(top, "W", "252.5");
-  SetAttr(top, "H", "40");
   TKxConfig config = Defaults();
   config.Scale = 1.25f;  // SH 12.5, BH 25, SV 25
-  SvgFile svg(top, config);
+  SvgFile svg(TopNode(doc, "10", "252.5", "40"), config);
   svg.AddSVGArrowHead(true, 0, 0);
   const std::string expected =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"287.5\" height=\"169\" "
             "xmlns=\"http://www.w3.org/2000/svg\">\n<polyline xmlns=\"http://www.w3.org/2000/svg\"";
   EXPECT_EQ(svg.Bytes().substr(0, expected.size()), expected);
+}
+
+TEST(SvgFile, TheRootHeightSumsTheSinglePrecisionSizesInDouble) {
+  pugi::xml_document doc;
+  TKxConfig config = Defaults();
+  config.Scale = 0.8f;
+  config.SpaceVert = 13;  // BH 16, SV 10.4000005722046: 3 SV in single precision would give 105.600001335144
+  SvgFile svg(TopNode(doc, "0", "120", "38.4000005722046"), config);
+  pugi::xml_document written;
+  ASSERT_TRUE(written.load_string(svg.Bytes().c_str()));
+  EXPECT_STREQ(written.child("svg").attribute("height").value(), "105.600002288818");
 }
 
 }  // namespace

@@ -34,10 +34,9 @@ Lines FlowShapes(const std::string& xml, const char* path = "", uint8_t language
   XmlNode node = NodeAtPath(top, path);
   QImage image;
   DrawXmlFlowChart(node, image, config);
-  TForm_ExportVisio form;
-  StartEmptyDrawing(form, config);
-  WriteFlowNodeVisio(form, node);
-  return PageShapeList(form.Visio->ActiveWindow().GetPage(), depth);
+  visio::Drawing drawing{config};
+  WriteFlowNodeVisio(drawing, node);
+  return PageShapeList(drawing, depth);
 }
 
 TEST(VisioFlowChart, ACodeNodeIsItsCaptionBoxOrItsStatementTextAndTheLineBelow) {
@@ -92,9 +91,8 @@ TEST_F(VisioFlowExport, WritesStartAndEndAroundTheChartThenReportsSuccess) {
   XmlNode node = ParseChartXml(doc, kBox);
   QImage image;
   DrawXmlFlowChart(node, image, StartupChartConfig());
-  TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
-  ExportFlowChartToVisio(form, node, file, StartupChartConfig());
+  ExportFlowChartToVisio(node, file, StartupChartConfig());
   ExpectPackagePasses(file);
   EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(file), "visio/pages/page1.xml")),
             (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8",
@@ -106,10 +104,9 @@ TEST_F(VisioFlowExport, WritesStartAndEndAroundTheChartThenReportsSuccess) {
 TEST_F(VisioFlowExport, ANodeWithoutLayoutWritesNothingAndReportsNoSuccess) {
   pugi::xml_document doc;
   XmlNode node = ParseChartXml(doc, Function(kBox));
-  TForm_ExportVisio form;
   const std::string file = dir_.File("chart.vsdx");
   WriteBytes(file, "old");
-  EXPECT_THROW(ExportFlowChartToVisio(form, node, file, StartupChartConfig()), NoLayoutError);
+  EXPECT_THROW(ExportFlowChartToVisio(node, file, StartupChartConfig()), NoLayoutError);
   EXPECT_EQ(ReadBytes(file), "old");
   EXPECT_TRUE(messages_.Texts().empty());
 }

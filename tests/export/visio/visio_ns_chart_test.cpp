@@ -28,10 +28,9 @@ Lines NSShapes(const std::string& xml, const char* path = "", const char* collap
   XmlNode node = NodeAtPath(top, path);
   QImage image;
   DrawXmlNSChart(node, image, StartupChartConfig());
-  TForm_ExportVisio form;
-  StartEmptyDrawing(form, StartupChartConfig());
-  WriteNSNodeVisio(form, node);
-  return PageShapeList(form.Visio->ActiveWindow().GetPage());
+  visio::Drawing drawing{StartupChartConfig()};
+  WriteNSNodeVisio(drawing, node);
+  return PageShapeList(drawing);
 }
 
 TEST(VisioNSChart, ACollapsedLoopIsOneBoxWithItsCaption) {
@@ -53,14 +52,13 @@ TEST(VisioNSChart, AnIfWhoseYesBranchHasNoWidthSaysSoAndDrawsItsHeaderWithWidthZ
   QImage image;
   DrawXmlNSChart(node, image, StartupChartConfig());
   RemoveAttr(ChildAt(node, 0), "W");
-  TForm_ExportVisio form;
-  StartEmptyDrawing(form, StartupChartConfig());
+  visio::Drawing drawing{StartupChartConfig()};
   platform::MessageRecorder messages;
   // The walk goes on to the yes branch itself, whose missing width ends it.
-  EXPECT_THROW(WriteNSNodeVisio(form, node), XmlError);
+  EXPECT_THROW(WriteNSNodeVisio(drawing, node), XmlError);
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Export to Visio Error when GetNodeWHE !\rRT_Yes"}));
   // The triangle's lower point is the header's lower left corner; the caption has no width.
-  EXPECT_EQ(PageShapeList(form.Visio->ActiveWindow().GetPage(), 1),
+  EXPECT_EQ(PageShapeList(drawing, 1),
             (Lines{"group[6] 2.4x0.2 at 0.1,7.6 {line 2.4x0 at 0,0.2; line 0x0.2 at 2.4,0; line 2.4x0 at 0,0; "
                    "line 0x0.2 at 0,0; line 0x0.2 at 0,0; line 2.4x0.2 at 0,0}",
                    "rect 0x0.2 at 0.1,7.6 noline nofill 6 pt \"IF\""}));
@@ -81,8 +79,7 @@ TEST(VisioNSChartExport, ABreakAloneIsBetweenStartAndEndWithTheirLines) {
   XmlNode node = ParseChartXml(doc, R"(<RT_JUMP Mode="1003" Name="break" BegPos="0" EndPos="5"/>)");
   QImage image;
   DrawXmlNSChart(node, image, StartupChartConfig());
-  TForm_ExportVisio form;
-  ExportNSChartToVisio(form, node, dir.File("break.vsdx"), StartupChartConfig());
+  ExportNSChartToVisio(node, dir.File("break.vsdx"), StartupChartConfig());
   ExpectPackagePasses(dir.File("break.vsdx"));
   // The node is (10, 60, 120, 20): START and END are centred on x 70, at y 20 and 100.
   EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(dir.File("break.vsdx")), "visio/pages/page1.xml")),

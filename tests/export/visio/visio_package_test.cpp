@@ -35,8 +35,9 @@ struct PlacedText {
   double X, Y;
 };
 
+// The layout origin lies 2.6 inches below the page's top edge, whatever the page's height.
 PlacedText OnPage(const std::string& text, double layoutX, double layoutY) {
-  return {text, layoutX / 100 * 72, (11 - (8.4 - layoutY / 100)) * 72};
+  return {text, layoutX / 100 * 72, (2.6 + layoutY / 100) * 72};
 }
 
 bool RunTool(const QString& program, const QStringList& arguments) {
@@ -64,18 +65,17 @@ class VisioPackageTest : public ::testing::Test {
     QImage image;
     if (flowChart) DrawXmlFlowChart(function_, image, config_);
     else DrawXmlNSChart(function_, image, config_);
-    TForm_ExportVisio form;
     const ScaledSizes s = ComputeScaledSizes(config_);
     const double x = LayoutReal(function_, "X");
     std::vector<PlacedText> texts;
     if (flowChart) {
-      ExportFlowChartToVisio(form, function_, file, config_);
+      ExportFlowChartToVisio(function_, file, config_);
       const double end = RoundHalfEven(LayoutReal(function_, "Y")) + RoundHalfEven(LayoutReal(function_, "H"));
       texts = {OnPage("START", x, s.SV + s.BH / 2), OnPage("END", x, end + s.BH / 2)};
       for (pugi::xpath_node n : function_.select_nodes(".//RT_IF"))
         texts.push_back(OnPage(AttrText(n.node(), "Name"), LayoutReal(n.node(), "X"), LayoutReal(n.node(), "Y") + s.BH));
     } else {
-      ExportNSChartToVisio(form, function_, file, config_);
+      ExportNSChartToVisio(function_, file, config_);
       const double cx = x + LayoutReal(function_, "W") / 2;
       const double end = LayoutReal(function_, "Y") + LayoutReal(function_, "H") + s.SV;
       texts = {OnPage("START", cx, s.SV + s.BH / 2), OnPage("END", cx, end + s.BH / 2)};

@@ -6,11 +6,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "ChartNumbers.h"
 #include "VisioPackage.h"
+#include "VisioStencil.h"
 
 namespace {
 
-std::string Number(double value) { return visio::FormulaNumber(std::round(value * 1e6) / 1e6 + 0.0); }
+std::string Number(double value) { return FormatLayoutNumber(std::round(value * 1e6) / 1e6 + 0.0); }
 
 double CellValue(pugi::xml_node shape, const char* name) {
   return shape.find_child_by_attribute("Cell", "N", name).attribute("V").as_double();
@@ -48,8 +50,8 @@ std::vector<std::string> DescribeAll(pugi::xml_node shapes, int depth) {
   return lines;
 }
 
-std::string PagePartOf(const visio::Page& page) {
-  for (const auto& [name, bytes] : visio::VsdxParts(page))
+std::string PagePartOf(const visio::Drawing& drawing) {
+  for (const auto& [name, bytes] : visio::VsdxParts(drawing))
     if (name == "visio/pages/page1.xml") return bytes;
   throw std::runtime_error("no page part");
 }
@@ -66,12 +68,6 @@ std::vector<std::string> PageShapeList(const std::string& pageXml, int depth) {
   return DescribeAll(PageShapes(doc, pageXml), depth);
 }
 
-std::vector<std::string> PageShapeList(const visio::Page& page, int depth) {
-  return PageShapeList(PagePartOf(page), depth);
-}
-
-void StartEmptyDrawing(TForm_ExportVisio& form, const TKxConfig& config) {
-  form.Visio = std::make_unique<visio::Application>();
-  form.Visio->GetDocuments().AddEx(visio::kTemplateName, 0, 4);
-  form.Config = config;
+std::vector<std::string> PageShapeList(const visio::Drawing& drawing, int depth) {
+  return PageShapeList(PagePartOf(drawing), depth);
 }

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ExportVisio.h"
 #include "VisioModel.h"
 #include "../ZipReader.h"
-
 
 // A line per top-level shape of a page part, in z-order: its kind ("rect", "line", a master's
 // name, "group[n]" with its member count), its box in inches as width x height at its lower left
@@ -15,9 +13,4 @@
 // members in braces (in the group's coordinates). Numbers are rounded to 1e-6.
 // Examples: Start/End 0.6x0.2 at 0.4,8 6 pt "START"   group[1] 0x0.2 at 0.7,7.8 {line 0x0.2 at 0,0}
 std::vector<std::string> PageShapeList(const std::string& pageXml, int depth = 0);
-std::vector<std::string> PageShapeList(const visio::Page& page, int depth = 0);
-
-
-// The export form with a new, empty drawing from the template and config, as an export has before
-// its START terminal.
-void StartEmptyDrawing(TForm_ExportVisio& form, const TKxConfig& config);
+std::vector<std::string> PageShapeList(const visio::Drawing& drawing, int depth = 0);
