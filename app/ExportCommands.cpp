@@ -9,6 +9,7 @@
 #include "ExportXML.h"
 #include "Main.h"
 #include "MessageSeam.h"
+#include "SysVars.h"
 #include "VisioFlowChart.h"
 #include "VisioNSChart.h"
 
