@@ -1,10 +1,10 @@
 #include "About.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QLabel>
 #include <QUrl>
 
 #include <cstdint>
@@ -28,8 +28,8 @@ namespace {
 const struct {
   const char* Caption;
   uint8_t Language;
-} kLanguages[] = {{"Java       ", 1}, {"C          ", 2}, {"PHP        ", 3}, {"Cpp        ", 2},
-                  {"VB         ", 0}, {"C#     ", 6},      {"Python     ", 0}, {"JavaScript ", 0},
+} kLanguages[] = {{"Java       ", 1}, {"C          ", 2}, {"PHP        ", 3},  {"Cpp        ", 2},
+                  {"VB         ", 0}, {"C#     ", 6},     {"Python     ", 0},  {"JavaScript ", 0},
                   {"Perl       ", 0}, {"Ruby       ", 0}, {"Delphi     ", 11}, {"PLSQL      ", 0}};
 
 QFont MakeFont(const char* family, int pixelSize, bool bold) {

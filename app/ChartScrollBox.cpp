@@ -1,7 +1,7 @@
 #include "ChartScrollBox.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include "CommandGuard.h"

@@ -43,8 +43,8 @@ const struct {
 } kActions[] = {
     {&F::FirstCmd, "FirstCmd", "First|Go to first page", ToolIcon::FirstPage, QKeySequence(Qt::ALT | Qt::Key_F),
      &F::FirstCmdExecute},
-    {&F::PrevCmd, "PrevCmd", "Previous|Go to previous page", ToolIcon::PreviousPage,
-     QKeySequence(Qt::ALT | Qt::Key_P), &F::PrevCmdExecute},
+    {&F::PrevCmd, "PrevCmd", "Previous|Go to previous page", ToolIcon::PreviousPage, QKeySequence(Qt::ALT | Qt::Key_P),
+     &F::PrevCmdExecute},
     {&F::NextCmd, "NextCmd", "Next|Go to next page", ToolIcon::NextPage, QKeySequence(Qt::ALT | Qt::Key_N),
      &F::NextCmdExecute},
     {&F::LastCmd, "LastCmd", "Last|Go to last page", ToolIcon::LastPage, QKeySequence(Qt::ALT | Qt::Key_L),
@@ -60,7 +60,7 @@ const struct {
 const struct {
   const char* Caption;
   int Tag;
-} kZoomChoices[] = {{"Whole page", -1}, {"Page width", -2}, {nullptr, 0}, {"25%", 25},
+} kZoomChoices[] = {{"Whole page", -1}, {"Page width", -2}, {nullptr, 0},  {"25%", 25},
                     {"50%", 50},        {"100%", 100},      {"200%", 200}, {"400%", 400}};
 
 // A hint's short part is the tooltip, its long part the status text.
@@ -75,8 +75,8 @@ TForm_CodePrint::TForm_CodePrint(QWidget* parent) : QDialog(parent) {
   setObjectName("Form_CodePrint");
   setWindowTitle("Orvane code preview");
   SynEditPrint.setFullPage(false);
-  SynEditPrint.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kCodePrintMargins,
-                                         QPageLayout::Millimeter));
+  SynEditPrint.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kCodePrintMargins, QPageLayout::Millimeter));
   SynEditPrint.setColorMode(QPrinter::Color);
   CreateActions();
   CreateToolBar();

@@ -165,9 +165,7 @@ void TForm_View::showEvent(QShowEvent* event) {
   if (mdiArea()) showMaximized();
   // A selection made before the editor had its size is scrolled into view once it has one.
   QMetaObject::invokeMethod(
-      this,
-      [this] { ScrollSelectionIntoView(); },
-      Qt::QueuedConnection);
+      this, [this] { ScrollSelectionIntoView(); }, Qt::QueuedConnection);
   SynEdit->setTabWidth(GlobalConfig.TabStops);
   SynEdit->setEdgeMode(QsciScintilla::EdgeLine);
   SynEdit->setEdgeColumn(GlobalConfig.RightMargin);
@@ -176,8 +174,8 @@ void TForm_View::showEvent(QShowEvent* event) {
 
 void TForm_View::closeEvent(QCloseEvent* event) {
   if (SynEdit->isModified()) {
-    const std::string text = "Current File\r\r    \" " + FileName.toStdString() +
-                             "\"\r\rhas been changed,Do you want save it?";
+    const std::string text =
+        "Current File\r\r    \" " + FileName.toStdString() + "\"\r\rhas been changed,Do you want save it?";
     const platform::MessageAnswer answer = platform::ShowMessageBox(
         {text, "Confirm", platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question});
     // A save that fails says why and keeps the window open.
@@ -318,4 +316,3 @@ void TForm_View::DrawChart(const QTreeWidgetItem* item, XmlNode node, bool flowC
   // The part in view is painted here, where an error is reported as the drawing's.
   Image.Prepare(ScrollBox->VisibleArea());
 }
-

@@ -19,10 +19,10 @@
 
 #include "ChartHitTest.h"
 #include "ChartLayoutResult.h"
+#include "ChartTiles.h"
 #include "CodeTreeView.h"
 #include "FileStamp.h"
 #include "LanguageTable.h"
-#include "ChartTiles.h"
 #include "SourceFile.h"
 #include "SysRecords.h"
 #include "TextMeasure.h"
@@ -55,7 +55,7 @@ class TForm_View : public QMdiSubWindow {
   QAction* SpTBXItem_FlowChart;  // checked: the window draws flowcharts, else NS charts
   QAction* SpTBXItem_NSChart;
   QAction* SpTBXItem_PADChart;  // never shown
-  ChartTiles Image;  // the chart as drawn, with the selection frame when one is drawn
+  ChartTiles Image;             // the chart as drawn, with the selection frame when one is drawn
   ChartScrollBox* ScrollBox;
   QMenu* PopupMenu_TreeView;
   QMenu* PopupMenu_Chart;
@@ -64,7 +64,7 @@ class TForm_View : public QMdiSubWindow {
   std::unique_ptr<pugi::xml_document> XMLDocument;  // none until the first successful analysis
   TKxConfig ViewConfig;
   QString FileName;
-  std::optional<platform::FileTime> FileTime;  // the file's stamp when last loaded or saved
+  std::optional<platform::FileTime> FileTime;      // the file's stamp when last loaded or saved
   SourceEncoding Encoding = SourceEncoding::Utf8;  // how the file is written back
   bool Bom = false;
   bool Building = false;  // set while the tree is rebuilt; stays set when that failed

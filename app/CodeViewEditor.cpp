@@ -38,8 +38,8 @@ void StyleLexer(QsciLexer* lexer) {
 void StyleCppLexer(QsciLexerCPP* lexer) {
   StyleLexer(lexer);
   const QColor green(0, 128, 0), blue(0, 0, 255);
-  for (int style : {QsciLexerCPP::Comment, QsciLexerCPP::CommentLine, QsciLexerCPP::CommentDoc,
-                    QsciLexerCPP::CommentLineDoc})
+  for (int style :
+       {QsciLexerCPP::Comment, QsciLexerCPP::CommentLine, QsciLexerCPP::CommentDoc, QsciLexerCPP::CommentLineDoc})
     lexer->setColor(green, style);
   for (int style : {QsciLexerCPP::PreProcessor, QsciLexerCPP::Keyword}) lexer->setColor(blue, style);
 }
@@ -75,7 +75,6 @@ void TForm_View::BuildEditor() {
   SynEdit->setLexer(SynCppSyn);
 }
 
-
 void TForm_View::SetHighlighter(HighlighterKind highlighter) {
   switch (highlighter) {
     case HighlighterKind::Keep: return;
@@ -90,9 +89,9 @@ void TForm_View::LoadSourceText(const SourceText& source) {
   const std::string& text = source.Utf8;
   const size_t lineEnd = text.find_first_of("\r\n");
   if (lineEnd != std::string::npos)
-    SynEdit->setEolMode(text[lineEnd] == '\n'                                              ? QsciScintilla::EolUnix
+    SynEdit->setEolMode(text[lineEnd] == '\n'                                    ? QsciScintilla::EolUnix
                         : lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n' ? QsciScintilla::EolWindows
-                                                                                   : QsciScintilla::EolMac);
+                                                                                 : QsciScintilla::EolMac);
   // By length, not as a C string: a NUL byte in the file must not cut the text short.
   SynEdit->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
   SynEdit->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
@@ -162,4 +161,3 @@ void TForm_View::ScrollSelectionIntoView() {
   SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(begin), end);
   SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(begin), lineStart);
 }
-

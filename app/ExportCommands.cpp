@@ -77,10 +77,9 @@ void TMainForm::MenuItem_ExportSVGClick() {
 
 void TMainForm::MenuItem_ExportXMLClick() {
   // The layout attributes carry the drawn, possibly reduced, layout; Root's Scale the settings' value.
-  RunExportCommand(SaveDialog_XML(), {.FlowChart = ExportChartToXML,
-                                      .NSChart = ExportChartToXML,
-                                      .RepaintFirst = true,
-                                      .SettingsScale = true});
+  RunExportCommand(
+      SaveDialog_XML(),
+      {.FlowChart = ExportChartToXML, .NSChart = ExportChartToXML, .RepaintFirst = true, .SettingsScale = true});
 }
 
 // Tool > "Export chart as Bitmap file": the active window's chart image, as shown, into a BMP file.
@@ -98,8 +97,8 @@ void TMainForm::MenuItem_ExportBitmapClick() {
   if (BitmapHolds(view->Image.size())) return WriteChartBitmap(fileName, view->Image);
   // Too large for the format: the same chart, frame included, at the largest scale it holds.
   ChartTiles smaller;
-  const ChartLayoutResult layout = DrawWithinBitmap(view->LastLayout, fileName,
-                                                    [&](float scale) { return view->DrawCopyAtScale(smaller, scale); });
+  const ChartLayoutResult layout =
+      DrawWithinBitmap(view->LastLayout, fileName, [&](float scale) { return view->DrawCopyAtScale(smaller, scale); });
   WriteChartBitmap(fileName, smaller);
   platform::ShowMessage(("The chart is too large for a bitmap file at scale " + ScaleText(view->LastLayout.Scale) +
                          ": it was written at scale " + ScaleText(layout.Scale) + ".")

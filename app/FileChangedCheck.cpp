@@ -51,9 +51,9 @@ void TMainForm::CheckChangedFiles() {
     if (!stamp || stamp == view->FileTime) continue;
     asked = true;
     const QString fileName = view->FileName;
-    const platform::MessageAnswer answer = platform::ShowMessageBox(
-        {"File " + fileName.toStdString() + " has been modified, reload it now?", "Confirm",
-         platform::MessageButtons::YesNo, platform::MessageIcon::Question});
+    const platform::MessageAnswer answer =
+        platform::ShowMessageBox({"File " + fileName.toStdString() + " has been modified, reload it now?", "Confirm",
+                                  platform::MessageButtons::YesNo, platform::MessageIcon::Question});
     if (answer != platform::MessageAnswer::Yes || !view || view->Closing) continue;
     TKxConfig config = GlobalConfig;
     config.Language = view->ViewConfig.Language;

@@ -21,8 +21,7 @@ bool RowsOverlap(const QRect& a, const QRect& b) { return a.y() < b.y() + b.heig
 // Moves the children of one box by what grew to their left and returns how much the box grows.
 int FitChildren(const std::vector<PlacedBox>& boxes, std::vector<int> kids, const std::vector<int>& growth,
                 std::vector<QRect>& fitted) {
-  std::stable_sort(kids.begin(), kids.end(),
-                   [&](int a, int b) { return boxes[a].Bounds.x() < boxes[b].Bounds.x(); });
+  std::stable_sort(kids.begin(), kids.end(), [&](int a, int b) { return boxes[a].Bounds.x() < boxes[b].Bounds.x(); });
   std::vector<int> push(boxes.size(), 0), shift(boxes.size(), 0);
   for (size_t first = 0; first < kids.size();) {
     const int left = boxes[kids[first]].Bounds.x();

@@ -115,10 +115,11 @@ TForm_Options::TForm_Options(QWidget* parent) : QDialog(parent), SampleTop(Build
     connect(combo, &ColorComboBox::ColorChanged, this, &TForm_Options::UpdateConfig);
   connect(FontComboBox, &QComboBox::currentTextChanged, this, &TForm_Options::UpdateConfig);
 
-  QWidget* order[] = {SpinEdit_BaseWidth, SpinEdit_BaseHeight, SpinEdit_SpaceHorz, SpinEdit_SpaceVert,
-                      PageControl2, SpinEdit_FontSize, FontComboBox, ColorComboBox_Line, ColorComboBox_IF,
-                      ColorComboBox_Select, ColorComboBox_Font, ComboBox_ChartType, CheckBox_ShowDetailCode,
-                      SpinEdit_TabStops, SpinEdit_RightMargin, Button_OK, Button_Cancel};
+  QWidget* order[] = {
+      SpinEdit_BaseWidth, SpinEdit_BaseHeight, SpinEdit_SpaceHorz,      SpinEdit_SpaceVert, PageControl2,
+      SpinEdit_FontSize,  FontComboBox,        ColorComboBox_Line,      ColorComboBox_IF,   ColorComboBox_Select,
+      ColorComboBox_Font, ComboBox_ChartType,  CheckBox_ShowDetailCode, SpinEdit_TabStops,  SpinEdit_RightMargin,
+      Button_OK,          Button_Cancel};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   FitLabelsToText(this);
 }
@@ -169,7 +170,8 @@ void TForm_Options::CreateChartPage() {
 
 void TForm_Options::CreateOtherPage() {
   QFrame* panel = AddPagePanel(PageControl1, "Other");
-  AddLabel(panel, "&Tab stops", {16, 27, 120, 15})->setBuddy(SpinEdit_TabStops = AddSpinEdit(panel, 0, 255, {128, 24, 97, 21}));
+  AddLabel(panel, "&Tab stops", {16, 27, 120, 15})
+      ->setBuddy(SpinEdit_TabStops = AddSpinEdit(panel, 0, 255, {128, 24, 97, 21}));
   AddLabel(panel, "Right &margin", {16, 52, 120, 15})
       ->setBuddy(SpinEdit_RightMargin = AddSpinEdit(panel, 0, 65535, {128, 48, 97, 21}));
 }

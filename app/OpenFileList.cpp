@@ -4,7 +4,6 @@
 
 #include "DspProject.h"
 
-
 uint8_t LanguageCodeOfFile(const QString& fileName, uint8_t current) {
   static const struct {
     const char* Extension;

@@ -17,7 +17,6 @@ QString AskPdfInsteadOfPrinter() {
   const platform::MessageAnswer answer = platform::ShowMessageBox(
       {kNoPrinterText, "Confirm", platform::MessageButtons::YesNo, platform::MessageIcon::Question});
   if (answer != platform::MessageAnswer::Yes) return {};
-  const QStringList chosen =
-      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Save, "Save as PDF"));
+  const QStringList chosen = platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Save, "Save as PDF"));
   return chosen.isEmpty() ? QString() : chosen.first();
 }

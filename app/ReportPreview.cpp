@@ -33,8 +33,8 @@ namespace {
 const struct {
   const char* Caption;
   double Scale;
-} kZoomChoices[] = {{"Page width", -2}, {"Whole page", -1}, {"200%", 2}, {"150%", 1.5}, {"100%", 1},
-                    {"75%", 0.75},      {"50%", 0.5},       {"25%", 0.25}};
+} kZoomChoices[] = {{"Page width", -2}, {"Whole page", -1}, {"200%", 2},  {"150%", 1.5},
+                    {"100%", 1},        {"75%", 0.75},      {"50%", 0.5}, {"25%", 0.25}};
 
 }  // namespace
 
@@ -101,14 +101,12 @@ void TForm_ReportPreview::LoadPages(const QString& fileName) {
 }
 
 void TForm_ReportPreview::LoadBtnClick() {
-  const QStringList chosen =
-      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Open, "Load report"));
+  const QStringList chosen = platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Open, "Load report"));
   if (!chosen.isEmpty()) LoadPages(chosen.first());
 }
 
 void TForm_ReportPreview::SaveBtnClick() {
-  const QStringList chosen =
-      platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Save, "Save report"));
+  const QStringList chosen = platform::ShowFileDialog(PdfFileDialog(platform::FileDialogKind::Save, "Save report"));
   if (!chosen.isEmpty()) WritePdfFile(chosen.first(), pages_);
 }
 

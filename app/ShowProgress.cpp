@@ -37,7 +37,7 @@ TForm_ShowProgress::TForm_ShowProgress(QWidget* parent)
 
 void TForm_ShowProgress::ShowStep(const QString& caption, const QWidget* owner) {
   const QRect area = owner && owner->isVisible() ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size())
-                           : QGuiApplication::primaryScreen()->availableGeometry();
+                                                 : QGuiApplication::primaryScreen()->availableGeometry();
   move(area.center() - QPoint(width() / 2, height() / 2));
   Label_Loading->setText(caption);
   // Staying on top, the window comes to the front as it is shown.

@@ -165,7 +165,9 @@ void DrawIcon(QPainter& p, ToolIcon icon) {
     case ToolIcon::ExportSVG: DrawSheet(p, kRed, "S"); break;
     case ToolIcon::ExportXML: DrawSheet(p, kGreen, "X"); break;
     case ToolIcon::Options: DrawGear(p); break;
-    case ToolIcon::Cascade: DrawWindows(p, {QRectF(1.5, 1.5, 9, 7), QRectF(3.5, 4.5, 9, 7), QRectF(5.5, 7.5, 9, 7)}); break;
+    case ToolIcon::Cascade:
+      DrawWindows(p, {QRectF(1.5, 1.5, 9, 7), QRectF(3.5, 4.5, 9, 7), QRectF(5.5, 7.5, 9, 7)});
+      break;
     case ToolIcon::TileHorizontally: DrawWindows(p, {QRectF(1.5, 1.5, 13, 6), QRectF(1.5, 8.5, 13, 6)}); break;
     case ToolIcon::TileVertically: DrawWindows(p, {QRectF(1.5, 1.5, 6, 13), QRectF(8.5, 1.5, 6, 13)}); break;
     case ToolIcon::Help: {

@@ -4,11 +4,32 @@
 #include <QIcon>
 
 enum class ToolIcon {
-  Open, FullExpand, FullCollapse, ZoomIn, ZoomOut, Find, Save, SaveAll, PrintChart,
-  ExportWord, ExportVisio, ExportBitmap, ExportSVG, ExportXML, Options,
-  Cascade, TileHorizontally, TileVertically, Help,
+  Open,
+  FullExpand,
+  FullCollapse,
+  ZoomIn,
+  ZoomOut,
+  Find,
+  Save,
+  SaveAll,
+  PrintChart,
+  ExportWord,
+  ExportVisio,
+  ExportBitmap,
+  ExportSVG,
+  ExportXML,
+  Options,
+  Cascade,
+  TileHorizontally,
+  TileVertically,
+  Help,
   // The print previews' buttons.
-  FirstPage, PreviousPage, NextPage, LastPage, Zoom, ClosePreview
+  FirstPage,
+  PreviousPage,
+  NextPage,
+  LastPage,
+  Zoom,
+  ClosePreview
 };
 
 QIcon MakeToolIcon(ToolIcon icon);

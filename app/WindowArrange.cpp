@@ -31,8 +31,8 @@ QList<QRect> CascadeRects(int count, const QRect& area, int step) {
   // Windows keep two thirds of the area, at least; the offsets wrap before leaving it.
   const int width = std::max(area.width() * 2 / 3, area.width() - step * (count - 1));
   const int height = std::max(area.height() * 2 / 3, area.height() - step * (count - 1));
-  const int fit = std::max(1, std::min((area.width() - width) / std::max(step, 1),
-                                       (area.height() - height) / std::max(step, 1)) + 1);
+  const int fit = std::max(
+      1, std::min((area.width() - width) / std::max(step, 1), (area.height() - height) / std::max(step, 1)) + 1);
   for (int i = 0; i < count; ++i) {
     const int position = (count - 1 - i) % fit;
     rects << QRect(area.left() + position * step, area.top() + position * step, width, height);

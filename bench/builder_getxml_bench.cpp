@@ -15,9 +15,12 @@ namespace {
 // One function with every construct, a comment and a Chinese string; words separated by blanks.
 std::string FunctionSource(int n) {
   const std::string id = std::to_string(n);
-  return "function f" + id + " ( $a , $b ) {\n"
+  return "function f" + id +
+         " ( $a , $b ) {\n"
          "  // sums and branches \xE4\xB8\xAD\xE6\x96\x87\n"
-         "  $x = $a + $b * " + id + " ;\n"
+         "  $x = $a + $b * " +
+         id +
+         " ;\n"
          "  if ( $x > 10 ) { $y = 1 ; } elseif ( $x ) { $y = 2 ; } else { $y = \"\xE4\xB8\xAD\" ; }\n"
          "  for ( $i = 0 ; $i < 10 ; $i ++ ) { $s .= $i ; if ( $i ) continue ; }\n"
          "  while ( $x ) { $x -- ; } do { $x ++ ; } while ( $x < 5 ) ;\n"

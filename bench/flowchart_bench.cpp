@@ -23,7 +23,13 @@ void BM_FlowLayoutPass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
   state.SetComplexityN(CountNodes(top));
 }
-BENCHMARK(BM_FlowLayoutPass)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_FlowLayoutPass)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The whole call as the document window makes it: a fresh measurer, the layout passes until the
 // image fits MaxWidth × MaxHeight, a new image and the painting.
@@ -39,6 +45,12 @@ void BM_DrawXmlFlowChart(benchmark::State& state) {
   state.counters["image_height"] = image.height();
   state.counters["scale"] = result.Scale;
 }
-BENCHMARK(BM_DrawXmlFlowChart)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawXmlFlowChart)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     }
   }
   if (mode.empty() || names.empty()) {
-    std::fprintf(stderr, "usage: %s --scanner|--builder [-m MODULE_FOLDER] FILE... (- reads names from standard input)\n",
+    std::fprintf(stderr,
+                 "usage: %s --scanner|--builder [-m MODULE_FOLDER] FILE... (- reads names from standard input)\n",
                  argv[0]);
     return 2;
   }

@@ -22,16 +22,28 @@ std::string ClassFile(std::mt19937& random, int index) {
   std::string id = std::to_string(index);
   return "<?php\n"
          "declare(strict_types=1);\n\n"
-         "namespace App\\Module" + n(40) + ";\n\n"
+         "namespace App\\Module" +
+         n(40) +
+         ";\n\n"
          "use App\\Contracts\\Repository;\n"
          "use Psr\\Log\\LoggerInterface;\n\n"
-         "/**\n * Service " + id + ": loads, filters and reports records.\n */\n"
-         "#[Service(name: 'svc" + id + "')]\n"
-         "final class Service" + id + " extends BaseService implements Repository\n{\n"
-         "    private const LIMIT = " + n(1000) + ";\n"
+         "/**\n * Service " +
+         id +
+         ": loads, filters and reports records.\n */\n"
+         "#[Service(name: 'svc" +
+         id +
+         "')]\n"
+         "final class Service" +
+         id +
+         " extends BaseService implements Repository\n{\n"
+         "    private const LIMIT = " +
+         n(1000) +
+         ";\n"
          "    protected static ?self $instance = null;\n"
          "    private array $cache = [];\n\n"
-         "    public function __construct(private LoggerInterface $logger, private readonly int $shard = " + n(8) + ") {}\n\n"
+         "    public function __construct(private LoggerInterface $logger, private readonly int $shard = " +
+         n(8) +
+         ") {}\n\n"
          "    public function find(int $id, array $options = []): ?array\n    {\n"
          "        if ($id <= 0) {\n"
          "            throw new \\InvalidArgumentException(\"Invalid id {$id} in shard {$this->shard}\");\n"
@@ -39,7 +51,9 @@ std::string ClassFile(std::mt19937& random, int index) {
          "            return $this->cache[$id];\n"
          "        }\n"
          "        // Query the storage and keep the row.\n"
-         "        $row = $this->query('SELECT * FROM items_" + n(50) + " WHERE id = ? LIMIT 1', [$id]);\n"
+         "        $row = $this->query('SELECT * FROM items_" +
+         n(50) +
+         " WHERE id = ? LIMIT 1', [$id]);\n"
          "        foreach ($options as $key => $value) {\n"
          "            if ($value === null) continue;\n"
          "            $row[$key] = is_array($value) ? array_map(fn($v) => trim((string) $v), $value) : $value;\n"
@@ -48,11 +62,14 @@ std::string ClassFile(std::mt19937& random, int index) {
          "    }\n\n"
          "    public function report(iterable $rows): string\n    {\n"
          "        $total = 0.0;\n"
-         "        $html = <<<HTML\n        <table class=\"report\">\n          <caption>{$this->title()}</caption>\n        HTML;\n"
+         "        $html = <<<HTML\n        <table class=\"report\">\n          <caption>{$this->title()}</caption>\n   "
+         "     HTML;\n"
          "        foreach ($rows as $i => $row) {\n"
          "            switch ($row['type'] ?? 'plain') {\n"
          "                case 'gross':\n"
-         "                    $total += $row['amount'] * " + n(100) + ".5;\n"
+         "                    $total += $row['amount'] * " +
+         n(100) +
+         ".5;\n"
          "                    break;\n"
          "                case 'net':\n"
          "                    $total += $row['amount'];\n"
@@ -137,7 +154,8 @@ void BM_PhpTokenGetAll(benchmark::State& state) {
   std::ofstream(path, std::ios::binary) << LargeText();
   const std::string command =
       "php -d memory_limit=-1 -r '$t = file_get_contents($argv[1]); $s = hrtime(true); $n = count(token_get_all($t));"
-      " echo (hrtime(true) - $s) / 1e9, \" \", $n;' " + path;
+      " echo (hrtime(true) - $s) / 1e9, \" \", $n;' " +
+      path;
   double tokens = 0;
   for (auto _ : state) {
     FILE* pipe = popen(command.c_str(), "r");

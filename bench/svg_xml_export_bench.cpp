@@ -21,8 +21,10 @@ void BM_ExportChart(benchmark::State& state, Export kind) {
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
   QImage image;
-  if (kind == Export::NSChartSvg) DrawXmlNSChart(top, image, StartupConfig());
-  else DrawXmlFlowChart(top, image, StartupConfig());
+  if (kind == Export::NSChartSvg)
+    DrawXmlNSChart(top, image, StartupConfig());
+  else
+    DrawXmlFlowChart(top, image, StartupConfig());
   size_t bytes = 0;
   for (auto _ : state) {
     const std::string file = kind == Export::FlowChartSvg ? FlowChartSVG(top, StartupConfig())
@@ -36,10 +38,22 @@ void BM_ExportChart(benchmark::State& state, Export kind) {
   state.counters["file_bytes"] = double(bytes);
 }
 BENCHMARK_CAPTURE(BM_ExportChart, flowchart_svg, Export::FlowChartSvg)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChart, nschart_svg, Export::NSChartSvg)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChart, xml, Export::Xml)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "CodeTree.h"
 #include "CodeView.h"
 #include "FlowChart.h"
-#include "NSChart.h"
 #include "MessageSeam.h"
+#include "NSChart.h"
 #include "OneClassPhp.h"
 #include "OpenPipeline.h"
 #include "PeakMemory.h"
@@ -128,8 +128,10 @@ void BM_FirstViewAfterLayout(benchmark::State& state) {
   ChartTiles image;
   for (auto _ : state) {
     state.PauseTiming();
-    if (flowChart) DrawXmlFlowChart(node, image, GlobalConfig, *measurer);
-    else DrawXmlNSChart(node, image, GlobalConfig, *measurer);
+    if (flowChart)
+      DrawXmlFlowChart(node, image, GlobalConfig, *measurer);
+    else
+      DrawXmlNSChart(node, image, GlobalConfig, *measurer);
     state.ResumeTiming();
     PaintView(image, view);
   }

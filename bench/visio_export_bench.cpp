@@ -6,9 +6,9 @@
 
 #include <QImage>
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
 #include "FlowChart.h"
 #include "GetXML.h"
@@ -37,8 +37,10 @@ TKxConfig Draw(XmlNode top, bool flowChart) {
 }
 
 void Export(XmlNode top, bool flowChart, const std::string& file, const TKxConfig& config) {
-  if (flowChart) ExportFlowChartToVisio(top, file, config);
-  else ExportNSChartToVisio(top, file, config);
+  if (flowChart)
+    ExportFlowChartToVisio(top, file, config);
+  else
+    ExportNSChartToVisio(top, file, config);
 }
 
 void BM_ExportChartToVisio(benchmark::State& state, bool flowChart) {
@@ -54,9 +56,17 @@ void BM_ExportChartToVisio(benchmark::State& state, bool flowChart) {
   state.SetComplexityN(CountNodes(top));
 }
 BENCHMARK_CAPTURE(BM_ExportChartToVisio, flowchart, true)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChartToVisio, nschart, false)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The largest top-level node of the file's structure document, fully expanded.
 XmlNode LargestClass(pugi::xml_document& doc, const std::string& path) {

@@ -37,7 +37,7 @@
 namespace {
 
 enum PipelineStage { Read, Scan, Build, Parse, Tree, FlowChart, NSChart, StageCount };
-constexpr std::array<const char*, StageCount> kStageNames{"read",  "scan",      "build",  "parse",
+constexpr std::array<const char*, StageCount> kStageNames{"read", "scan",      "build",  "parse",
                                                           "tree", "flowchart", "nschart"};
 
 using Clock = std::chrono::steady_clock;
@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
   Painting painting = Painting::Views;
   const std::vector<std::string> names = FileNames(argc, argv, painting);
   if (names.empty()) {
-    std::fprintf(stderr, "usage: %s [--analysis-only | --paint-whole] FILE... (- reads file names from standard input)\n",
+    std::fprintf(stderr,
+                 "usage: %s [--analysis-only | --paint-whole] FILE... (- reads file names from standard input)\n",
                  argv[0]);
     return 2;
   }
@@ -181,7 +182,8 @@ int main(int argc, char** argv) {
       std::printf(" %s %.1f ms", kStageNames[size_t(stage)], run.Seconds[size_t(stage)] * 1e3);
     std::printf(", %d charts, %zu messages, peak %.0f MiB, smallest scale %.3g / %.3g\n", run.Charts,
                 messages.Requests().size() - messagesBefore, peak, run.SmallestScale[0], run.SmallestScale[1]);
-    for (size_t kind = 0; kind < 2; ++kind) smallestScale[kind] = std::min(smallestScale[kind], run.SmallestScale[kind]);
+    for (size_t kind = 0; kind < 2; ++kind)
+      smallestScale[kind] = std::min(smallestScale[kind], run.SmallestScale[kind]);
     if (!failure.empty()) {
       std::printf("       reason (%s): %s\n", kStageNames[run.Stage], failure.c_str());
       ++failures;
@@ -200,7 +202,8 @@ int main(int argc, char** argv) {
   for (int stage = 0; stage < StageCount; ++stage) {
     const double seconds = total[size_t(stage)];
     all += seconds;
-    std::printf("%-10s %10.6f %10.1f\n", kStageNames[size_t(stage)], seconds, seconds > 0 ? MB(totalBytes) / seconds : 0.0);
+    std::printf("%-10s %10.6f %10.1f\n", kStageNames[size_t(stage)], seconds,
+                seconds > 0 ? MB(totalBytes) / seconds : 0.0);
   }
   std::printf("%-10s %10.6f %10.1f\n", "all", all, all > 0 ? MB(totalBytes) / all : 0.0);
   return failures == 0 ? 0 : 1;

@@ -5,8 +5,8 @@
 
 #include <QImage>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include "ExportWord.h"
 #include "FlowChart.h"
@@ -32,8 +32,10 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
   ResetPeak();
   const double held = ResidentMiB();
   for (auto _ : state) {
-    if (flowChart) ExportFlowChartToWord(top, file, config);
-    else ExportNSChartToWord(top, file, config);
+    if (flowChart)
+      ExportFlowChartToWord(top, file, config);
+    else
+      ExportNSChartToWord(top, file, config);
   }
   state.counters["peak_MiB"] = PeakMiB() - held;
   std::remove(file.c_str());
@@ -41,8 +43,18 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
   state.SetComplexityN(CountNodes(top));
 }
 BENCHMARK_CAPTURE(BM_ExportChartToWord, flowchart, true)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Arg(14830)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(14830)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChartToWord, nschart, false)
-    ->Arg(1250)->Arg(2500)->Arg(5000)->Arg(14830)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(14830)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -35,11 +35,14 @@ int main(int argc, char** argv) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   // The export takes the scale the chart was drawn at, as the export command hands it.
   TKxConfig config = StartupConfig();
-  config.Scale = (flowChart ? DrawXmlFlowChart(top, image, config, *measurer)
-                            : DrawXmlNSChart(top, image, config, *measurer)).Scale;
+  config.Scale =
+      (flowChart ? DrawXmlFlowChart(top, image, config, *measurer) : DrawXmlNSChart(top, image, config, *measurer))
+          .Scale;
   platform::MessageRecorder quiet;
-  if (flowChart) ExportFlowChartToWord(top, argv[3], config);
-  else ExportNSChartToWord(top, argv[3], config);
+  if (flowChart)
+    ExportFlowChartToWord(top, argv[3], config);
+  else
+    ExportNSChartToWord(top, argv[3], config);
   std::printf("%s: %s of %d nodes\n", argv[3], kind.c_str(), CountNodes(top));
   return 0;
 }

@@ -188,8 +188,8 @@ Step StructureBuilder::AddCaseItems(XmlNode caseNode, int32_t open, int32_t clos
     if (Kind(label) == WordKind::Default)
       SetAttr(item, "Name", "default");
     else
-      SetAttr(item, "Name", first == kNoWord || first >= colon ? std::string()
-                                                            : Cut(Beg(first), End(PrevValidID(words_, colon))));
+      SetAttr(item, "Name",
+              first == kNoWord || first >= colon ? std::string() : Cut(Beg(first), End(PrevValidID(words_, colon))));
     if (colon == High()) {  // a label that ends the list: an item without source
       SetAttr(item, "BegPos", -1);
       SetAttr(item, "EndPos", -1);

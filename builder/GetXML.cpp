@@ -24,8 +24,8 @@ std::string BuildStructureXml(std::string_view text, WordSpan words) {
   const std::vector<int32_t> unmatched = LinkBrackets(words);
   for (size_t i = 0; i < unmatched.size() && i < kMaxLinkMessages; ++i) {
     const TKxWord& word = words[size_t(unmatched[i])];
-    ShowHostMessage("Cannot found linkID when ID=" + std::to_string(unmatched[i]) + ", Beg=" +
-                    std::to_string(word.BegPos) + ",End=" + std::to_string(word.EndPos));
+    ShowHostMessage("Cannot found linkID when ID=" + std::to_string(unmatched[i]) +
+                    ", Beg=" + std::to_string(word.BegPos) + ",End=" + std::to_string(word.EndPos));
   }
   if (unmatched.size() > kMaxLinkMessages)
     ShowHostMessage(std::to_string(unmatched.size() - kMaxLinkMessages) +

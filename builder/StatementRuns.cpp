@@ -31,9 +31,7 @@ int32_t StructureBuilder::AbsorbStatementEnds(int32_t last) const {
   return last;
 }
 
-std::string StructureBuilder::Cut(int32_t beg, int32_t end) const {
-  return RepairUtf8(CopyTextRange(text_, beg, end));
-}
+std::string StructureBuilder::Cut(int32_t beg, int32_t end) const { return RepairUtf8(CopyTextRange(text_, beg, end)); }
 
 void StructureBuilder::FlushCode(XmlNode parent, int32_t& first, int32_t last) const {
   if (first < 0) return;
@@ -88,7 +86,8 @@ Step StructureBuilder::AddBranchBody(XmlNode receiver, int32_t start) {
   int32_t last = start;
   if (kind == WordKind::OpenBrace) {
     last = co_await AddBlock(receiver, start);
-  } else if (InKindList(kind, {WordKind::If, WordKind::For, WordKind::While, WordKind::Do, WordKind::Switch, WordKind::Break, WordKind::Continue, WordKind::Return})) {
+  } else if (InKindList(kind, {WordKind::If, WordKind::For, WordKind::While, WordKind::Do, WordKind::Switch,
+                               WordKind::Break, WordKind::Continue, WordKind::Return})) {
     last = co_await AddConstruct(receiver, start);
   } else {
     // One statement; one without its statement end runs to the end of the list.
@@ -108,7 +107,11 @@ int32_t StructureBuilder::TryStatementEnd(int32_t keyword) const {
   // Clauses after the block (catch (...) { } and finally { }): a plain word, an optional
   // parenthesised group, then a brace block.
   for (int32_t clause = NextWord(last); clause != kNoWord; clause = NextWord(last)) {
-    if (IsConstructKind(Kind(clause)) || InKindList(Kind(clause), {WordKind::Semicolon, WordKind::Colon, WordKind::OpenBrace, WordKind::CloseBrace, WordKind::OpenParen, WordKind::CloseParen, WordKind::Else, WordKind::ElseIf, WordKind::Default, WordKind::Case})) break;
+    if (IsConstructKind(Kind(clause)) ||
+        InKindList(Kind(clause), {WordKind::Semicolon, WordKind::Colon, WordKind::OpenBrace, WordKind::CloseBrace,
+                                  WordKind::OpenParen, WordKind::CloseParen, WordKind::Else, WordKind::ElseIf,
+                                  WordKind::Default, WordKind::Case}))
+      break;
     int32_t next = NextWord(clause);
     if (next != kNoWord && Kind(next) == WordKind::OpenParen) next = NextWord(GroupEnd(next));
     if (next == kNoWord || Kind(next) != WordKind::OpenBrace) break;

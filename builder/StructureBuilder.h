@@ -96,5 +96,7 @@ class StructureBuilder {
 
 // Word kinds that a statement sequence hands to a construct handler.
 inline bool IsConstructKind(int kind) {
-  return InKindList(kind, {WordKind::If, WordKind::For, WordKind::While, WordKind::Do, WordKind::Switch, WordKind::Try, WordKind::Break, WordKind::Continue, WordKind::Return, WordKind::Function, WordKind::NamedBlock});
+  return InKindList(kind,
+                    {WordKind::If, WordKind::For, WordKind::While, WordKind::Do, WordKind::Switch, WordKind::Try,
+                     WordKind::Break, WordKind::Continue, WordKind::Return, WordKind::Function, WordKind::NamedBlock});
 }

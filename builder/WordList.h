@@ -22,7 +22,10 @@ inline bool InKindList(int kind, std::initializer_list<int> kinds) {
 }
 // Comments, attributes, modifiers and the other kinds navigation passes over.
 inline bool IsSkippedKind(int kind) {
-  return InKindList(kind, {WordKind::Skipped, WordKind::LineComment, WordKind::BlockComment, WordKind::DocComment, WordKind::Attribute, WordKind::OtherComment, WordKind::Public, WordKind::Protected, WordKind::Private, WordKind::Static, WordKind::Abstract, WordKind::Final, WordKind::Var, WordKind::Readonly, WordKind::OtherModifier});
+  return InKindList(kind, {WordKind::Skipped, WordKind::LineComment, WordKind::BlockComment, WordKind::DocComment,
+                           WordKind::Attribute, WordKind::OtherComment, WordKind::Public, WordKind::Protected,
+                           WordKind::Private, WordKind::Static, WordKind::Abstract, WordKind::Final, WordKind::Var,
+                           WordKind::Readonly, WordKind::OtherModifier});
 }
 // A case or default label.
 bool IsCaseLabel(int kind);

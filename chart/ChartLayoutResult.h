@@ -10,7 +10,7 @@ struct ChartExtent {
 };
 
 struct ChartLayoutResult {
-  float Scale = 1.0f;  // the scale of the last layout pass (after any shrinking)
+  float Scale = 1.0f;                    // the scale of the last layout pass (after any shrinking)
   float BW = 0, BH = 0, SH = 0, SV = 0;  // scaled sizes with their substitutes
   int ImageWidth = 0;
   int ImageHeight = 0;

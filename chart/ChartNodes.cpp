@@ -3,8 +3,8 @@
 #include <string>
 
 #include "KindCaptions.h"
-#include "ScaledSizes.h"
 #include "NodeKinds.h"
+#include "ScaledSizes.h"
 
 int ChartNodeKind(XmlNode node) {
   if (node && !HasAttr(node, "Mode") && node.parent().type() == pugi::node_document) return -1;
@@ -39,7 +39,8 @@ XmlNode LastElement(XmlNode node) {
 }
 
 std::string ChartChildrenFault(int kind, int count) {
-  if (kind == NodeKind::If && count != 2) return "an if needs a yes and a no branch, it has " + std::to_string(count) + " children";
+  if (kind == NodeKind::If && count != 2)
+    return "an if needs a yes and a no branch, it has " + std::to_string(count) + " children";
   if ((kind == NodeKind::For || kind == NodeKind::While || kind == NodeKind::Repeat) && count != 1)
     return "a loop has one body, it has " + std::to_string(count) + " children";
   return {};

@@ -7,8 +7,8 @@
 
 #include "ChartNodes.h"
 #include "CodeTreeIcons.h"
-#include "MessageSeam.h"
 #include "KindCaptions.h"
+#include "MessageSeam.h"
 #include "TreeCaption.h"
 
 namespace {

@@ -211,9 +211,9 @@ void PaintReturn(QPainter& p) {
 // Each picture is drawn on the 16 by 16 grid of PaintedIcon; at 32 pixels too for dense screens.
 using Painter = void (*)(QPainter&);
 constexpr std::array<Painter, CodeTreeIconCount> Painters = {
-    PaintFile,    PaintFunction,    PaintLoopBody, PaintIf,    PaintYes,   PaintNo,      PaintCode,
-    PaintFor,     PaintSwitch,      PaintCaseItem, PaintCaseDefault, PaintDoWhile, PaintWhile, PaintTry,
-    PaintCatch,   PaintFinally,     PaintTryBody,  PaintBreak, PaintContinue, PaintReturn};
+    PaintFile,  PaintFunction, PaintLoopBody, PaintIf,          PaintYes,      PaintNo,    PaintCode,
+    PaintFor,   PaintSwitch,   PaintCaseItem, PaintCaseDefault, PaintDoWhile,  PaintWhile, PaintTry,
+    PaintCatch, PaintFinally,  PaintTryBody,  PaintBreak,       PaintContinue, PaintReturn};
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPoint>
 
-#include "ChartLayoutResult.h"
 #include "ChartArea.h"
+#include "ChartLayoutResult.h"
 #include "ChartTiles.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"

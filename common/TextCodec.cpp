@@ -113,8 +113,7 @@ void Gb2312XmlEncoder::Append(std::string_view utf8) {
 }
 
 void Gb2312XmlEncoder::Finish() {
-  if (!cut_.empty())
-    throw CodecError("cannot convert text from UTF-8 to GB2312 at byte " + std::to_string(converted_));
+  if (!cut_.empty()) throw CodecError("cannot convert text from UTF-8 to GB2312 at byte " + std::to_string(converted_));
 }
 
 void Gb2312XmlEncoder::AppendWhole(std::string_view utf8) {

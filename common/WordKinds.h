@@ -47,14 +47,14 @@ enum : int16_t {
   Function = 1104,
   NamedBlock = 1114,  // a keyword, a name and a brace block without parameters
   // The tags of embedded-code regions.
-  OpenTag = 3000,         // <?php
-  ShortOpenTag = 3001,    // <?= and <?
-  CloseTag = 3002,        // ?>
-  AspOpenTag = 3003,      // <% and <%=
-  AspCloseTag = 3004,     // %>
-  ScriptOpen = 3005,      // <script of <script language="php">
-  ScriptClose = 3006,     // </script>
-  ScriptOpenEnd = 3008,   // the > that ends <script language="php">
+  OpenTag = 3000,        // <?php
+  ShortOpenTag = 3001,   // <?= and <?
+  CloseTag = 3002,       // ?>
+  AspOpenTag = 3003,     // <% and <%=
+  AspCloseTag = 3004,    // %>
+  ScriptOpen = 3005,     // <script of <script language="php">
+  ScriptClose = 3006,    // </script>
+  ScriptOpenEnd = 3008,  // the > that ends <script language="php">
   // Ordinary words.
   Name = 20,  // identifiers, qualified names, keywords without a role
   Variable = 21,

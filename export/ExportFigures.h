@@ -10,8 +10,8 @@
 template <class Polyline>
 void TryOutline(int kind, double x, double y, double bw, double bh, Polyline&& polyline) {
   if (kind == 0)
-    polyline(std::initializer_list<QPointF>{
-        {x - bw, y}, {x + bw, y}, {x + bw - bh, y + bh}, {x - bw, y + bh}, {x - bw, y}});
+    polyline(
+        std::initializer_list<QPointF>{{x - bw, y}, {x + bw, y}, {x + bw - bh, y + bh}, {x - bw, y + bh}, {x - bw, y}});
   else if (kind == 1)
     polyline(std::initializer_list<QPointF>{{x - bw, y},
                                             {x + bw - bh, y},
@@ -20,6 +20,6 @@ void TryOutline(int kind, double x, double y, double bw, double bh, Polyline&& p
                                             {x - bw, y + bh},
                                             {x - bw, y}});
   else
-    polyline(std::initializer_list<QPointF>{
-        {x - bw, y}, {x + bw - bh, y}, {x + bw, y + bh}, {x - bw, y + bh}, {x - bw, y}});
+    polyline(
+        std::initializer_list<QPointF>{{x - bw, y}, {x + bw - bh, y}, {x + bw, y + bh}, {x - bw, y + bh}, {x - bw, y}});
 }

@@ -46,8 +46,8 @@ QImage OnWhite(const QImage& page, const QRect& painted) {
 TfrReport::TfrReport() {
   TfrPage page;
   page.Name = "Page1";
-  page.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                            QPageLayout::Millimeter);
+  page.Layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   page.Objects = {{"Band", QRectF(0, 36, 758, 1020), {}}, {"Picture", QRectF(15, 43, 721, 1003), {}}};
   Pages.push_back(page);
 }
@@ -66,8 +66,8 @@ void PaintReportPage(QPainter& painter, const TfrPage& page, double dpi) {
   for (const TfrView& object : page.Objects) {
     if (object.Picture.isNull()) continue;
     // The part of the picture that fits the object, from its top-left corner.
-    const QRect shown = object.Picture.rect().intersected(
-        QRect(0, 0, int(object.Frame.width()), int(object.Frame.height())));
+    const QRect shown =
+        object.Picture.rect().intersected(QRect(0, 0, int(object.Frame.width()), int(object.Frame.height())));
     const QRectF target(object.Frame.topLeft() * scale, QSizeF(shown.size()) * scale);
     painter.drawImage(target, object.Picture, shown);
   }

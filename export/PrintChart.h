@@ -39,7 +39,7 @@ struct TfrPage {
 struct TfrReport {
   TfrReport();
 
-  QString Title = "Orvane";  // the preview's caption and the print job's name
+  QString Title = "Orvane";                                        // the preview's caption and the print job's name
   QString PrinterName = "Microsoft Office Document Image Writer";  // used when installed
   std::vector<TfrPage> Pages;
 

@@ -22,9 +22,7 @@ void SetStroke(XmlNode element) {
 
 }  // namespace
 
-ScaledSizes ComputeSvgSizes(const TKxConfig& config) {
-  return ScaledSizesOr(config, {50, 30, 20, 20});
-}
+ScaledSizes ComputeSvgSizes(const TKxConfig& config) { return ScaledSizesOr(config, {50, 30, 20, 20}); }
 
 SvgFile::SvgFile(XmlNode top, const TKxConfig& config) : config_(config), sizes_(ComputeSvgSizes(config)) {
   const double E = LayoutReal(top, "E"), W = LayoutReal(top, "W"), H = LayoutReal(top, "H");

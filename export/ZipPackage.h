@@ -5,7 +5,7 @@
 #include <vector>
 
 struct ZipPart {
-  std::string Name;   // path inside the package, as "word/document.xml"
+  std::string Name;  // path inside the package, as "word/document.xml"
   std::string Bytes;
 };
 

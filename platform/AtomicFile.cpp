@@ -42,8 +42,10 @@ void WriteFileAtomically(const std::string& path, const std::function<void(const
     for (size_t done = 0; written && done < bytes.size();) {
       const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
       written = count > 0;
-      if (written) done += size_t(count);
-      else error = ErrnoText();
+      if (written)
+        done += size_t(count);
+      else
+        error = ErrnoText();
     }
   };
   try {

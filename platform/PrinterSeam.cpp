@@ -37,9 +37,7 @@ void CheckPrintJob(const QPrinter& printer) {
   throw std::runtime_error("Cannot print on " + printer.printerName().toStdString() + ": " + cupsLastErrorString());
 }
 
-PrinterHandler SetPrinterHandler(PrinterHandler handler) {
-  return std::exchange(CurrentHandler(), std::move(handler));
-}
+PrinterHandler SetPrinterHandler(PrinterHandler handler) { return std::exchange(CurrentHandler(), std::move(handler)); }
 
 PrinterRecorder::PrinterRecorder(PrinterList printers, QString folder)
     : override_({[printers] { return printers; },

@@ -42,7 +42,8 @@ MessageAnswer AnswerOf(int button) {
 
 void InstallQtMessageSink() {
   SetMessageSink([](const MessageRequest& request) {
-    QString caption = request.Caption.empty() ? QApplication::applicationName() : QString::fromStdString(request.Caption);
+    QString caption =
+        request.Caption.empty() ? QApplication::applicationName() : QString::fromStdString(request.Caption);
     QMessageBox box(IconOf(request.Icon), caption, QString::fromStdString(DisplayText(request.Text)),
                     ButtonsOf(request.Buttons), QApplication::activeWindow());
     return AnswerOf(box.exec());

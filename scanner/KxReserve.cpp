@@ -21,8 +21,8 @@ extern "C" __attribute__((visibility("default"))) int32_t GetReserves(TKxWords* 
     *words = list;
     return int32_t(found.size());
   } catch (const std::exception& error) {
-    ShowHostMessage("KxReserve: the PHP text of " + std::to_string(length) + " bytes could not be scanned: " +
-                    error.what());
+    ShowHostMessage("KxReserve: the PHP text of " + std::to_string(length) +
+                    " bytes could not be scanned: " + error.what());
     return 0;
   }
 }

@@ -27,8 +27,8 @@ size_t SkipPrefixedInteger(std::string_view text, size_t pos, bool (*isDigit)(un
   return isDigit(At(text, pos + 2)) ? SkipDigits(text, pos + 2, isDigit) : pos;
 }
 
-constexpr std::array<std::string_view, 12> kCastTypes{
-    "int", "integer", "bool", "boolean", "float", "double", "real", "string", "binary", "array", "object", "unset"};
+constexpr std::array<std::string_view, 12> kCastTypes{"int",  "integer", "bool",   "boolean", "float",  "double",
+                                                      "real", "string",  "binary", "array",   "object", "unset"};
 
 }  // namespace
 
@@ -57,9 +57,12 @@ size_t SkipNumber(std::string_view text, size_t pos) {
   if (At(text, pos) == '0') {
     size_t end = pos;
     switch (At(text, pos + 1)) {
-      case 'x': case 'X': end = SkipPrefixedInteger(text, pos, IsHexDigit); break;
-      case 'o': case 'O': end = SkipPrefixedInteger(text, pos, IsOctalDigit); break;
-      case 'b': case 'B': end = SkipPrefixedInteger(text, pos, IsBinaryDigit); break;
+      case 'x':
+      case 'X': end = SkipPrefixedInteger(text, pos, IsHexDigit); break;
+      case 'o':
+      case 'O': end = SkipPrefixedInteger(text, pos, IsOctalDigit); break;
+      case 'b':
+      case 'B': end = SkipPrefixedInteger(text, pos, IsBinaryDigit); break;
       default: break;
     }
     if (end != pos) return end;
@@ -123,12 +126,11 @@ size_t OperatorLength(std::string_view text, size_t pos) {
       return c1 == '=' || c1 == '&' ? 2 : 1;
     case '|':  // | |= ||
       return c1 == '=' || c1 == '|' ? 2 : 1;
-    case '/': case '%': case '^':
-      return c1 == '=' ? 2 : 1;
-    case ':':
-      return c1 == ':' ? 2 : 1;
-    default:
-      return 1;
+    case '/':
+    case '%':
+    case '^': return c1 == '=' ? 2 : 1;
+    case ':': return c1 == ':' ? 2 : 1;
+    default: return 1;
   }
 }
 
@@ -153,10 +155,8 @@ bool IsDocComment(std::string_view text, size_t pos) {
 
 size_t CloserLength(std::string_view text, size_t pos, Region region) {
   switch (region) {
-    case Region::Php:
-      return text.substr(pos, 2) == "?>" ? 2 : 0;
-    case Region::Asp:
-      return text.substr(pos, 2) == "%>" ? 2 : 0;
+    case Region::Php: return text.substr(pos, 2) == "?>" ? 2 : 0;
+    case Region::Asp: return text.substr(pos, 2) == "%>" ? 2 : 0;
     case Region::Script: {
       if (!MatchesFolded(text, pos, "</script")) return 0;
       size_t end = pos + 8;

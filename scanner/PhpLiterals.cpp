@@ -32,8 +32,10 @@ HeredocStart ParseHeredocStart(std::string_view text, size_t pos) {
     if (At(text, p) != static_cast<unsigned char>(quote)) return start;
     ++p;
   }
-  if (At(text, p) == '\r') ++p;
-  else if (At(text, p) != '\n') return start;
+  if (At(text, p) == '\r')
+    ++p;
+  else if (At(text, p) != '\n')
+    return start;
   if (At(text, p) == '\n') ++p;
   start.Valid = true;
   start.Nowdoc = quote == '\'';
@@ -226,8 +228,10 @@ class InterpolationScanner {
 
 size_t SkipSingleQuoted(std::string_view text, size_t pos) {
   for (size_t p = pos + 1; p < text.size(); ++p) {
-    if (text[p] == '\\') ++p;
-    else if (text[p] == '\'') return p + 1;
+    if (text[p] == '\\')
+      ++p;
+    else if (text[p] == '\'')
+      return p + 1;
   }
   return text.size();
 }

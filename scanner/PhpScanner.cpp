@@ -5,8 +5,8 @@
 #include "PhpKeywords.h"
 #include "PhpLexemes.h"
 #include "PhpLiterals.h"
-#include "WordKinds.h"
 #include "PhpWordRoles.h"
+#include "WordKinds.h"
 
 namespace scanner {
 
@@ -28,7 +28,8 @@ Token OperatorToken(unsigned char first, unsigned char second, size_t length) {
       default: return Token::Other;
     }
   }
-  if (length == 2 && second == '>' && (first == '-' || first == '=')) return first == '-' ? Token::Arrow : Token::DoubleArrow;
+  if (length == 2 && second == '>' && (first == '-' || first == '='))
+    return first == '-' ? Token::Arrow : Token::DoubleArrow;
   return length == 3 && first == '?' && second == '-' ? Token::Arrow : Token::Other;
 }
 
@@ -38,8 +39,10 @@ class WordScanner {
 
   std::vector<TKxWord> Run() {
     while (pos_ < text_.size()) {
-      if (inCode_) ScanCode();
-      else ScanPage();
+      if (inCode_)
+        ScanCode();
+      else
+        ScanPage();
     }
     return std::move(words_);
   }
@@ -135,53 +138,57 @@ class WordScanner {
     const unsigned char c = text_[b];
     switch (c) {
       case '$':
-        if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipLabel(text_, b + 1), WordKind::Variable, Token::Variable);
-        else AddSignificant(b, b + 1, WordKind::Operator, Token::Other);
+        if (IsLabelStart(At(b + 1)))
+          AddSignificant(b, SkipLabel(text_, b + 1), WordKind::Variable, Token::Variable);
+        else
+          AddSignificant(b, b + 1, WordKind::Operator, Token::Other);
         return;
-      case '\'':
-        AddSignificant(b, SkipSingleQuoted(text_, b), WordKind::String, Token::Other);
-        return;
-      case '"':
-        AddSignificant(b, SkipDoubleQuoted(text_, b), WordKind::String, Token::Other);
-        return;
-      case '`':
-        AddSignificant(b, SkipBacktick(text_, b), WordKind::String, Token::Other);
-        return;
-      case '#': case '/':
-        AddCommentOrSlash(b);
-        return;
+      case '\'': AddSignificant(b, SkipSingleQuoted(text_, b), WordKind::String, Token::Other); return;
+      case '"': AddSignificant(b, SkipDoubleQuoted(text_, b), WordKind::String, Token::Other); return;
+      case '`': AddSignificant(b, SkipBacktick(text_, b), WordKind::String, Token::Other); return;
+      case '#':
+      case '/': AddCommentOrSlash(b); return;
       case '(':
-        if (size_t cast = CastLength(text_, b)) AddSignificant(b, b + cast, WordKind::Cast, Token::Other);
-        else AddSignificant(b, b + 1, WordKind::OpenParen, Token::OpenParen);
+        if (size_t cast = CastLength(text_, b))
+          AddSignificant(b, b + cast, WordKind::Cast, Token::Other);
+        else
+          AddSignificant(b, b + 1, WordKind::OpenParen, Token::OpenParen);
         return;
       case ')': AddSignificant(b, b + 1, WordKind::CloseParen, Token::CloseParen); return;
       case '{': AddSignificant(b, b + 1, WordKind::OpenBrace, Token::OpenBrace); return;
       case '}': AddSignificant(b, b + 1, WordKind::CloseBrace, Token::Other); return;
       case ';': AddSignificant(b, b + 1, WordKind::Semicolon, Token::Semicolon); return;
       case ':':
-        if (At(b + 1) == ':') AddSignificant(b, b + 2, WordKind::Operator, Token::DoubleColon);
-        else AddSignificant(b, b + 1, WordKind::Colon, Token::Colon);
+        if (At(b + 1) == ':')
+          AddSignificant(b, b + 2, WordKind::Operator, Token::DoubleColon);
+        else
+          AddSignificant(b, b + 1, WordKind::Colon, Token::Colon);
         return;
-      case '?': case '%':
-        if (size_t closer = CloserLength(text_, b, region_)) AddCloser(b, closer);
-        else AddOperator(b);
+      case '?':
+      case '%':
+        if (size_t closer = CloserLength(text_, b, region_))
+          AddCloser(b, closer);
+        else
+          AddOperator(b);
         return;
-      case '<':
-        AddAngle(b);
-        return;
+      case '<': AddAngle(b); return;
       case '\\':
-        if (IsLabelStart(At(b + 1))) AddSignificant(b, SkipName(text_, b + 1), WordKind::Name, Token::QualifiedName);
-        else AddOperator(b);
+        if (IsLabelStart(At(b + 1)))
+          AddSignificant(b, SkipName(text_, b + 1), WordKind::Name, Token::QualifiedName);
+        else
+          AddOperator(b);
         return;
       case '.':
-        if (IsDigit(At(b + 1))) AddSignificant(b, SkipNumber(text_, b), WordKind::Number, Token::Other);
-        else AddOperator(b);
+        if (IsDigit(At(b + 1)))
+          AddSignificant(b, SkipNumber(text_, b), WordKind::Number, Token::Other);
+        else
+          AddOperator(b);
         return;
-      case 'b': case 'B':
+      case 'b':
+      case 'B':
         if (AddBinaryString(b)) return;
         break;
-      default:
-        break;
+      default: break;
     }
     if (IsDigit(c)) {
       AddSignificant(b, SkipNumber(text_, b), WordKind::Number, Token::Other);
@@ -199,10 +206,14 @@ class WordScanner {
   // Comments, attributes, and the division operators.
   void AddCommentOrSlash(size_t b) {
     const unsigned char next = At(b + 1);
-    if (text_[b] == '#' && next == '[') Add(b, SkipAttribute(text_, b), WordKind::Attribute);
-    else if (text_[b] == '#' || next == '/') Add(b, SkipLineComment(text_, b, region_), WordKind::LineComment);
-    else if (next == '*') Add(b, SkipBlockComment(text_, b), IsDocComment(text_, b) ? WordKind::DocComment : WordKind::BlockComment);
-    else AddOperator(b);
+    if (text_[b] == '#' && next == '[')
+      Add(b, SkipAttribute(text_, b), WordKind::Attribute);
+    else if (text_[b] == '#' || next == '/')
+      Add(b, SkipLineComment(text_, b, region_), WordKind::LineComment);
+    else if (next == '*')
+      Add(b, SkipBlockComment(text_, b), IsDocComment(text_, b) ? WordKind::DocComment : WordKind::BlockComment);
+    else
+      AddOperator(b);
   }
 
   // </script> closing a script region, a heredoc, or a comparison or shift operator.
@@ -229,11 +240,14 @@ class WordScanner {
   // b'...', b"...", b<<<EOT: the binary-string prefix belongs to the string.
   bool AddBinaryString(size_t b) {
     unsigned char next = At(b + 1);
-    if (next == '\'') AddSignificant(b, SkipSingleQuoted(text_, b + 1), WordKind::String, Token::Other);
-    else if (next == '"') AddSignificant(b, SkipDoubleQuoted(text_, b + 1), WordKind::String, Token::Other);
+    if (next == '\'')
+      AddSignificant(b, SkipSingleQuoted(text_, b + 1), WordKind::String, Token::Other);
+    else if (next == '"')
+      AddSignificant(b, SkipDoubleQuoted(text_, b + 1), WordKind::String, Token::Other);
     else if (size_t end = next == '<' ? SkipHeredoc(text_, b + 1) : b + 1; end != b + 1)
       AddSignificant(b, end, WordKind::Heredoc, Token::Other);
-    else return false;
+    else
+      return false;
     return true;
   }
 

@@ -8,11 +8,15 @@ namespace {
 
 bool IsModifier(PhpKeyword keyword) {
   switch (keyword) {
-    case PhpKeyword::Public: case PhpKeyword::Protected: case PhpKeyword::Private: case PhpKeyword::Static:
-    case PhpKeyword::Abstract: case PhpKeyword::Final: case PhpKeyword::Var: case PhpKeyword::Readonly:
-      return true;
-    default:
-      return false;
+    case PhpKeyword::Public:
+    case PhpKeyword::Protected:
+    case PhpKeyword::Private:
+    case PhpKeyword::Static:
+    case PhpKeyword::Abstract:
+    case PhpKeyword::Final:
+    case PhpKeyword::Var:
+    case PhpKeyword::Readonly: return true;
+    default: return false;
   }
 }
 
@@ -21,7 +25,8 @@ int16_t FixedKind(PhpKeyword keyword) {
     case PhpKeyword::If: return WordKind::If;
     case PhpKeyword::Else: return WordKind::Else;
     case PhpKeyword::ElseIf: return WordKind::ElseIf;
-    case PhpKeyword::For: case PhpKeyword::Foreach: return WordKind::For;
+    case PhpKeyword::For:
+    case PhpKeyword::Foreach: return WordKind::For;
     case PhpKeyword::While: return WordKind::While;
     case PhpKeyword::Do: return WordKind::Do;
     case PhpKeyword::Case: return WordKind::Case;
@@ -52,15 +57,14 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
   }
   switch (pending.Wait) {
     case WaitKind::None:
-    case WaitKind::NamedArgument:
-      break;
+    case WaitKind::NamedArgument: break;
     case WaitKind::Static: {
       bool modifies;
       if (token == Token::DoubleColon) {
         modifies = false;  // static::
-      } else if (token == Token::Variable || (token == Token::Label && (keyword == PhpKeyword::Function ||
-                                                                         keyword == PhpKeyword::Fn ||
-                                                                         IsModifier(keyword)))) {
+      } else if (token == Token::Variable ||
+                 (token == Token::Label &&
+                  (keyword == PhpKeyword::Function || keyword == PhpKeyword::Fn || IsModifier(keyword)))) {
         modifies = true;
       } else {
         // new static, instanceof static, and static as a return type
@@ -83,15 +87,19 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
                  : WordKind::Name;
       break;
     case WaitKind::Function:
-      if (token == Token::Amp) pending_ = {WaitKind::FunctionAmp, pending.Word};
-      else if (token == Token::Label) functionWord_ = pending.Word;
+      if (token == Token::Amp)
+        pending_ = {WaitKind::FunctionAmp, pending.Word};
+      else if (token == Token::Label)
+        functionWord_ = pending.Word;
       break;
     case WaitKind::FunctionAmp:
       if (token == Token::Label) functionWord_ = pending.Word;
       break;
     case WaitKind::Namespace:
-      if (token == Token::OpenBrace) kind = WordKind::NamedBlock;
-      else if (token == Token::Label || token == Token::QualifiedName) pending_ = {WaitKind::NamespaceName, pending.Word};
+      if (token == Token::OpenBrace)
+        kind = WordKind::NamedBlock;
+      else if (token == Token::Label || token == Token::QualifiedName)
+        pending_ = {WaitKind::NamespaceName, pending.Word};
       break;
     case WaitKind::NamespaceName:
       if (token == Token::OpenBrace) kind = WordKind::NamedBlock;
@@ -108,18 +116,21 @@ void PhpWordRoles::Settle(Token token, PhpKeyword keyword) {
 // The role of a keyword word itself; false when the word is a name here.
 bool PhpWordRoles::Classify(PhpKeyword keyword) {
   switch (context_) {
-    case Context::Member: case Context::Function: case Context::FunctionAmp: case Context::Const: case Context::Case:
-      return false;  // $x->if, Foo::class, function list(), const DEFAULT, case Default
-    default:
-      break;
+    case Context::Member:
+    case Context::Function:
+    case Context::FunctionAmp:
+    case Context::Const:
+    case Context::Case: return false;  // $x->if, Foo::class, function list(), const DEFAULT, case Default
+    default: break;
   }
   switch (keyword) {
     case PhpKeyword::Switch: Await(WaitKind::Switch, WordKind::Name); break;
     case PhpKeyword::Default: Await(WaitKind::Default, WordKind::Default); break;
     case PhpKeyword::Function: Await(WaitKind::Function, WordKind::Name); break;
-    case PhpKeyword::Class: case PhpKeyword::Interface: case PhpKeyword::Trait: case PhpKeyword::Enum:
-      Await(WaitKind::ClassLike, WordKind::Name);
-      break;
+    case PhpKeyword::Class:
+    case PhpKeyword::Interface:
+    case PhpKeyword::Trait:
+    case PhpKeyword::Enum: Await(WaitKind::ClassLike, WordKind::Name); break;
     case PhpKeyword::Namespace: Await(WaitKind::Namespace, WordKind::Name); break;
     case PhpKeyword::Static: Await(WaitKind::Static, WordKind::Static); break;
     case PhpKeyword::Readonly: Await(WaitKind::Readonly, WordKind::Readonly); break;

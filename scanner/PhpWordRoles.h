@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "PhpKeywords.h"
-#include "WordKinds.h"
 #include "SysRecords.h"
+#include "WordKinds.h"
 
 namespace scanner {
 
@@ -49,12 +49,35 @@ class PhpWordRoles {
  private:
   // What the previous significant word makes of the next one.
   enum class Context : uint8_t {
-    Other, Member, Function, FunctionAmp, Const, Case, New, Instanceof, Colon, Question, Pipe, Amp, OpenParen, Comma,
+    Other,
+    Member,
+    Function,
+    FunctionAmp,
+    Const,
+    Case,
+    New,
+    Instanceof,
+    Colon,
+    Question,
+    Pipe,
+    Amp,
+    OpenParen,
+    Comma,
   };
   // A word whose kind waits for the next significant word.
   enum class WaitKind : uint8_t {
-    None, NamedArgument, Static, Readonly, Default, ClassLike, Function, FunctionAmp, Namespace, NamespaceName,
-    Switch, SwitchHeader,
+    None,
+    NamedArgument,
+    Static,
+    Readonly,
+    Default,
+    ClassLike,
+    Function,
+    FunctionAmp,
+    Namespace,
+    NamespaceName,
+    Switch,
+    SwitchHeader,
   };
   struct Pending {
     WaitKind Wait = WaitKind::None;
@@ -103,9 +126,7 @@ inline void PhpWordRoles::Track(Token token) {
     case Token::CloseTag:
       functionWord_ = -1;  // a declaration without a body
       break;
-    case Token::OpenParen:
-      ++parenDepth_;
-      break;
+    case Token::OpenParen: ++parenDepth_; break;
     case Token::CloseParen:
       if (parenDepth_ > 0) --parenDepth_;
       while (!switches_.empty() && switches_.back().Depth > parenDepth_) switches_.pop_back();
@@ -114,14 +135,14 @@ inline void PhpWordRoles::Track(Token token) {
         switches_.pop_back();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 inline PhpWordRoles::Context PhpWordRoles::ContextAfter(Token token, PhpKeyword keyword, bool keywordRole) const {
   switch (token) {
-    case Token::Arrow: case Token::DoubleColon: return Context::Member;
+    case Token::Arrow:
+    case Token::DoubleColon: return Context::Member;
     case Token::Colon: return Context::Colon;
     case Token::Question: return Context::Question;
     case Token::Pipe: return Context::Pipe;
@@ -139,8 +160,7 @@ inline PhpWordRoles::Context PhpWordRoles::ContextAfter(Token token, PhpKeyword 
         case PhpKeyword::Instanceof: return Context::Instanceof;
         default: return Context::Other;
       }
-    default:
-      return Context::Other;
+    default: return Context::Other;
   }
 }
 

@@ -19,8 +19,8 @@ inline QByteArray RunPdfTool(const QString& tool, const QStringList& arguments) 
   QProcess process;
   process.start(tool, arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    throw std::runtime_error((tool + " " + arguments.join(' ') + " failed: " + process.readAllStandardError())
-                                 .toStdString());
+    throw std::runtime_error(
+        (tool + " " + arguments.join(' ') + " failed: " + process.readAllStandardError()).toStdString());
   return process.readAllStandardOutput();
 }
 
@@ -69,8 +69,8 @@ inline std::vector<PdfWord> PdfWords(const QString& file) {
 inline QImage RenderPdfPage(const QString& file, int page, int dpi) {
   QTemporaryDir dir;
   const QString prefix = dir.filePath("page");
-  RunPdfTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l",
-                          QString::number(page), "-singlefile", file, prefix});
+  RunPdfTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                          "-singlefile", file, prefix});
   QImage image(prefix + ".png");
   if (image.isNull()) throw std::runtime_error("pdftoppm wrote no image of " + file.toStdString());
   return image.convertToFormat(QImage::Format_RGB32);

@@ -31,7 +31,8 @@ void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
   StrokeChartPolyline(canvas.Painter, canvas.Pen, LineCentres(points, canvas.Pen.widthF()));
 }
 
-void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
+void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
+              const QString& text) {
   canvas.Painter.setPen(canvas.TextColor);
   DrawChartText(canvas.Painter, font, rect, alignment, text);
 }
@@ -53,7 +54,9 @@ void FlowCanvas::ForShape(std::initializer_list<QPointF> points) { FillFlowPolyg
 void FlowCanvas::Arrow(ArrowDirection direction, QPointF at) { DrawFlowArrow(*this, direction, at); }
 void FlowCanvas::CaseFootArrow(double x, double foot) { DrawFlowArrow(*this, ArrowDirection::Down, {x, foot - 3.5}); }
 void FlowCanvas::Decision(const QString& text, double x, double y) { DrawFlowDecision(*this, text, x, y); }
-void FlowCanvas::Box(const QString& text, bool sideBars, double x, double y) { DrawFlowBox(*this, text, sideBars, x, y); }
+void FlowCanvas::Box(const QString& text, bool sideBars, double x, double y) {
+  DrawFlowBox(*this, text, sideBars, x, y);
+}
 void FlowCanvas::CodeText(const QString& text, double x, double y, double w, double h) {
   DrawFlowCodeText(*this, text, x, y, w, h);
 }
@@ -115,17 +118,33 @@ void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, T
   const double top = canvas.TryTop(shape);
   switch (shape) {
     case TryShape::Head:
-      DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw, top}, {x + bw - bh, top + bh},
-                             {x, top + bh}, {x, top + bh + sv}});
+      DrawFlowLines(canvas, {{x, top + bh},
+                             {x - bw, top + bh},
+                             {x - bw, top},
+                             {x + bw, top},
+                             {x + bw - bh, top + bh},
+                             {x, top + bh},
+                             {x, top + bh + sv}});
       break;
     case TryShape::Part:
-      DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw, top}, {x + bw - bh / 2, top + bh / 2},
-                             {x + bw, top + bh}, {x, top + bh}, {x, top + bh + sv}});
+      DrawFlowLines(canvas, {{x, top + bh},
+                             {x - bw, top + bh},
+                             {x - bw, top},
+                             {x + bw, top},
+                             {x + bw - bh / 2, top + bh / 2},
+                             {x + bw, top + bh},
+                             {x, top + bh},
+                             {x, top + bh + sv}});
       if (collapsed) DrawFlowLines(canvas, {{x - bw + 5, top}, {x - bw + 5, top + bh}});
       break;
     case TryShape::End:
-      DrawFlowLines(canvas, {{x, top + bh}, {x - bw, top + bh}, {x - bw, top}, {x + bw - bh, top}, {x + bw, top + bh},
-                             {x, top + bh}, {x, top + bh + sv}});
+      DrawFlowLines(canvas, {{x, top + bh},
+                             {x - bw, top + bh},
+                             {x - bw, top},
+                             {x + bw - bh, top},
+                             {x + bw, top + bh},
+                             {x, top + bh},
+                             {x, top + bh + sv}});
       break;
   }
   DrawFlowCaption(canvas, text, QRectF(x - bw, top, 2 * bw, bh));

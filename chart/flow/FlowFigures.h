@@ -61,15 +61,22 @@ template <class Nodes>
 void DrawFor(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
   const ScaledSizes& s = c.Sizes;
   const double X = c.X, Y = c.Y, H = c.H, xR = X - s.BW + c.W, xL = X - s.BW - c.E;
-  c.ForShape(
-      {{X - s.BW, Y}, {xR - s.SH - s.BH, Y}, {xR - s.SH, Y + s.BH / 2}, {xR - s.SH - s.BH, Y + s.BH},
-       {X - s.BW, Y + s.BH}, {X - s.BW, Y}});
+  c.ForShape({{X - s.BW, Y},
+              {xR - s.SH - s.BH, Y},
+              {xR - s.SH, Y + s.BH / 2},
+              {xR - s.SH - s.BH, Y + s.BH},
+              {X - s.BW, Y + s.BH},
+              {X - s.BW, Y}});
   // A body that rounds to nothing leaves no room for the caption, not less than none.
   c.Caption("for " + Name(nodes, node), QRectF(X - s.BW, Y, std::max(0.0, c.W - s.SH - s.BH / 2), s.BH));
   c.Lines({{X, Y + s.BH}, {X, Y + s.BH + s.SV}});
   c.Lines({{xR - s.SH, Y + s.BH / 2}, {xR, Y + s.BH / 2}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
   c.Arrow(ArrowDirection::Down, {xR, Y + H / 2});
-  c.Lines({{X, Y + H - 3 * s.SV}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y + s.BH / 2}, {X - s.BW, Y + s.BH / 2}});
+  c.Lines({{X, Y + H - 3 * s.SV},
+           {X, Y + H - 2 * s.SV},
+           {xL, Y + H - 2 * s.SV},
+           {xL, Y + s.BH / 2},
+           {X - s.BW, Y + s.BH / 2}});
   c.Arrow(ArrowDirection::Up, {xL, Y + H / 2});
 }
 
@@ -81,7 +88,12 @@ void DrawWhile(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
   c.Lines({{X, Y + 2 * s.BH + s.SV}, {X, Y + 2 * s.BH + 2 * s.SV}});
   c.Lines({{X + s.BW, Y + s.BH + s.SV}, {xR, Y + s.BH + s.SV}, {xR, Y + H - s.SV}, {X, Y + H - s.SV}, {X, Y + H}});
   c.Arrow(ArrowDirection::Down, {xR, Y + H / 2});
-  c.Lines({{X, Bottom(nodes, nodes.First(node))}, {X, Y + H - 2 * s.SV}, {xL, Y + H - 2 * s.SV}, {xL, Y}, {X, Y}, {X, Y + s.SV}});
+  c.Lines({{X, Bottom(nodes, nodes.First(node))},
+           {X, Y + H - 2 * s.SV},
+           {xL, Y + H - 2 * s.SV},
+           {xL, Y},
+           {X, Y},
+           {X, Y + s.SV}});
   c.Arrow(ArrowDirection::Up, {xL, Y + H / 2});
 }
 
@@ -99,7 +111,9 @@ void DrawDoWhile(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
   c.Arrow(ArrowDirection::Up, {xL, Y + (H - 2 * s.SV) / 2});
 }
 
-inline bool IsJump(int kind) { return InArray(kind, {NodeKind::Goto, NodeKind::Break, NodeKind::Continue, NodeKind::Return}); }
+inline bool IsJump(int kind) {
+  return InArray(kind, {NodeKind::Goto, NodeKind::Break, NodeKind::Continue, NodeKind::Return});
+}
 
 // Each case item is a column under a diamond of its own; the switch's Y and H frame them all.
 template <class Nodes>
@@ -144,21 +158,11 @@ void DrawSwitch(const Nodes& nodes, typename Nodes::Node node, FlowTarget& c) {
 template <class Nodes>
 void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, FlowTarget& c) {
   switch (kind) {
-    case NodeKind::If:
-      DrawIf(nodes, node, c);
-      return;
-    case NodeKind::For:
-      DrawFor(nodes, node, c);
-      return;
-    case NodeKind::While:
-      DrawWhile(nodes, node, c);
-      return;
-    case NodeKind::Repeat:
-      DrawDoWhile(nodes, node, c);
-      return;
-    case NodeKind::Switch:
-      DrawSwitch(nodes, node, c);
-      return;
+    case NodeKind::If: DrawIf(nodes, node, c); return;
+    case NodeKind::For: DrawFor(nodes, node, c); return;
+    case NodeKind::While: DrawWhile(nodes, node, c); return;
+    case NodeKind::Repeat: DrawDoWhile(nodes, node, c); return;
+    case NodeKind::Switch: DrawSwitch(nodes, node, c); return;
     case NodeKind::CaseItem:
     case NodeKind::DefaultItem:
       if (nodes.ChildCount(node) > 0 && !nodes.Expanded(node)) DrawConnectedBox(c, "... ...", true);
@@ -168,11 +172,8 @@ void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, Flo
       c.Try("TRY END", false, TryShape::End);
       return;
     case NodeKind::Catch:
-    case NodeKind::Finally:
-      c.Try(ChartKindCaption(kind, c.Language), !nodes.Expanded(node), TryShape::Part);
-      return;
-    default:
-      return;  // the children's figures join up by themselves
+    case NodeKind::Finally: c.Try(ChartKindCaption(kind, c.Language), !nodes.Expanded(node), TryShape::Part); return;
+    default: return;  // the children's figures join up by themselves
   }
 }
 

@@ -9,8 +9,8 @@
 #include "ChartLayoutResult.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
-#include "ScaledSizes.h"
 #include "NodeKinds.h"
+#include "ScaledSizes.h"
 
 // A node's measured size, as its parent combines it.
 struct TFlowSize {
@@ -103,8 +103,7 @@ TFlowSize CompositeSize(const Nodes& nodes, typename Nodes::Node node, int kind,
       TFlowSize stack = StackSize(nodes, node, sizeOf);
       return {stack.W, stack.H + s.BH + s.SV, stack.E};
     }
-    default:
-      return StackSize(nodes, node, sizeOf);
+    default: return StackSize(nodes, node, sizeOf);
   }
 }
 
@@ -136,12 +135,9 @@ TFlowSize FlowNodeSize(const Nodes& nodes, typename Nodes::Node node, int kind, 
       const CodeBoxSize code = nodes.MeasureCode(node, s, context.Measurer);
       return {code.W, code.H, 0};
     }
-    case FlowFigure::Box:
-      return {2.0 * s.BW, double(s.BH) + s.SV, 0};
-    case FlowFigure::EmptyBranch:
-      return {-1, -1, 0};
-    case FlowFigure::Composite:
-      break;
+    case FlowFigure::Box: return {2.0 * s.BW, double(s.BH) + s.SV, 0};
+    case FlowFigure::EmptyBranch: return {-1, -1, 0};
+    case FlowFigure::Composite: break;
   }
   return flow_rules::CompositeSize(nodes, node, kind, s, sizeOf);
 }
@@ -168,15 +164,9 @@ void PlaceFlowChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind
             y + 2.0 * s.BH + s.SV);
       return;
     }
-    case NodeKind::For:
-      Place(nodes, first, x, y + s.BH + s.SV);
-      return;
-    case NodeKind::While:
-      Place(nodes, first, x, y + 2.0 * s.BH + 2.0 * s.SV);
-      return;
-    case NodeKind::Repeat:
-      Place(nodes, first, x, y + s.SV);
-      return;
+    case NodeKind::For: Place(nodes, first, x, y + s.BH + s.SV); return;
+    case NodeKind::While: Place(nodes, first, x, y + 2.0 * s.BH + 2.0 * s.SV); return;
+    case NodeKind::Repeat: Place(nodes, first, x, y + s.SV); return;
     case NodeKind::Switch: {
       // Columns side by side, 2 SH apart: each one's left extent 2 SH right of the last one's right edge.
       double right = 0;
@@ -189,11 +179,8 @@ void PlaceFlowChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind
     }
     case NodeKind::Try:
     case NodeKind::Catch:
-    case NodeKind::Finally:
-      flow_rules::PlaceStack(nodes, node, x, y + s.BH + s.SV);
-      return;
-    default:
-      flow_rules::PlaceStack(nodes, node, x, y);
+    case NodeKind::Finally: flow_rules::PlaceStack(nodes, node, x, y + s.BH + s.SV); return;
+    default: flow_rules::PlaceStack(nodes, node, x, y);
   }
 }
 

@@ -25,9 +25,7 @@ void NSCanvas::Lines(std::initializer_list<QPointF> points) { DrawNSLines(*this,
 void NSCanvas::Label(const QString& text, double x, double y, double w, double h) {
   DrawNSText(*this, text, true, x, y, w, h);
 }
-void NSCanvas::Box(const QString& text, double x, double y, double w, double h) {
-  DrawNSBox(*this, text, x, y, w, h);
-}
+void NSCanvas::Box(const QString& text, double x, double y, double w, double h) { DrawNSBox(*this, text, x, y, w, h); }
 int NSCanvas::YesWidth(XmlNode ifNode) { return LayoutInt(ChildAt(ifNode, 0), "W"); }
 
 void DrawNSLines(NSCanvas& canvas, std::initializer_list<QPointF> points) {

@@ -24,8 +24,8 @@ double YesColumnWidth(const Nodes& nodes, typename Nodes::Node node, NSTarget&) 
 
 // The figure of a node kind, in the node's rectangle (x, y, w, h); kinds without one draw nothing.
 template <class Nodes>
-void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, NSTarget& c, double x, double y,
-                    double w, double h) {
+void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, NSTarget& c, double x, double y, double w,
+                    double h) {
   const double bh = c.Sizes.BH, sh = c.Sizes.SH;
   switch (kind) {
     case NodeKind::If: {
@@ -68,8 +68,7 @@ void DrawKindFigure(const Nodes& nodes, typename Nodes::Node node, int kind, NST
       c.Lines({{x, y + bh}, {x + w, y + bh}, {x + w, y + h}, {x, y + h}, {x, y + bh}});
       c.Label(ChartKindCaption(kind, c.Language), x, y, w, bh);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -86,12 +85,8 @@ bool DrawNSFigure(const Nodes& nodes, typename Nodes::Node node, NSTarget& c) {
   const int kind = nodes.Kind(node);
   c.Kind = kind;
   switch (NSFigureOf(nodes, node, kind)) {
-    case NSFigure::CodeText:
-      c.Box(ChartDisplayText(nodes.CodeText(node)), x, y, w, h);
-      return false;
-    case NSFigure::Box:
-      c.Box(ChartKindCaption(kind, c.Language), x, y, w, h);
-      return false;
+    case NSFigure::CodeText: c.Box(ChartDisplayText(nodes.CodeText(node)), x, y, w, h); return false;
+    case NSFigure::Box: c.Box(ChartKindCaption(kind, c.Language), x, y, w, h); return false;
     case NSFigure::Composite:
       ns_figures::DrawKindFigure(nodes, node, kind, c, x, y, w, h);
       return nodes.ChildCount(node) > 0 && nodes.Expanded(node);

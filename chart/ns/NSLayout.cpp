@@ -43,4 +43,3 @@ ChartLayoutResult LayoutNSChart(XmlNode top, const TKxConfig& config, TextMeasur
   PlaceNSPass(top, config);
   return ChartLayoutResultOf(config.Scale, ComputeScaledSizes(config), extent);
 }
-

@@ -10,8 +10,8 @@ void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area) {
   for (XmlNode child = FirstElement(node); child; child = NextElement(child)) DrawNSNode(child, target, area);
 }
 
-void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
-                  const ChartLayoutResult& layout, const ChartAreaIndex* index) {
+void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config, const ChartLayoutResult& layout,
+                  const ChartAreaIndex* index) {
   QPainter painter(&canvas);
   painter.translate(-origin);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

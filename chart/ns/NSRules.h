@@ -9,8 +9,8 @@
 #include "ChartLayoutResult.h"
 #include "ChartNodes.h"
 #include "LayoutNodes.h"
-#include "ScaledSizes.h"
 #include "NodeKinds.h"
+#include "ScaledSizes.h"
 
 // How a node is shown: a code box with its text, a box with its kind caption, or the figure of its
 // kind (with its children when expanded). Case items, catch and finally always show their figure.
@@ -43,10 +43,8 @@ TNSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind,
     }
     case NodeKind::For:
     case NodeKind::While:
-    case NodeKind::Repeat:
-      return {first.W + s.SH, first.H + s.BH};
-    default:
-      break;
+    case NodeKind::Repeat: return {first.W + s.SH, first.H + s.BH};
+    default: break;
   }
   double widest = first.W, tallest = first.H, sumW = first.W, sumH = first.H;
   for (auto child = nodes.Next(nodes.First(node)); child; child = nodes.Next(child)) {
@@ -57,17 +55,13 @@ TNSSize CombineChildren(const Nodes& nodes, typename Nodes::Node node, int kind,
     sumH += size.H;
   }
   switch (kind) {
-    case NodeKind::Switch:
-      return {sumW, tallest + s.BH};
-    case NodeKind::Try:
-      return {widest + s.SH, s.BH + sumH};
+    case NodeKind::Switch: return {sumW, tallest + s.BH};
+    case NodeKind::Try: return {widest + s.SH, s.BH + sumH};
     case NodeKind::CaseItem:
     case NodeKind::DefaultItem:
     case NodeKind::Catch:
-    case NodeKind::Finally:
-      return {widest, s.BH + sumH};
-    default:
-      return {widest, sumH};
+    case NodeKind::Finally: return {widest, s.BH + sumH};
+    default: return {widest, sumH};
   }
 }
 
@@ -143,15 +137,9 @@ void PlaceNSChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind, 
       nodes.Set(no, F::W, w - yesW);  // all widening goes to the no branch
       return;
     }
-    case NodeKind::For:
-      ns_rules::SetRect(nodes, first, x, y + s.BH, w - s.SH, h - s.BH);
-      return;
-    case NodeKind::While:
-      ns_rules::SetRect(nodes, first, x + s.SH, y + s.BH, w - s.SH, h - s.BH);
-      return;
-    case NodeKind::Repeat:
-      ns_rules::SetRect(nodes, first, x, y, w - s.SH, h - s.BH);
-      return;
+    case NodeKind::For: ns_rules::SetRect(nodes, first, x, y + s.BH, w - s.SH, h - s.BH); return;
+    case NodeKind::While: ns_rules::SetRect(nodes, first, x + s.SH, y + s.BH, w - s.SH, h - s.BH); return;
+    case NodeKind::Repeat: ns_rules::SetRect(nodes, first, x, y, w - s.SH, h - s.BH); return;
     case NodeKind::Switch: {
       float left = float(x);
       typename Nodes::Node last{};
@@ -168,14 +156,9 @@ void PlaceNSChildrenOf(const Nodes& nodes, typename Nodes::Node node, int kind, 
     case NodeKind::CaseItem:
     case NodeKind::DefaultItem:
     case NodeKind::Catch:
-    case NodeKind::Finally:
-      ns_rules::StackChildren(nodes, node, x, y, w, h, s.BH);
-      return;
-    case NodeKind::Try:
-      ns_rules::StackChildren(nodes, node, x + s.SH, y, w - s.SH, h, s.BH);
-      return;
-    default:
-      ns_rules::StackChildren(nodes, node, x, y, w, h, 0.0f);
+    case NodeKind::Finally: ns_rules::StackChildren(nodes, node, x, y, w, h, s.BH); return;
+    case NodeKind::Try: ns_rules::StackChildren(nodes, node, x + s.SH, y, w - s.SH, h, s.BH); return;
+    default: ns_rules::StackChildren(nodes, node, x, y, w, h, 0.0f);
   }
 }
 

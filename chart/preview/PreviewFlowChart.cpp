@@ -40,8 +40,8 @@ ChartExtent PreviewFlowPass(const PreviewLayoutNodes& nodes, Node* top, const TK
 
 void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config, TextMeasurer& measurer) {
   const PreviewLayoutNodes nodes{GlobalConfig.ShowDetailCode};
-  const ChartLayoutResult layout = FitFlowChart(
-      config, [&](const TKxConfig& pass) { return PreviewFlowPass(nodes, top, pass, measurer); });
+  const ChartLayoutResult layout =
+      FitFlowChart(config, [&](const TKxConfig& pass) { return PreviewFlowPass(nodes, top, pass, measurer); });
   QImage chart = MakeChartImage({layout.ImageWidth, layout.ImageHeight});
   {
     QPainter painter(&chart);

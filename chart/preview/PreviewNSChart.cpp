@@ -20,7 +20,8 @@ ChartExtent PreviewNSPass(const PreviewLayoutNodes& nodes, Node* top, const TKxC
   const ChartLayoutContext context{s, noText};
   const auto sizeOf = [](Node* child) { return TNSSize{child->Data.W, child->Data.H}; };
   MeasurePreviewLevels(
-      top, [&](Node* node) { WriteNSSize(nodes, node, NSNodeSize(nodes, node, node->Data.Mode, context, sizeOf)); }, {});
+      top, [&](Node* node) { WriteNSSize(nodes, node, NSNodeSize(nodes, node, node->Data.Mode, context, sizeOf)); },
+      {});
   PlaceNSTop(nodes, top, s);
   PlacePreviewSubtree(top, [&](Node* node) { PlaceNSChildrenOf(nodes, node, node->Data.Mode, s); });
   return FinishNSTop(nodes, top, s);

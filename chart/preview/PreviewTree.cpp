@@ -36,9 +36,13 @@ int TPreviewTree::Level(const Node* node) {
   return level;
 }
 
-Node* TPreviewTree::FirstChild(const Node* node) { return node->Children.empty() ? nullptr : node->Children.front().get(); }
+Node* TPreviewTree::FirstChild(const Node* node) {
+  return node->Children.empty() ? nullptr : node->Children.front().get();
+}
 
-Node* TPreviewTree::LastChild(const Node* node) { return node->Children.empty() ? nullptr : node->Children.back().get(); }
+Node* TPreviewTree::LastChild(const Node* node) {
+  return node->Children.empty() ? nullptr : node->Children.back().get();
+}
 
 Node* TPreviewTree::NextSibling(const Node* node) {
   if (!node->Parent) return nullptr;

@@ -18,7 +18,9 @@ class VisioFlowTarget : public FlowTarget {
     AddVisioArrowHead(drawing_, direction == ArrowDirection::Down, at.x(), at.y());
   }
   void CaseFootArrow(double x, double foot) override { AddVisioArrowHead(drawing_, true, x, foot - 3); }
-  void Decision(const QString& text, double x, double y) override { AddVisioDecision(drawing_, text.toStdString(), x, y); }
+  void Decision(const QString& text, double x, double y) override {
+    AddVisioDecision(drawing_, text.toStdString(), x, y);
+  }
   void Box(const QString& text, bool sideBars, double x, double y) override {
     AddVisioProcessBox(drawing_, text.toStdString(), sideBars, x, y, W, H);
   }

@@ -18,8 +18,8 @@ enum class ShapeKind { Rectangle, Decision, StartEnd, Line, Group };
 
 struct Shape {
   ShapeKind Kind = ShapeKind::Rectangle;
-  QRectF Box = {};   // a rectangle's or a master instance's: left, top, width, height
-  QLineF Line = {};  // a line's two ends
+  QRectF Box = {};                       // a rectangle's or a master instance's: left, top, width, height
+  QLineF Line = {};                      // a line's two ends
   std::optional<std::string> Text = {};  // set texts carry the drawing's character size, also when empty
   bool NoLine = false, NoFill = false;
   std::vector<Shape> Members = {};  // a group's, in z-order

@@ -51,8 +51,10 @@ std::string RelationshipsPart(const std::vector<Relationship>& relationships) {
 std::string ShapeText(const std::string& text) {
   std::string lines;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') lines += text[i];
-    else if (i + 1 == text.size() || text[i + 1] != '\n') lines += '\n';
+    if (text[i] != '\r')
+      lines += text[i];
+    else if (i + 1 == text.size() || text[i + 1] != '\n')
+      lines += '\n';
   }
   return XmlSafeText(lines);
 }
@@ -88,8 +90,10 @@ std::string TermFormula(const GeometryTerm& term) {
   if (term.OfWidth != 0) formula = "Width*" + FormatLayoutNumber(term.OfWidth);
   if (term.OfHeight != 0) {
     const bool negative = term.OfHeight < 0 && !formula.empty();
-    formula += (formula.empty() ? "" : negative ? "-" : "+") + std::string("Height*") +
-               FormatLayoutNumber(negative ? -term.OfHeight : term.OfHeight);
+    formula += (formula.empty() ? ""
+                : negative      ? "-"
+                                : "+") +
+               std::string("Height*") + FormatLayoutNumber(negative ? -term.OfHeight : term.OfHeight);
   }
   return formula.empty() ? "0" : formula;
 }
@@ -161,8 +165,10 @@ class ShapeWriter {
     node.append_attribute("ID") = nextId_++;
     node.append_attribute("Type") = shape.Kind == ShapeKind::Group ? "Group" : "Shape";
     const Master* master = MasterOf(shape.Kind);
-    if (master) node.append_attribute("Master") = master->ID;
-    else SetStyles(node);
+    if (master)
+      node.append_attribute("Master") = master->ID;
+    else
+      SetStyles(node);
     AddPlacement(node, at.PinX - origin.x(), at.PinY - origin.y(), at.Width, at.Height);
     if (shape.NoLine) AddCell(node, "LinePattern", 0);
     if (shape.NoFill) AddCell(node, "FillPattern", 0);
@@ -232,7 +238,8 @@ std::string ContentTypesPart(size_t masterCount) {
   add("Override", "PartName", "/visio/pages/page1.xml", "application/vnd.ms-visio.page+xml");
   add("Override", "PartName", "/visio/masters/masters.xml", "application/vnd.ms-visio.masters+xml");
   for (size_t i = 1; i <= masterCount; ++i)
-    add("Override", "PartName", "/visio/masters/master" + std::to_string(i) + ".xml", "application/vnd.ms-visio.master+xml");
+    add("Override", "PartName", "/visio/masters/master" + std::to_string(i) + ".xml",
+        "application/vnd.ms-visio.master+xml");
   return SaveExportXml(doc);
 }
 

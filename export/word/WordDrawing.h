@@ -27,14 +27,14 @@ struct WordPoint {
 struct WordShape {
   ShapeKind Kind = ShapeKind::Process;
   double Left = 0, Top = 0, Width = 0, Height = 0;  // a polyline's is the bounding box of its points
-  std::vector<WordPoint> Points;                     // a polyline's, in order
-  std::string Text;                                  // line breaks (CR LF, CR or LF) separate paragraphs
+  std::vector<WordPoint> Points;                    // a polyline's, in order
+  std::string Text;                                 // line breaks (CR LF, CR or LF) separate paragraphs
   bool Bold = false;
-  bool Centred = true;     // paragraphs centred, or left-aligned
-  double LeftMargin = 0;   // the text's left inner margin; the others are 0
-  bool Line = true;        // a thin black outline
-  bool Fill = true;        // white
-  double Transparency = 0; // of the fill, 0 (opaque) to 1 (clear)
+  bool Centred = true;      // paragraphs centred, or left-aligned
+  double LeftMargin = 0;    // the text's left inner margin; the others are 0
+  bool Line = true;         // a thin black outline
+  bool Fill = true;         // white
+  double Transparency = 0;  // of the fill, 0 (opaque) to 1 (clear)
 };
 
 // The Word text style: what every shape's text has besides its own bold and alignment.

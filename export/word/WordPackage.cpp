@@ -130,8 +130,7 @@ void AddPolylineGeometry(pugi::xml_node spPr, const WordShape& shape, const Box&
 void AddColor(pugi::xml_node parent, const char* rgb, double transparency = 0) {
   pugi::xml_node color = Add(Add(parent, "a:solidFill"), "a:srgbClr");
   color.append_attribute("val") = rgb;
-  if (transparency > 0)
-    Add(color, "a:alpha").append_attribute("val") = std::lround((1 - transparency) * 100000);
+  if (transparency > 0) Add(color, "a:alpha").append_attribute("val") = std::lround((1 - transparency) * 100000);
 }
 
 void AddShapeProperties(pugi::xml_node wsp, const WordShape& shape, const Box& box, double scale) {
@@ -175,7 +174,8 @@ void AddRun(pugi::xml_node paragraph, const std::string& line, const RunStyle& s
   pugi::xml_node rPr = Add(run, "w:rPr");
   if (!style.FontName.empty()) {
     pugi::xml_node fonts = Add(rPr, "w:rFonts");
-    for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"}) fonts.append_attribute(slot) = style.FontName.c_str();
+    for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
+      fonts.append_attribute(slot) = style.FontName.c_str();
   }
   if (bold) Add(rPr, "w:b");
   AddVal(rPr, "w:color", style.Color);

@@ -27,7 +27,8 @@ QT_END_NAMESPACE
 namespace fs = std::filesystem;
 using platform::MessageAnswer;
 
-inline constexpr const char* kPhpA = "<?php\nfunction a($x) {\n  if ($x > 1) {\n    echo 'big';\n  } else {\n    echo 'small';\n  }\n}\n";
+inline constexpr const char* kPhpA =
+    "<?php\nfunction a($x) {\n  if ($x > 1) {\n    echo 'big';\n  } else {\n    echo 'small';\n  }\n}\n";
 inline constexpr const char* kPhpB = "<?php\nfor ($i = 0; $i < 3; $i++) {\n  echo $i;\n}\nwhile ($j) { $j--; }\n";
 
 class MainWindowTest : public ::testing::Test {

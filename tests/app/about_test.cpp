@@ -51,9 +51,9 @@ TEST_F(AboutBox, ListsTheTwelveLanguagesAsWritten) {
   TForm_About about;
   QStringList items;
   for (int i = 0; i < about.CheckListBox->count(); ++i) items << about.CheckListBox->item(i)->text();
-  EXPECT_EQ(items, (QStringList{"Java       ", "C          ", "PHP        ", "Cpp        ", "VB         ", "C#     ",
-                                "Python     ", "JavaScript ", "Perl       ", "Ruby       ", "Delphi     ",
-                                "PLSQL      "}));
+  EXPECT_EQ(items,
+            (QStringList{"Java       ", "C          ", "PHP        ", "Cpp        ", "VB         ", "C#     ",
+                         "Python     ", "JavaScript ", "Perl       ", "Ruby       ", "Delphi     ", "PLSQL      "}));
 }
 
 TEST_F(AboutBox, TicksTheLanguagesWhoseTwoModulesArePresentEachTimeItIsShown) {
@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, AboutShowsTheBoxModallyWithTheLabelsFilledAtStartUp) {
   ASSERT_TRUE(form_->MenuItem_About->isEnabled());
   form_->MenuItem_About->trigger();
   EXPECT_EQ(dialogs.Shown(), std::vector<QString>{"Form_About"});
-  EXPECT_EQ(labels, (QStringList{"About ", "Orvane", "v2.0", "https://orvane.example.org/",
-                                 "support@orvane.example.org"}));
+  EXPECT_EQ(labels,
+            (QStringList{"About ", "Orvane", "v2.0", "https://orvane.example.org/", "support@orvane.example.org"}));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Clicking, double-clicking and switching on the chart of a real PHP file, for both chart kinds.
-#include <QImage>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
-
 
 #include "AppTestFiles.h"
 #include "ChartHitTest.h"

@@ -210,8 +210,8 @@ TEST_F(SavePrompt, AsksWithTheFileName) {
   EXPECT_FALSE(Close(MessageAnswer::Cancel));
   ASSERT_EQ(recorder.Requests().size(), 1u);
   const platform::MessageRequest& request = recorder.Requests()[0];
-  EXPECT_EQ(request.Text, "Current File\r\r    \" " + view->FileName.toStdString() +
-                              "\"\r\rhas been changed,Do you want save it?");
+  EXPECT_EQ(request.Text,
+            "Current File\r\r    \" " + view->FileName.toStdString() + "\"\r\rhas been changed,Do you want save it?");
   EXPECT_EQ(request.Buttons, platform::MessageButtons::YesNoCancel);
   EXPECT_FALSE(view->Closing);
   EXPECT_EQ(FileBytes(), "<?php echo 'caf\xE9';\n");

@@ -83,9 +83,8 @@ class CupsPrint : public PrintTest {
 TEST_F(CupsPrint, BothPrintPathsReachTheQueueAsNamedJobs) {
   const QImage chart = form_->ActiveView()->Image.Whole().convertToFormat(QImage::Format_RGB32);
   int codePages = 0;
-  InDialog<TForm_ReportPreview>(form_->MenuItem_PrintChart, [](TForm_ReportPreview& preview) {
-    preview.PrintBtn->trigger();
-  });
+  InDialog<TForm_ReportPreview>(form_->MenuItem_PrintChart,
+                                [](TForm_ReportPreview& preview) { preview.PrintBtn->trigger(); });
   InDialog<TForm_CodePrint>(form_->MenuItem_PrintCode, [&](TForm_CodePrint& preview) {
     codePages = preview.SynEditPrintPreview->pageCount();
     preview.PrintCmd->trigger();
@@ -125,14 +124,14 @@ TEST_F(CupsPrint, BothPrintPathsReachTheQueueAsNamedJobs) {
 }
 
 TEST_F(CupsPrint, AQueueThatRefusesJobsIsReported) {
-  if (QProcess::execute("cupsreject", {queue_}) != 0) GTEST_SKIP() << "cupsreject " << queue_.toStdString() << " failed";
+  if (QProcess::execute("cupsreject", {queue_}) != 0)
+    GTEST_SKIP() << "cupsreject " << queue_.toStdString() << " failed";
   struct Accept {
     QString Queue;
     ~Accept() { QProcess::execute("cupsaccept", {Queue}); }
   } accept{queue_};
-  InDialog<TForm_ReportPreview>(form_->MenuItem_PrintChart, [](TForm_ReportPreview& preview) {
-    preview.PrintBtn->trigger();
-  });
+  InDialog<TForm_ReportPreview>(form_->MenuItem_PrintChart,
+                                [](TForm_ReportPreview& preview) { preview.PrintBtn->trigger(); });
   InDialog<TForm_CodePrint>(form_->MenuItem_PrintCode, [](TForm_CodePrint& preview) { preview.PrintCmd->trigger(); });
   const std::string refused = "Cannot print on " + queue_.toStdString() + ": ";
   const std::vector<std::string> texts = messages_.Texts();

@@ -9,7 +9,7 @@
 
 #ifdef ECHO_SCANNER
 extern "C" __attribute__((visibility("default"))) int32_t GetReserves(TKxWords* words, const char* text, int32_t,
-                                                                       int32_t length, int32_t) {
+                                                                      int32_t length, int32_t) {
   const std::string_view source = CountedStringView(text);
   *words = AllocWords(int32_t(source.size()));
   for (size_t i = 0; i < source.size(); ++i) (*words)[i] = {int16_t(source[i]), int32_t(i), int32_t(i), length};
@@ -19,7 +19,7 @@ extern "C" __attribute__((visibility("default"))) int32_t GetReserves(TKxWords* 
 
 #ifdef ECHO_BUILDER
 extern "C" __attribute__((visibility("default"))) void GetXML(char** result, const char* text, TKxWords words,
-                                                               int32_t) {
+                                                              int32_t) {
   std::string echo;
   for (int32_t i = 0; i < WordCount(words); ++i) echo += char(words[i].Kind);
   echo += "|" + std::string(CountedStringView(text));

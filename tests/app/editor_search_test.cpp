@@ -27,7 +27,8 @@ class EditorSearchTest : public ::testing::Test {
 
   void Select(Span span) { editor_.SendScintilla(QsciScintilla::SCI_SETSEL, span.Anchor, span.Caret); }
   Span Selection() {
-    return {editor_.SendScintilla(QsciScintilla::SCI_GETANCHOR), editor_.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)};
+    return {editor_.SendScintilla(QsciScintilla::SCI_GETANCHOR),
+            editor_.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)};
   }
 
   QsciScintilla editor_;
@@ -60,7 +61,9 @@ TEST_F(EditorSearchTest, FindsAndSelectsTheNextOccurrenceAsTheOptionsSay) {
       {"backward, match case", {31, 31}, Options({&S::Backward, &S::CaseSensitive}), {23, 20}},
       {"backward, whole words", {20, 20}, Options({&S::Backward, &S::WholeWords}), {11, 8}},
       {"entire scope from the middle", {25, 25}, Options({&S::EntireScope}), {4, 7}},
-      {"entire scope backward from the middle", {5, 5}, Options({&S::EntireScope, &S::Backward, &S::CaseSensitive}),
+      {"entire scope backward from the middle",
+       {5, 5},
+       Options({&S::EntireScope, &S::Backward, &S::CaseSensitive}),
        {23, 20}},
       {"in the selection", {8, 19}, Options({&S::SelectedOnly, &S::EntireScope}), {8, 11}},
       {"in the selection backward", {8, 19}, Options({&S::SelectedOnly, &S::Backward}), {15, 12}},
@@ -99,8 +102,11 @@ TEST_F(EditorSearchTest, NothingFoundBeepsCollapsesTheSelectionAndSaysSo) {
       {"forward with a selection: its end", "two", {31, 24}, Options({&S::CaseSensitive}), 31},
       {"backward with a selection: its start", "two", {1, 3}, Options({&S::Backward}), 1},
       {"whole words inside the selection", "two", {12, 19}, Options({&S::SelectedOnly, &S::WholeWords}), 19},
-      {"whole words inside the selection backward", "two", {19, 12},
-       Options({&S::SelectedOnly, &S::WholeWords, &S::Backward}), 12},
+      {"whole words inside the selection backward",
+       "two",
+       {19, 12},
+       Options({&S::SelectedOnly, &S::WholeWords, &S::Backward}),
+       12},
       {"the empty text", "", {4, 7}, {}, 7},
   };
   for (const auto& c : cases) {
@@ -111,7 +117,8 @@ TEST_F(EditorSearchTest, NothingFoundBeepsCollapsesTheSelectionAndSaysSo) {
     EXPECT_EQ(Selection(), (Span{c.Caret, c.Caret}));
     EXPECT_EQ(beeps_.Count(), beeps + 1);
     ASSERT_FALSE(messages_.Requests().empty());
-    EXPECT_EQ(messages_.Requests().back().Text, "\r     Search string '" + c.Text.toStdString() + "' not found!     \r");
+    EXPECT_EQ(messages_.Requests().back().Text,
+              "\r     Search string '" + c.Text.toStdString() + "' not found!     \r");
   }
   EXPECT_EQ(messages_.Requests().size(), std::size(cases));
 }

@@ -52,13 +52,14 @@ TEST_F(MainWindowTest, AGoneFileOrAWindowWithoutFileDoesNotStopTheCheck) {
   const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB);
   Open({a, b});
   form_->MdiArea()->setActiveSubWindow(form_->Views().last());  // a first in window order
-  Open({QString::fromStdString(dir_.File("missing.php"))});    // a window without a file
+  Open({QString::fromStdString(dir_.File("missing.php"))});     // a window without a file
   ASSERT_EQ(ViewFiles(), (QStringList{"", a, b}));
   fs::remove(a.toStdString());
   Touch(b, 1);
   messages_.Answer(MessageAnswer::No);
   form_->CheckChangedFiles();
-  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"File " + b.toStdString() + " has been modified, reload it now?"}));
+  EXPECT_EQ(messages_.Texts(),
+            (std::vector<std::string>{"File " + b.toStdString() + " has been modified, reload it now?"}));
 }
 
 TEST_F(MainWindowTest, AReloadThatFailsIsReportedAndTheOtherWindowsAreStillChecked) {

@@ -16,12 +16,12 @@ namespace {
 std::vector<PlacedBox> Form(int firstCaption, int secondCaption) {
   return {
       {-1, QRect(0, 0, 300, 200)},
-      {0, QRect(8, 10, 60, 15), firstCaption},      // 1: label
-      {0, QRect(100, 8, 120, 22)},                  // 2: combo on the label's row
-      {0, QRect(8, 40, 40, 15), secondCaption},     // 3: label of the second row
-      {0, QRect(100, 38, 120, 22)},                 // 4: combo in the same column as 2
-      {0, QRect(230, 0, 62, 70)},                   // 5: panel beside both rows
-      {0, QRect(180, 170, 112, 30), 0, true},       // 6: button bar at the right edge
+      {0, QRect(8, 10, 60, 15), firstCaption},   // 1: label
+      {0, QRect(100, 8, 120, 22)},               // 2: combo on the label's row
+      {0, QRect(8, 40, 40, 15), secondCaption},  // 3: label of the second row
+      {0, QRect(100, 38, 120, 22)},              // 4: combo in the same column as 2
+      {0, QRect(230, 0, 62, 70)},                // 5: panel beside both rows
+      {0, QRect(180, 170, 112, 30), 0, true},    // 6: button bar at the right edge
   };
 }
 
@@ -31,13 +31,19 @@ TEST(FitBoxesToCaptions, BoxesMoveOnlyByWhatGrewToTheirLeft) {
     int First, Second;
     std::vector<QRect> Expected;
   } rows[] = {
-      {"captions that fit keep every bound", 60, 30,
+      {"captions that fit keep every bound",
+       60,
+       30,
        {QRect(0, 0, 300, 200), QRect(8, 10, 60, 15), QRect(100, 8, 120, 22), QRect(8, 40, 40, 15),
         QRect(100, 38, 120, 22), QRect(230, 0, 62, 70), QRect(180, 170, 112, 30)}},
-      {"a cut label grows, its column and the panel move, the dialog widens, the bar follows", 67, 30,
+      {"a cut label grows, its column and the panel move, the dialog widens, the bar follows",
+       67,
+       30,
        {QRect(0, 0, 307, 200), QRect(8, 10, 67, 15), QRect(107, 8, 120, 22), QRect(8, 40, 40, 15),
         QRect(107, 38, 120, 22), QRect(237, 0, 62, 70), QRect(187, 170, 112, 30)}},
-      {"the column moves by the most any of its rows grew", 63, 49,
+      {"the column moves by the most any of its rows grew",
+       63,
+       49,
        {QRect(0, 0, 309, 200), QRect(8, 10, 63, 15), QRect(109, 8, 120, 22), QRect(8, 40, 49, 15),
         QRect(109, 38, 120, 22), QRect(239, 0, 62, 70), QRect(189, 170, 112, 30)}},
   };
@@ -49,12 +55,11 @@ TEST(FitBoxesToCaptions, BoxesMoveOnlyByWhatGrewToTheirLeft) {
 
 TEST(FitBoxesToCaptions, ParentsWidenOnlyWhereTheirContentReachesFurtherRight) {
   const std::vector<PlacedBox> boxes = {
-      {-1, QRect(0, 0, 400, 150)},
-      {0, QRect(0, 0, 200, 100)},        // 1: page
-      {1, QRect(8, 8, 50, 15), 80},      // 2: label on the page, 30 too narrow
-      {1, QRect(60, 6, 100, 22)},        // 3: spin edit beside it
-      {0, QRect(8, 110, 50, 15), 90},    // 4: label below the page, with room to its right
-      {0, QRect(8, 140, 384, 2)},        // 5: line across the dialog
+      {-1, QRect(0, 0, 400, 150)},    {0, QRect(0, 0, 200, 100)},  // 1: page
+      {1, QRect(8, 8, 50, 15), 80},                                // 2: label on the page, 30 too narrow
+      {1, QRect(60, 6, 100, 22)},                                  // 3: spin edit beside it
+      {0, QRect(8, 110, 50, 15), 90},                              // 4: label below the page, with room to its right
+      {0, QRect(8, 140, 384, 2)},                                  // 5: line across the dialog
   };
   EXPECT_EQ(FitBoxesToCaptions(boxes),
             (std::vector<QRect>{QRect(0, 0, 400, 150), QRect(0, 0, 230, 100), QRect(8, 8, 80, 15),

@@ -11,11 +11,10 @@ struct Row {
 };
 
 TEST(LanguageTable, HighlighterAndFolderByCode) {
-  const Row rows[] = {{1, HighlighterKind::Java, "Java"},    {2, HighlighterKind::Cpp, "C"},
-                      {3, HighlighterKind::Php, "PHP"},      {4, HighlighterKind::Cpp, "C"},
-                      {6, HighlighterKind::Cpp, "CSharp"},   {11, HighlighterKind::Pascal, "Pascal"},
-                      {0, HighlighterKind::Keep, ""},        {5, HighlighterKind::Keep, ""},
-                      {255, HighlighterKind::Keep, ""}};
+  const Row rows[] = {
+      {1, HighlighterKind::Java, "Java"}, {2, HighlighterKind::Cpp, "C"},      {3, HighlighterKind::Php, "PHP"},
+      {4, HighlighterKind::Cpp, "C"},     {6, HighlighterKind::Cpp, "CSharp"}, {11, HighlighterKind::Pascal, "Pascal"},
+      {0, HighlighterKind::Keep, ""},     {5, HighlighterKind::Keep, ""},      {255, HighlighterKind::Keep, ""}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Language);
     const LanguageEntry entry = LanguageOf(uint8_t(row.Language));

@@ -22,9 +22,9 @@ TEST_F(MainWindowTest, UnchangedFilesSaveBackByteForByteInTheirOwnEncoding) {
     const char* Name;
     std::string Bytes;
   } files[] = {
-      {"gb18030.php", "<?php\r\necho '\xD6\xD0\xCE\xC4';\r\n"},     // GB18030, CR LF
-      {"latin1.php", "<?php\necho 'caf\xE9 \xA9';\n"},               // Latin-1
-      {"bom.php", "\xEF\xBB\xBF<?php\necho '\xC3\xA9';\n"},          // UTF-8 with BOM
+      {"gb18030.php", "<?php\r\necho '\xD6\xD0\xCE\xC4';\r\n"},  // GB18030, CR LF
+      {"latin1.php", "<?php\necho 'caf\xE9 \xA9';\n"},           // Latin-1
+      {"bom.php", "\xEF\xBB\xBF<?php\necho '\xC3\xA9';\n"},      // UTF-8 with BOM
   };
   QStringList names;
   for (const auto& file : files) names << Write(file.Name, file.Bytes);

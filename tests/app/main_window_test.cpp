@@ -39,9 +39,9 @@ TEST(MainWindowStartUp, RecordsTheProgramFolderAndLoadsMainIniWhenFirstShown) {
 QStringList MenuLines(const QMenu* menu) {
   QStringList lines;
   for (const QAction* action : menu->actions()) {
-    lines << (action->isSeparator() ? QString("-")
-                                    : action->text() + "|" + action->shortcut().toString() + "|" +
-                                          (action->isEnabled() ? "on" : "off"));
+    lines << (action->isSeparator()
+                  ? QString("-")
+                  : action->text() + "|" + action->shortcut().toString() + "|" + (action->isEnabled() ? "on" : "off"));
   }
   return lines;
 }
@@ -61,7 +61,8 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
       {"Tool",
        {"Export chart as Ms Word file||on", "Export chart as Visio file||on", "Export chart as Bitmap file||on",
         "Export chart as SVG file||on", "Export chart as XML file||on", "-", "&Options||on"}},
-      {"Windows", {"Tile &Horizontally||on", "&Tile Vertically||on", "Tile &Cascade||on", "-", "Next Window|Alt+End|on"}},
+      {"Windows",
+       {"Tile &Horizontally||on", "&Tile Vertically||on", "Tile &Cascade||on", "-", "Next Window|Alt+End|on"}},
       {"&Help", {"&Content|F1|on", "-", "&Home Page||on", "-", "About||on"}},
   };
   const QList<QAction*> bar = form_->menuBar()->actions();
@@ -76,11 +77,32 @@ TEST_F(MainWindowTest, MenusCarryTheCaptionsShortcutsAndStatesOfTheTable) {
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsCarryTheirHintsAndIconsInOrder) {
-  const QStringList expected = {"Open ", "-", "Full expand the selected node", "Full collapse the selected node",
-                                "Zoom in", "Zoom out", "-", "Find ..", "-", "Save", "Save all", "-", "Print chart",
-                                "-", "Export chart as Ms Word file", "Export chart as Visio file",
-                                "Export chart as Bitmap file", "Export chart as SVG file", "Export chart as XML file",
-                                "-", "Options", "-", "Tile Cascade", "Tile Horizontally", "Tile Vertically", "-",
+  const QStringList expected = {"Open ",
+                                "-",
+                                "Full expand the selected node",
+                                "Full collapse the selected node",
+                                "Zoom in",
+                                "Zoom out",
+                                "-",
+                                "Find ..",
+                                "-",
+                                "Save",
+                                "Save all",
+                                "-",
+                                "Print chart",
+                                "-",
+                                "Export chart as Ms Word file",
+                                "Export chart as Visio file",
+                                "Export chart as Bitmap file",
+                                "Export chart as SVG file",
+                                "Export chart as XML file",
+                                "-",
+                                "Options",
+                                "-",
+                                "Tile Cascade",
+                                "Tile Horizontally",
+                                "Tile Vertically",
+                                "-",
                                 "Help"};
   QStringList hints;
   for (const QAction* action : form_->ToolBar()->actions()) {

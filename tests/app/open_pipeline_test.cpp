@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "AppTestFiles.h"
 #include "ClickSplitter.h"
 #include "CodeView.h"
@@ -79,8 +78,8 @@ TEST_F(OpenPipeline, OpensAPhpFileEndToEnd) {
   EXPECT_EQ(root->text(0), "Root");
   EXPECT_EQ(Captions(root), (std::vector<std::string>{"total", "code"}));
   QTreeWidgetItem* function = root->child(0);
-  EXPECT_EQ(Captions(function), (std::vector<std::string>{"code", "($i = 0; $i < count($items); $i++)",
-                                                          "($sum > 100)", "return $sum;"}));
+  EXPECT_EQ(Captions(function),
+            (std::vector<std::string>{"code", "($i = 0; $i < count($items); $i++)", "($sum > 100)", "return $sum;"}));
   EXPECT_TRUE(root->isExpanded());
   EXPECT_FALSE(function->isExpanded());
   EXPECT_EQ(view->TreeView->currentItem(), function);
@@ -228,7 +227,9 @@ TEST_F(OpenPipeline, NarrowLeftPanelHidesTreeAndEditor) {
 }
 
 TEST_F(OpenPipeline, StructureWithoutNodesSelectsAndDrawsNothing) {
-  InstallStructureXml(*view, R"(<?xml version="1.0" encoding="GB2312"?><Root ID="-1" Name="Root" Expanded="1" BegPos="0" EndPos="-1"/>)");
+  InstallStructureXml(
+      *view,
+      R"(<?xml version="1.0" encoding="GB2312"?><Root ID="-1" Name="Root" Expanded="1" BegPos="0" EndPos="-1"/>)");
   ASSERT_EQ(view->TreeView->topLevelItemCount(), 1);
   EXPECT_EQ(view->TreeView->topLevelItem(0)->childCount(), 0);
   EXPECT_EQ(view->TreeView->currentItem(), nullptr);

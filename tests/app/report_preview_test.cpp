@@ -79,7 +79,8 @@ TEST_F(ReportPreviewTest, AChartLargerThanThePagePaintsAndShowsOnlyThePagesPart)
   ChartTiles& image = form_->ActiveView()->Image;
   const QRect page(0, 0, 721, 1003);
   ASSERT_TRUE(image.Rect().contains(page) && image.Rect() != page);
-  const int tilesOfTheChart = (image.width() / ChartTiles::kTileSide + 1) * (image.height() / ChartTiles::kTileSide + 1);
+  const int tilesOfTheChart =
+      (image.width() / ChartTiles::kTileSide + 1) * (image.height() / ChartTiles::kTileSide + 1);
   const QString saved = ScratchFile("chart.pdf");
   InPreview([&](TForm_ReportPreview& preview) {
     dialogs_.Answer({saved});

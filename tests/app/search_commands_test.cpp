@@ -56,7 +56,8 @@ TEST(SearchHistory, NewestFirstWithoutCaseDuplicates) {
       {"one text", {"abc"}, {"abc"}},
       {"a new spelling replaces the old one at the top", {"abc", "xyz", "ABC"}, {"ABC", "xyz"}},
       {"the same text again moves to the top", {"abc", "xyz", "abc"}, {"abc", "xyz"}},
-      {"no size limit", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+      {"no size limit",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
        {"11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}},
   };
   for (const auto& c : cases) {

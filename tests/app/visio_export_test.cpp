@@ -5,8 +5,8 @@
 
 #include "../PackageCheck.h"
 #include "../ReadOnlyFolder.h"
-#include "ChartNumbers.h"
 #include "../export/visio/visio_test_page.h"
+#include "ChartNumbers.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShow
   ExpectPackagePasses(flow.toStdString());
   const std::vector<std::string> flowShapes = PageOf(flow);
   EXPECT_TRUE(Holds(flowShapes, "\"START\"") && Holds(flowShapes, "\"END\"")) << flowShapes.front();
-  EXPECT_TRUE(std::any_of(flowShapes.begin(), flowShapes.end(),
-                          [](const std::string& s) { return s.starts_with("Decision ") && s.ends_with("\"($x > 1)\""); }));
+  EXPECT_TRUE(std::any_of(flowShapes.begin(), flowShapes.end(), [](const std::string& s) {
+    return s.starts_with("Decision ") && s.ends_with("\"($x > 1)\"");
+  }));
 
   form_->ActiveView()->SpTBXItem_NSChart->trigger();
   const QString ns = QString::fromStdString(dir_.File("ns.vsdx"));
@@ -44,7 +45,8 @@ TEST_F(MainWindowTest, TheVisioExportWritesTheFlowchartOrTheNSChartTheWindowShow
   ExpectPackagePasses(ns.toStdString());
   const std::vector<std::string> nsShapes = PageOf(ns);
   EXPECT_TRUE(Holds(nsShapes, "noline nofill 6 pt \"IF\""));
-  EXPECT_FALSE(std::any_of(nsShapes.begin(), nsShapes.end(), [](const std::string& s) { return s.starts_with("Decision "); }));
+  EXPECT_FALSE(
+      std::any_of(nsShapes.begin(), nsShapes.end(), [](const std::string& s) { return s.starts_with("Decision "); }));
   EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{kSuccess, kSuccess}));
 }
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <regex>
 
-#include "ChartNumbers.h"
-#include "KindCaptions.h"
-#include "ExportWord.h"
-#include "MainWindowFixture.h"
-#include "ScaledSizes.h"
 #include "../PackageCheck.h"
 #include "../ReadOnlyFolder.h"
 #include "../export/ZipReader.h"
+#include "ChartNumbers.h"
+#include "ExportWord.h"
+#include "KindCaptions.h"
+#include "MainWindowFixture.h"
+#include "ScaledSizes.h"
 
 namespace {
 
@@ -24,13 +24,15 @@ std::string DocumentXml(const std::string& docx) { return ReadZipPart(ReadBytes(
 std::vector<std::string> Presets(const std::string& documentXml) {
   std::vector<std::string> presets;
   const std::regex preset("prst=\"(\\w+)\"");
-  for (auto it = std::sregex_iterator(documentXml.begin(), documentXml.end(), preset); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(documentXml.begin(), documentXml.end(), preset); it != std::sregex_iterator();
+       ++it)
     presets.push_back((*it)[1]);
   return presets;
 }
 
 std::string Unescape(std::string text) {
-  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+  for (const auto& [entity, character] :
+       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
     for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
       text.replace(at, std::string(entity).size(), character);
   }
@@ -59,7 +61,8 @@ std::vector<PdfWord> RenderedWords(const std::string& docx, const fs::path& fold
   const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::vector<PdfWord> found;
   for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-    found.push_back({Unescape((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    found.push_back(
+        {Unescape((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
   return found;
 }
 
@@ -132,10 +135,9 @@ TEST_F(WordExportTest, ATargetThatCannotBeWrittenKeepsTheOldFileAndShowsWhy) {
     ExportWord(old);
   }
   ExportWord(dir_.File("no such folder/chart.docx"));
-  EXPECT_EQ(messages_.Texts(),
-            (std::vector<std::string>{"Cannot write " + old + ": Permission denied",
-                                      "Cannot write " + dir_.File("no such folder/chart.docx") +
-                                          ": No such file or directory"}));
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Cannot write " + old + ": Permission denied",
+                                                         "Cannot write " + dir_.File("no such folder/chart.docx") +
+                                                             ": No such file or directory"}));
   EXPECT_EQ(ReadBytes(old), "old bytes");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 }

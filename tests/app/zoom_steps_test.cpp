@@ -46,4 +46,3 @@ TEST(ZoomSteps, AWideBoxLimitsZoomingInByItsWidth) {
   EXPECT_FALSE(ZoomInStep(config));
   EXPECT_EQ(config.Scale, 1.0f);
 }
-

@@ -5,12 +5,11 @@
 
 std::vector<TKxWord> TestWords(std::string_view source) {
   static const std::map<std::string, int, std::less<>> kinds = {
-      {"<?php", 3000}, {"<?=", 3001},     {"?>", 3002},      {"<%", 3003},       {"%>", 3004},
-      {";", 1},        {":", 2},          {"{", 4},          {"}", 5},           {"(", 9},
-      {")", 10},       {"if", 301},       {"else", 304},     {"elseif", 308},    {"for", 501},
-      {"foreach", 501}, {"while", 601},   {"do", 701},       {"switch", 801},    {"case", 806},
-      {"default", 805}, {"try", 901},     {"break", 1003},   {"continue", 1004}, {"return", 1005},
-      {"function", 1104}, {"class", 1114}, {"public", 401}};
+      {"<?php", 3000},  {"<?=", 3001},      {"?>", 3002},     {"<%", 3003},     {"%>", 3004},    {";", 1},
+      {":", 2},         {"{", 4},           {"}", 5},         {"(", 9},         {")", 10},       {"if", 301},
+      {"else", 304},    {"elseif", 308},    {"for", 501},     {"foreach", 501}, {"while", 601},  {"do", 701},
+      {"switch", 801},  {"case", 806},      {"default", 805}, {"try", 901},     {"break", 1003}, {"continue", 1004},
+      {"return", 1005}, {"function", 1104}, {"class", 1114},  {"public", 401}};
   std::vector<TKxWord> words;
   auto add = [&](size_t beg, size_t end, int kind) {
     words.push_back(TKxWord{int16_t(kind), int32_t(beg), int32_t(end), 0});

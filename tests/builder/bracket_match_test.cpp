@@ -87,7 +87,6 @@ TEST(LinkBrackets, DeepNestingAndManyUnmatchedOpeners) {
   std::vector<TKxWord> open;
   for (int i = 0; i < 300000; ++i) open.push_back(TKxWord{i % 3 ? int16_t(7) : int16_t(4), i, i, 0});
   EXPECT_EQ(LinkBrackets(open).size(), 100000u);
-
 }
 
 TEST(MatchLink, NestsDeeperThanTheStackCouldRecurse) {

@@ -57,9 +57,9 @@ TEST(BuildScopes, FindsRegionsOfEveryMode) {
 TEST(BuildScopes, OffsetsRemappedLinksAndConcatenation) {
   //                                  0     1  2  3     4     5  6  7     8     9  10
   std::vector<TKxWord> words = KindWords({3000, 7, 4, 3002, 3000, 3002, 3001, 5, 9, 3002, 10});
-  words[2].LinkID = 7;    // brace closed in the third region
+  words[2].LinkID = 7;  // brace closed in the third region
   words[7].LinkID = 2;
-  words[8].LinkID = 10;   // partner outside every region
+  words[8].LinkID = 10;  // partner outside every region
   TKxScopes scopes = BuildScopes(words);
   ASSERT_EQ(OpenClose(scopes), (std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {4, 5}, {6, 9}}));
   SetScopeOffsets(scopes);

@@ -4,8 +4,7 @@
 
 TEST(ConstructHandlers, FunctionsBranchesLoopsAndJumps) {
   ExpectOutlines({
-      {"function: spans its body; statement ends after it are absorbed",
-       "<?php function f ( $a ) { } ; ; x ;",
+      {"function: spans its body; statement ends after it are absorbed", "<?php function f ( $a ) { } ; ; x ;",
        "RT_FUNCTION 1201 \"f\" [{ }]\n"
        "RT_Code [x ;]\n"},
       {"named block holding a method", "<?php class C { public function m ( ) { continue ; } }",
@@ -42,8 +41,7 @@ TEST(ConstructHandlers, FunctionsBranchesLoopsAndJumps) {
        "  RT_Yes 303 \"YES\" [{ }]\n"
        "  RT_No 305 \"No\" [-]\n"
        "RT_Code [b ;]\n"},
-      {"loop bodies: a construct, and a while body of mode 503",
-       "<?php foreach ( $a as $b ) while ( c ) { d ; }",
+      {"loop bodies: a construct, and a while body of mode 503", "<?php foreach ( $a as $b ) while ( c ) { d ; }",
        "RT_FOR 501 \"( $a as $b )\" [foreach ( $a as $b ) while ( c ) { d ; }]\n"
        "  RT_Body 503 \"Body\" [while ( c ) { d ; }]\n"
        "    RT_WHILE 601 \"( c )\" [while ( c ) { d ; }]\n"
@@ -58,8 +56,7 @@ TEST(ConstructHandlers, FunctionsBranchesLoopsAndJumps) {
        "RT_REPEAT 701 \"( b )\" [do a ; while ( b ) ;]\n"
        "  RT_Body 503 \"Body\" [a ;]\n"
        "    RT_Code [a ;]\n"},
-      {"return with a value", "<?php return f ( x ) ; ;",
-       "RT_JUMP 1005 \"return f ( x ) ; ;\" [return f ( x ) ; ;]\n"},
+      {"return with a value", "<?php return f ( x ) ; ;", "RT_JUMP 1005 \"return f ( x ) ; ;\" [return f ( x ) ; ;]\n"},
   });
 }
 

@@ -66,7 +66,8 @@ TEST(GetXML, ResultsWithoutStructure) {
   } cases[] = {
       {"empty text", "", ""},
       {"no opening tag", "<html> a ( b ) { } </html>", ""},
-      {"regions without words", "<?php ?> x <?= ?>", "<Root ID=\"-1\" Name=\"Root\" Expanded=\"1\" BegPos=\"0\" EndPos=\"16\" />"},
+      {"regions without words", "<?php ?> x <?= ?>",
+       "<Root ID=\"-1\" Name=\"Root\" Expanded=\"1\" BegPos=\"0\" EndPos=\"16\" />"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -196,8 +197,8 @@ TEST(GetXML, HostileInput) {
   EXPECT_FALSE(Build(open).empty());
   ASSERT_EQ(recorder.Texts().size() - before, kMaxLinkMessages + 1);
   EXPECT_EQ(recorder.Texts()[before], "Cannot found linkID when ID=1, Beg=6,End=6");
-  EXPECT_EQ(recorder.Texts().back(), std::to_string(100000 - kMaxLinkMessages) +
-                                         " more brackets without partner are not listed.");
+  EXPECT_EQ(recorder.Texts().back(),
+            std::to_string(100000 - kMaxLinkMessages) + " more brackets without partner are not listed.");
 
   // Words at the very end of the text and beyond it stay inside the text.
   const std::string source = "<?php if ( a ) b";
@@ -212,9 +213,9 @@ TEST(GetXML, HostileInput) {
 // Random soups of brackets, keywords, labels and statement ends: every build ends, and no source
 // word lands in two nodes.
 TEST(GetXML, RandomWordSoupsBuildEachWordOnce) {
-  const char* const vocabulary[] = {"a",     ";",      ":",   "{",     "}",  "(",      ")",    "if",
-                                    "else",  "elseif", "for", "while", "do", "switch", "case", "default",
-                                    "try",   "break",  "return", "function", "class", "/* c */"};
+  const char* const vocabulary[] = {"a",    ";",      ":",      "{",        "}",     "(",      ")",    "if",
+                                    "else", "elseif", "for",    "while",    "do",    "switch", "case", "default",
+                                    "try",  "break",  "return", "function", "class", "/* c */"};
   std::mt19937 random(1);
   platform::MessageRecorder recorder;
   for (int round = 0; round < 20000; ++round) {

@@ -35,8 +35,7 @@ TEST(AddNormal, RunsCommentsAndBodies) {
        "    RT_Code [d ;]\n"
        "  RT_No 305 \"No\" [-]\n"
        "RT_Code [} catch ( E $e ) { f ; } g ;]\n"},
-      {"a body that starts with a function keyword is one statement",
-       "<?php if ( a ) function f ( ) { } x ; y ;",
+      {"a body that starts with a function keyword is one statement", "<?php if ( a ) function f ( ) { } x ; y ;",
        "RT_IF 301 \"( a )\" [if ( a ) function f ( ) { } x ;]\n"
        "  RT_Yes 303 \"YES\" [function f ( ) { } x ;]\n"
        "    RT_FUNCTION 1201 \"f\" [{ }]\n"

@@ -71,11 +71,8 @@ TEST(WordList, CopyTextRange) {
     int32_t Beg, End;
     const char* Expected;
   } cases[] = {
-      {"one byte", 3, 3, "("},
-      {"name", 0, 2, "foo"},
-      {"adjacent cut", 3, 7, "(bar)"},
-      {"end before beg", 10, 9, ""},
-      {"stops at NUL", 4, 12, "bar)"},
+      {"one byte", 3, 3, "("},       {"name", 0, 2, "foo"},           {"adjacent cut", 3, 7, "(bar)"},
+      {"end before beg", 10, 9, ""}, {"stops at NUL", 4, 12, "bar)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

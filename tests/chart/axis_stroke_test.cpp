@@ -50,7 +50,8 @@ QImage Stroked(const std::vector<QPointF>& points, double penWidth) {
 int LargestDifference(const QImage& a, const QImage& b) {
   int largest = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    for (int x = 0; x < a.width(); ++x)
+      largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
   return largest;
 }
 
@@ -93,7 +94,9 @@ TEST(AxisStroke, AnyCoordinatesGiveWholePixelsInExactlyTheColour) {
     QRegion Pixels;
   } cases[] = {
       {"1 pixel on a whole coordinate: the row from it", 1, {{10, 20}, {50, 20}}, QRect(10, 20, 40, 1)},
-      {"1 pixel inside a row, ends taken to the nearest pixel edges", 1, {{9.6, 20.7}, {50.4, 20.7}},
+      {"1 pixel inside a row, ends taken to the nearest pixel edges",
+       1,
+       {{9.6, 20.7}, {50.4, 20.7}},
        QRect(10, 20, 40, 1)},
       {"1 pixel vertical", 1, {{30.2, 5}, {30.2, 45}}, QRect(30, 5, 1, 40)},
       {"2 pixels on a whole coordinate: a row each side", 2, {{10, 20}, {50, 20}}, QRect(10, 19, 40, 2)},

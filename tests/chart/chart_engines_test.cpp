@@ -15,10 +15,10 @@
 #include "ChartFit.h"
 #include "ChartImage.h"
 #include "ChartNumbers.h"
+#include "DrawnChart.h"
 #include "FlowChart.h"
 #include "FlowLayout.h"
 #include "FlowPainting.h"
-#include "DrawnChart.h"
 #include "NSChart.h"
 #include "NSLayout.h"
 #include "NSPainting.h"
@@ -83,8 +83,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(engine.Name) + ", " + c.Name + " at scale " + std::to_string(c.Scale) +
-                   ", MaxHeight " + std::to_string(c.MaxHeight));
+      SCOPED_TRACE(std::string(engine.Name) + ", " + c.Name + " at scale " + std::to_string(c.Scale) + ", MaxHeight " +
+                   std::to_string(c.MaxHeight));
       MaxHeight = c.MaxHeight;
       pugi::xml_document doc;
       XmlNode top = c.Make(doc);
@@ -206,8 +206,10 @@ TEST(ChartEngines, LargeStructuresLayOutWithoutNegativeSizes) {
         XmlNode top = structure.Make(doc);
         TKxConfig config = StartupChartConfig();
         config.Scale = scale;
-        if (flowChart) LayoutFlowChart(top, config, *measurer);
-        else LayoutNSChart(top, config, *measurer);
+        if (flowChart)
+          LayoutFlowChart(top, config, *measurer);
+        else
+          LayoutNSChart(top, config, *measurer);
         ExpectDrawnSizesNotNegative(top, flowChart);
       }
     }

@@ -80,7 +80,8 @@ TEST(ChartFit, EndsFittingWheneverTheChartCan) {
     bool Fits;
     float Scale;  // 0: not checked
   } cases[] = {
-      {"a fixed part", [](float scale) { return std::nearbyint(3000 + 1500 * scale); }, kPlainShrinkPasses + 2, true, 0},
+      {"a fixed part", [](float scale) { return std::nearbyint(3000 + 1500 * scale); }, kPlainShrinkPasses + 2, true,
+       0},
       {"stairs 1 % wide", [](float scale) { return 4000 * std::ceil(scale * 100) / 100 + 5; }, 3, true, 0},
       // Down to the least scale with the same width: laid out again at the largest scale that gave it.
       {"sizes that ignore the scale", [](float) { return 9000.0; }, kMaxShrinkPasses + 1, false, 1.0f},

@@ -63,14 +63,15 @@ std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top) {
   return lines;
 }
 
-::testing::AssertionResult SolidLineAcross(const QImage& image, const QColor& line, QPoint first, int count, QPoint step) {
+::testing::AssertionResult SolidLineAcross(const QImage& image, const QColor& line, QPoint first, int count,
+                                           QPoint step) {
   for (int i = -1; i <= count; ++i) {
     const QPoint at = first + i * step;
     const QColor expected = i == -1 || i == count ? QColor(Qt::white) : line;
     if (image.pixelColor(at) != expected)
-      return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") is "
-                                           << image.pixelColor(at).name().toStdString() << ", not "
-                                           << expected.name().toStdString();
+      return ::testing::AssertionFailure()
+             << "(" << at.x() << ", " << at.y() << ") is " << image.pixelColor(at).name().toStdString() << ", not "
+             << expected.name().toStdString();
   }
   return ::testing::AssertionSuccess();
 }

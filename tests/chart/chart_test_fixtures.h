@@ -36,4 +36,5 @@ std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top);
 
 // Whether the count pixels from first on, step apart, are exactly line, and the pixels just before
 // and after them white: a line across step that shows in exactly its colour.
-::testing::AssertionResult SolidLineAcross(const QImage& image, const QColor& line, QPoint first, int count, QPoint step);
+::testing::AssertionResult SolidLineAcross(const QImage& image, const QColor& line, QPoint first, int count,
+                                           QPoint step);

@@ -6,7 +6,9 @@
 
 namespace {
 
-QImage IconImage(int index) { return CodeTreeIcon(index).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage IconImage(int index) {
+  return CodeTreeIcon(index).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 int OpaquePixels(const QImage& image) {
   int count = 0;
@@ -29,9 +31,7 @@ TEST(CodeTreeIcons, TwentyDistinctSixteenPixelPictures) {
   }
 }
 
-TEST(CodeTreeIcons, SharpAtDoubleSize) {
-  EXPECT_EQ(CodeTreeIcon(3).pixmap(32, 32).size(), QSize(32, 32));
-}
+TEST(CodeTreeIcons, SharpAtDoubleSize) { EXPECT_EQ(CodeTreeIcon(3).pixmap(32, 32).size(), QSize(32, 32)); }
 
 TEST(CodeTreeIcons, NoPictureOutsideTheIndexes) {
   EXPECT_TRUE(CodeTreeIcon(-1).isNull());

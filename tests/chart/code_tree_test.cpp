@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "MessageSeam.h"
 #include "KindCaptions.h"
+#include "MessageSeam.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(CodeTree, RebuildReplacesTheOldTree) {
 
 TEST_F(CodeTree, ChildWithoutNameIsReportedAndKept) {
   platform::MessageRecorder messages;
-  Build(R"(<Root Name="f"><RT_Code Mode="210" BegPos="3" EndPos="9"/><RT_IF Name="if" Mode="301" BegPos="10" EndPos="20"/></Root>)");
+  Build(
+      R"(<Root Name="f"><RT_Code Mode="210" BegPos="3" EndPos="9"/><RT_IF Name="if" Mode="301" BegPos="10" EndPos="20"/></Root>)");
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error when no node Name at RT_Code : 3 - 9"});
   ASSERT_EQ(Root()->childCount(), 2);
   EXPECT_EQ(Root()->child(0)->text(0), "");
@@ -91,7 +92,9 @@ TEST_F(CodeTree, AMultiLineNameIsOneLineWithTheWholeNameAsTooltip) {
 }
 
 TEST_F(CodeTree, MalformedModeEndsTheBuildKeepingWhatWasAdded) {
-  ParseStructureXml(doc, R"(<Root Name="f"><RT_Code Name="a" Mode="210"/><RT_Code Name="b" Mode="x"/><RT_Code Name="c" Mode="210"/></Root>)");
+  ParseStructureXml(
+      doc,
+      R"(<Root Name="f"><RT_Code Name="a" Mode="210"/><RT_Code Name="b" Mode="x"/><RT_Code Name="c" Mode="210"/></Root>)");
   EXPECT_THROW(BuildCodeTree(doc, &tree), XmlError);
   ASSERT_EQ(tree.topLevelItemCount(), 1);
   ASSERT_EQ(Root()->childCount(), 2);
@@ -137,9 +140,9 @@ TEST_F(CodeTree, SyncWritesTheSubtreeOnly) {
   QTreeWidgetItem* function = Root()->child(1);
   Root()->setExpanded(true);
   function->setExpanded(true);
-  function->child(2)->setExpanded(true);     // RT_WHILE
-  function->child(1)->setExpanded(false);    // RT_IF, built expanded "1"
-  function->child(0)->setExpanded(true);     // a leaf cannot be expanded
+  function->child(2)->setExpanded(true);   // RT_WHILE
+  function->child(1)->setExpanded(false);  // RT_IF, built expanded "1"
+  function->child(0)->setExpanded(true);   // a leaf cannot be expanded
   const XmlNode functionNode = FindXmlNodeOfTreeNode(doc, function);
   SyncExpandedToXml(function, functionNode);
 

@@ -32,9 +32,7 @@ TEST(DspProject, ExistingCSourcesInOrder) {
   EXPECT_EQ(std::filesystem::current_path(), currentBefore);
 }
 
-TEST(DspProject, MissingProjectGivesNoFiles) {
-  EXPECT_TRUE(ReadDspSourceFiles("/no/such/folder/demo.dsp").empty());
-}
+TEST(DspProject, MissingProjectGivesNoFiles) { EXPECT_TRUE(ReadDspSourceFiles("/no/such/folder/demo.dsp").empty()); }
 
 TEST(DspProject, ProjectThatCannotBeReadIsAnError) {
   ScratchDir dir;

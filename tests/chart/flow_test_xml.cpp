@@ -20,7 +20,8 @@ std::string Body(const std::string& nodes) { return Node("RT_Body", 503, "Body",
 
 std::string If(const std::string& yes, const std::string& no) {
   return Node("RT_IF", 301, "(a)", 0,
-              Node("RT_Yes", 303, "YES", 1, yes) + (no.empty() ? Node("RT_No", 305, "No", -1) : Node("RT_No", 305, "No", 2, no)));
+              Node("RT_Yes", 303, "YES", 1, yes) +
+                  (no.empty() ? Node("RT_No", 305, "No", -1) : Node("RT_No", 305, "No", 2, no)));
 }
 
 std::string For(const std::string& body) { return Node("RT_FOR", 501, "(;;)", 0, Body(body)); }

@@ -35,8 +35,8 @@ TEST(ScaledSizes, DetailRule) {
     const char* Attribute;  // null: absent
     bool Global;
     bool ShowsText;
-  } cases[] = {{"1", false, true}, {"2", true, false}, {nullptr, true, true}, {nullptr, false, false},
-               {"0", true, true}, {"7", false, false}};
+  } cases[] = {{"1", false, true},      {"2", true, false}, {nullptr, true, true},
+               {nullptr, false, false}, {"0", true, true},  {"7", false, false}};
   const bool saved = GlobalConfig.ShowDetailCode;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Attribute ? c.Attribute : "absent") + (c.Global ? " global on" : " global off"));
@@ -54,8 +54,8 @@ TEST(ScaledSizes, DetailToggle) {
     const char* Before;  // null: absent
     bool ViewDefault;
     const char* After;
-  } cases[] = {{nullptr, true, "2"}, {nullptr, false, "1"}, {"0", true, "2"}, {"1", true, "2"},
-               {"2", false, "1"},    {"7", true, "7"}};
+  } cases[] = {{nullptr, true, "2"}, {nullptr, false, "1"}, {"0", true, "2"},
+               {"1", true, "2"},     {"2", false, "1"},     {"7", true, "7"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Before ? c.Before : "absent") + (c.ViewDefault ? " view on" : " view off"));
     pugi::xml_document doc;

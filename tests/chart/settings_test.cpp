@@ -77,7 +77,8 @@ const LoadCase LoadCases[] = {
     {"empty font name", "[Main]\nFontName=\n", [](TKxConfig& c) { c.FontName = ""; }},
     {"widths cut", "[Editor]\nTabStops=300\nRightMargin=70000\n[Main]\nFontSize=256\nDefaultChartType=256\n",
      [](TKxConfig& c) { c.TabStops = 44, c.RightMargin = 4464, c.FontSize = 0, c.DefaultChartType = 0; }},
-    {"values that are not numbers", "[Main]\nBaseWidth=wide\nFontSize=9.5\nMaxWidth=\nColor_IF=$GG\n", [](TKxConfig&) {}},
+    {"values that are not numbers", "[Main]\nBaseWidth=wide\nFontSize=9.5\nMaxWidth=\nColor_IF=$GG\n",
+     [](TKxConfig&) {}},
     {"sections and keys in any case", "[EDITOR]\ntabstops=8\n[main]\nFONTNAME = Arial\nmaxheight=$2000\n",
      [](TKxConfig& c) { c.TabStops = 8, c.FontName = "Arial"; }, 4000, 8192},
     {"keys in the wrong section", "[Main]\nTabStops=8\n[Editor]\nFontName=Arial\n", [](TKxConfig&) {}},
@@ -90,8 +91,10 @@ TEST_F(Settings, LoadCases) {
   for (const LoadCase& c : LoadCases) {
     SCOPED_TRACE(c.Name);
     Scramble();
-    if (c.Ini) WriteBytes(iniPath, c.Ini);
-    else std::filesystem::remove(iniPath);
+    if (c.Ini)
+      WriteBytes(iniPath, c.Ini);
+    else
+      std::filesystem::remove(iniPath);
     LoadMainIni(iniPath);
     TKxConfig expected = StartupConfig();
     c.Change(expected);

@@ -12,7 +12,8 @@ TEST(TextCodec, Gb2312KeepsChineseAndReferencesWhatItLacks) {
 
 TEST(TextCodec, Gb2312PiecesGiveTheWholeTextsBytesWhereverTheyAreCut) {
   // ASCII runs longer than eight bytes, a character GB2312 has, one it lacks, and a line end.
-  const std::string text = "<RT_Code Text=\"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\"/>\r\n<Root Name=\"abcdefghij\xE4\xB8\xAD\"/>";
+  const std::string text =
+      "<RT_Code Text=\"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\"/>\r\n<Root Name=\"abcdefghij\xE4\xB8\xAD\"/>";
   const std::string whole = Utf8ToGb2312Xml(text);
   EXPECT_EQ(whole, "<RT_Code Text=\"\xD6\xD0\xCE\xC4 &#128512;\"/>\r\n<Root Name=\"abcdefghij\xD6\xD0\"/>");
   for (size_t first = 0; first <= text.size(); ++first)
@@ -52,9 +53,7 @@ TEST(TextCodec, Gb2312PiecesNameTheFirstBadByteAcrossPieces) {
   }
 }
 
-TEST(TextCodec, Gb18030DecodesGb2312Bytes) {
-  EXPECT_EQ(ConvertText("\xD6\xD0", "GB18030", "UTF-8"), "\xE4\xB8\xAD");
-}
+TEST(TextCodec, Gb18030DecodesGb2312Bytes) { EXPECT_EQ(ConvertText("\xD6\xD0", "GB18030", "UTF-8"), "\xE4\xB8\xAD"); }
 
 TEST(TextCodec, InvalidInputNamesTheByte) {
   try {
@@ -95,7 +94,9 @@ TEST(TextCodec, XmlSafeTextReplacesWhatXmlCannotCarry) {
     std::string Safe;
   } cases[] = {
       {"tab, line feed, carriage return kept", "a\tb\nc\rd", "a\tb\nc\rd"},
-      {"NUL", std::string("a\0b", 3), "a\xEF\xBF\xBD" "b"},
+      {"NUL", std::string("a\0b", 3),
+       "a\xEF\xBF\xBD"
+       "b"},
       {"form feed and escape", "\f\x1B", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"U+FFFE and U+FFFF", "\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"U+FFFD and DEL kept", "\xEF\xBF\xBD\x7F", "\xEF\xBF\xBD\x7F"},

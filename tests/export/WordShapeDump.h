@@ -23,8 +23,8 @@ inline std::string DumpWordShape(const word::WordShape& shape) {
                    : shape.Kind == ShapeKind::Decision          ? 63
                    : shape.Kind == ShapeKind::PredefinedProcess ? 65
                                                                 : 69;
-  text = std::to_string(type) + " \"" + shape.Text + "\" " + n(shape.Left) + "," + n(shape.Top) + " " +
-         n(shape.Width) + "x" + n(shape.Height);
+  text = std::to_string(type) + " \"" + shape.Text + "\" " + n(shape.Left) + "," + n(shape.Top) + " " + n(shape.Width) +
+         "x" + n(shape.Height);
   if (shape.Bold) text += " bold";
   if (!shape.Centred) text += " left@" + n(shape.LeftMargin);
   if (!shape.Line) text += " noline";

@@ -24,7 +24,9 @@ inline std::vector<ZipPart> ReadZipPackage(const std::string& package) {
   bool read = true;
   for (zip_int64_t i = 0; read && i < zip_get_num_entries(archive, 0); ++i) {
     zip_stat_t stat;
-    zip_file_t* file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0 ? zip_fopen_index(archive, zip_uint64_t(i), 0) : nullptr;
+    zip_file_t* file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0
+                           ? zip_fopen_index(archive, zip_uint64_t(i), 0)
+                           : nullptr;
     std::string bytes(file ? size_t(stat.size) : 0, '\0');
     read = file && zip_fread(file, bytes.data(), bytes.size()) == zip_int64_t(bytes.size());
     if (file) zip_fclose(file);

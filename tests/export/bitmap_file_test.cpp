@@ -66,18 +66,21 @@ TEST(BitmapFile, AChartTooLargeIsDrawnAtTheLargestScaleTheFileHolds) {
     return layout;
   };
   std::vector<float> scales;
-  const ChartLayoutResult drawn = DrawWithinBitmap(sizeAt(1), "chart.bmp", [&](float scale) {
-    scales.push_back(scale);
-    return sizeAt(scale);
-  }, 600000);
+  const ChartLayoutResult drawn = DrawWithinBitmap(
+      sizeAt(1), "chart.bmp",
+      [&](float scale) {
+        scales.push_back(scale);
+        return sizeAt(scale);
+      },
+      600000);
   EXPECT_TRUE(BitmapHolds({drawn.ImageWidth, drawn.ImageHeight}, 600000));
   EXPECT_GT(BitmapFileBytes({drawn.ImageWidth, drawn.ImageHeight}), 0.97 * 600000);
   EXPECT_LE(scales.size(), 3u);
   EXPECT_EQ(drawn.Scale, scales.back());
   // One that fits is left as drawn; one that never fits is refused.
   EXPECT_EQ(DrawWithinBitmap(sizeAt(0.1f), "chart.bmp", sizeAt, 600000).Scale, 0.1f);
-  EXPECT_THROW(DrawWithinBitmap(sizeAt(1), "chart.bmp", [](float) { return ChartLayoutResult{1, 0, 0, 0, 0, 9000, 9000}; },
-                                600000),
+  EXPECT_THROW(DrawWithinBitmap(
+                   sizeAt(1), "chart.bmp", [](float) { return ChartLayoutResult{1, 0, 0, 0, 0, 9000, 9000}; }, 600000),
                ExportError);
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../TestFiles.h"
 #include "../ExternalTools.h"
+#include "../TestFiles.h"
 
 namespace {
 

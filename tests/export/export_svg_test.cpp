@@ -39,7 +39,7 @@ TEST(FlowChartSVG, TheEndTerminalStandsAtTheRoundedTopPlusTheRoundedHeight) {
                                       X="70" Y="60.5" W="120" H="40.5" E="0"/>)x");
   const std::vector<std::string> shapes = ShapeLines(FlowChartSVG(node, StartupConfig()));
   ASSERT_GE(shapes.size(), 6u);
-  EXPECT_EQ(shapes[3], "rect x=25 y=100 width=90 height=20 rx=10 ry=10");  // 60 + 40, not 101
+  EXPECT_EQ(shapes[3], "rect x=25 y=100 width=90 height=20 rx=10 ry=10");               // 60 + 40, not 101
   EXPECT_EQ(shapes[6], "text x=70 y=74 style=text-anchor:middle font-size=8 'Break'");  // 74.5
 }
 

@@ -70,7 +70,9 @@ TEST(ExportWordFlowChartTest, FontSizesFollowTheZoom) {
     float Scale;
     double DocumentSize, TextSize;
   } cases[] = {
-      {1.0f, 9, 7.2}, {1.5f, 14, 10.8}, {1.25f, 11, 9},  // 13.5 and 11.25 round halves to even
+      {1.0f, 9, 7.2},
+      {1.5f, 14, 10.8},
+      {1.25f, 11, 9},    // 13.5 and 11.25 round halves to even
       {0.05f, 0, 0.36},  // below Word's smallest size: the package writes 1 pt
   };
   for (const auto& c : cases) {
@@ -152,17 +154,17 @@ TEST(ExportWordFlowChartTest, OnlyCAndCppSwitchesFallThroughFromCasesThatDoNotJu
 TEST(ExportWordFlowChartTest, ASwitchWritesEachCaseDiamondAndItsLinksBeforeTheCases) {
   const Lines shapes = ChartOnly(FlowShapes(kSwitch, 3));
   EXPECT_EQ(Lines(shapes.begin(), shapes.begin() + 10), (Lines{
-                                                             R"(63 "1" 40,60 120x40)",
-                                                             "line 100,100 100,140",
-                                                             "line 160,80 190,80",
-                                                             "line 100,200 100,240",
-                                                             "arrow 100,200 98.5,194 101.5,194 100,200 100,194",
-                                                             R"(63 "2" 180,60 120x40)",
-                                                             "line 240,100 240,140",
-                                                             "line 180,80 180,80",
-                                                             "line 240,240 100,240 100,260",
-                                                             "line 240,200 240,240",
-                                                         }));
+                                                            R"(63 "1" 40,60 120x40)",
+                                                            "line 100,100 100,140",
+                                                            "line 160,80 190,80",
+                                                            "line 100,200 100,240",
+                                                            "arrow 100,200 98.5,194 101.5,194 100,200 100,194",
+                                                            R"(63 "2" 180,60 120x40)",
+                                                            "line 240,100 240,140",
+                                                            "line 180,80 180,80",
+                                                            "line 240,240 100,240 100,260",
+                                                            "line 240,200 240,240",
+                                                        }));
 }
 
 TEST(ExportWordFlowChartTest, AChartTallerThanWordsLargestPageIsWrittenScaledDownOntoIt) {

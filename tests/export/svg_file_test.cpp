@@ -44,37 +44,47 @@ struct WriterCase {
 
 TEST(SvgFile, ElementWritersPlaceTheirShapesRoundingHalvesToEven) {
   const WriterCase cases[] = {
-      {"arrow down at (100, 50): 98.5 and 101.5 go to 98 and 102", Defaults(),
+      {"arrow down at (100, 50): 98.5 and 101.5 go to 98 and 102",
+       Defaults(),
        [](SvgFile& svg) { svg.AddSVGArrowHead(true, 100, 50); },
        {"polyline points=100,53,98,47,102,47,100,53,100,47"}},
-      {"arrow up", Defaults(), [](SvgFile& svg) { svg.AddSVGArrowHead(false, 100, 50); },
+      {"arrow up",
+       Defaults(),
+       [](SvgFile& svg) { svg.AddSVGArrowHead(false, 100, 50); },
        {"polyline points=100,47,98,53,102,53,100,47,100,53"}},
-      {"terminal at the defaults: 90 wide, radius 10, label 15 below the top", Defaults(),
+      {"terminal at the defaults: 90 wide, radius 10, label 15 below the top",
+       Defaults(),
        [](SvgFile& svg) { svg.AddSVGTerminal("START", 70, 20); },
        {"rect x=25 y=20 width=90 height=20 rx=10 ry=10",
         "text x=70 y=35 style=text-anchor:middle font-size=8 'START'"}},
-      {"terminal with BaseHeight 25: radius 12.5 goes to 12", Defaults(25),
+      {"terminal with BaseHeight 25: radius 12.5 goes to 12",
+       Defaults(25),
        [](SvgFile& svg) { svg.AddSVGTerminal("END", 70, 20); },
        {"rect x=25 y=20 width=90 height=25 rx=12 ry=12", "text x=70 y=39 style=text-anchor:middle font-size=10 'END'"}},
-      {"code box at Y 60 of height 60: baselines 83, 91, 99", Defaults(),
+      {"code box at Y 60 of height 60: baselines 83, 91, 99",
+       Defaults(),
        [](SvgFile& svg) { svg.AddSVGCodeBox("a;\r\n\r\nc;\r\n", 70, 60, 130.5, 60); },
        {"rect x=10 y=60 width=130 height=60",
         "text x=14 y=83 width=130.5 height=60 style=text-anchor:left font-size=8 'a;'",
         "text x=14 y=91 width=130.5 height=60 style=text-anchor:left font-size=8",
         "text x=14 y=99 width=130.5 height=60 style=text-anchor:left font-size=8 'c;'"}},
-      {"decision: vertices from the top going right", Defaults(),
+      {"decision: vertices from the top going right",
+       Defaults(),
        [](SvgFile& svg) { svg.AddSVGDecision("(a)", 70, 60); },
        {"polygon points=70,60, 130,80, 70,100, 10,80", "text x=70 y=84 style=text-anchor:middle font-size=8 '(a)'"}},
-      {"box with inner lines: a collapsed case item", Defaults(),
+      {"box with inner lines: a collapsed case item",
+       Defaults(),
        [](SvgFile& svg) { svg.AddSVGBox("... ...", true, 70, 60); },
        {"rect x=10 y=60 width=120 height=20", "text x=70 y=74 style=text-anchor:middle font-size=8 '... ...'",
         "polyline points=15,60,15,80", "polyline points=125,60,125,80"}},
-      {"collapsed catch: one inner line 5 right of its left edge, the notch inside", Defaults(),
+      {"collapsed catch: one inner line 5 right of its left edge, the notch inside",
+       Defaults(),
        [](SvgFile& svg) { svg.AddSVGTryShape("CATCH", true, 1, 70, 60); },
        {"polyline points=10,60,110,60,100,70,110,80,10,80,10,60",
         "text x=65 y=74 style=text-anchor:middle font-size=8 'CATCH'", "polyline points=15,60,15,80",
         "polyline points=70,80,70,100"}},
-      {"NS label 0.2 BH below the middle of its rectangle", Defaults(),
+      {"NS label 0.2 BH below the middle of its rectangle",
+       Defaults(),
        [](SvgFile& svg) { svg.AddNSLabel("IF", 10, 60, 240, 20); },
        {"text x=130 y=74 style=text-anchor:middle font-size=8 'IF'"}},
   };
@@ -105,7 +115,7 @@ TEST(SvgFile, TheFileIsDeclaredUtf8AndItsRootIsSizedFromTheTopNode) {
   svg.AddSVGArrowHead(true, 0, 0);
   const std::string expected =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg width=\"287.5\" height=\"169\" "
-            "xmlns=\"http://www.w3.org/2000/svg\">\n<polyline xmlns=\"http://www.w3.org/2000/svg\"";
+      "xmlns=\"http://www.w3.org/2000/svg\">\n<polyline xmlns=\"http://www.w3.org/2000/svg\"";
   EXPECT_EQ(svg.Bytes().substr(0, expected.size()), expected);
 }
 

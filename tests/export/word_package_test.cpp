@@ -84,9 +84,7 @@ TEST(WordPackageTest, EveryPartIsWellFormedXml) {
 
 class WordDocumentPartTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(doc_.load_string(PartsOf(SampleDrawing()).at("word/document.xml").c_str()));
-  }
+  void SetUp() override { ASSERT_TRUE(doc_.load_string(PartsOf(SampleDrawing()).at("word/document.xml").c_str())); }
   pugi::xml_node One(const char* xpath) {
     const pugi::xpath_node_set found = doc_.select_nodes(xpath);
     EXPECT_EQ(found.size(), 1u) << xpath;
@@ -207,7 +205,11 @@ WordDrawing OversizedDrawing() {
   AddShape(drawing, ShapeKind::Process, 20, 40, 120, 40).Text = "x";
   AddPolyline(drawing, ShapeKind::Polyline, {{80, 80}, {kFar - 2, kFar - 4}}, 80, 80, kFar - 82, kFar - 84);
   AddPolyline(drawing, ShapeKind::ArrowHead,
-              {{kFar - 2, kFar - 1}, {kFar - 3.5, kFar - 7}, {kFar - 0.5, kFar - 7}, {kFar - 2, kFar - 1}, {kFar - 2, kFar - 7}},
+              {{kFar - 2, kFar - 1},
+               {kFar - 3.5, kFar - 7},
+               {kFar - 0.5, kFar - 7},
+               {kFar - 2, kFar - 1},
+               {kFar - 2, kFar - 7}},
               kFar - 3.5, kFar - 7, 3, 6);
   return drawing;
 }
@@ -242,8 +244,7 @@ TEST(WordPackageTest, ALargerDrawingIsScaledDownToThePageExceptItsArrowheads) {
   EXPECT_EQ(value("//wps:wsp[3]/wps:spPr/a:xfrm/a:ext/@cx"), PointsToEmu(3));
   EXPECT_EQ(value("//wps:wsp[3]/wps:spPr/a:xfrm/a:ext/@cy"), PointsToEmu(6));
   EXPECT_EQ(value("//wps:wsp[3]//a:moveTo/a:pt/@y"), PointsToEmu(6));
-  EXPECT_EQ(value("//wps:wsp[3]/wps:spPr/a:xfrm/a:off/@x"),
-            PointsToEmu((2 * (kMaxPageSide - 36) - 2) * scale - 1.5));
+  EXPECT_EQ(value("//wps:wsp[3]/wps:spPr/a:xfrm/a:off/@x"), PointsToEmu((2 * (kMaxPageSide - 36) - 2) * scale - 1.5));
 }
 
 TEST(WordPackageTest, PackagesPassThePackageCheck) {

@@ -17,14 +17,29 @@ TEST(IniFile, IntegersInDecimalAndHexadecimal) {
     const char* Text;
     std::optional<int32_t> Value;
   } cases[] = {
-      {"0", 0},           {"42", 42},             {" 42 ", 42},           {"-5", -5},
-      {"+7", 7},          {"$0000FF", 255},       {"0x0000FF", 255},      {"0XfF", 255},
-      {"$FF000018", -16777192},                   {"-16777192", -16777192},
-      {"2147483647", INT_MAX},                    {"-2147483648", INT_MIN},
-      {"$FFFFFFFF", -1},  {"-$10", -16},
-      {"2147483648", std::nullopt},               {"$100000000", std::nullopt},
-      {"", std::nullopt}, {"yes", std::nullopt},  {"$", std::nullopt},    {"0x", std::nullopt},
-      {"12abc", std::nullopt},                    {"1.5", std::nullopt},  {"- 3", std::nullopt},
+      {"0", 0},
+      {"42", 42},
+      {" 42 ", 42},
+      {"-5", -5},
+      {"+7", 7},
+      {"$0000FF", 255},
+      {"0x0000FF", 255},
+      {"0XfF", 255},
+      {"$FF000018", -16777192},
+      {"-16777192", -16777192},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"$FFFFFFFF", -1},
+      {"-$10", -16},
+      {"2147483648", std::nullopt},
+      {"$100000000", std::nullopt},
+      {"", std::nullopt},
+      {"yes", std::nullopt},
+      {"$", std::nullopt},
+      {"0x", std::nullopt},
+      {"12abc", std::nullopt},
+      {"1.5", std::nullopt},
+      {"- 3", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -127,7 +142,8 @@ TEST(IniFile, WriteFailuresAreReportedAndChangeNothing) {
     nowhere.WriteInteger("Main", "FontSize", 9);
     ADD_FAILURE() << "no error";
   } catch (const IniFileError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot write " + dir.File("missing/Main.ini") + ": No such file or directory");
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot write " + dir.File("missing/Main.ini") + ": No such file or directory");
   }
   EXPECT_EQ(nowhere.ReadInteger("Main", "FontSize", 1), 1);
 

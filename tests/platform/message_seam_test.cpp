@@ -10,8 +10,7 @@ TEST(MessageSeam, RecorderCapturesExactTextAndAnswersFromScript) {
   MessageRecorder recorder;
   ShowMessage("\rfirst\r");
   recorder.Answer(MessageAnswer::No);
-  EXPECT_EQ(ShowMessageBox({"save?", "Orvane", MessageButtons::YesNoCancel, MessageIcon::Question}),
-            MessageAnswer::No);
+  EXPECT_EQ(ShowMessageBox({"save?", "Orvane", MessageButtons::YesNoCancel, MessageIcon::Question}), MessageAnswer::No);
   EXPECT_EQ(ShowMessageBox({"again?", "", MessageButtons::YesNo, MessageIcon::Question}), MessageAnswer::Yes);
   EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"\rfirst\r", "save?", "again?"}));
 }
@@ -32,6 +31,4 @@ TEST(MessageSeam, RecorderRestoresThePreviousSink) {
   EXPECT_EQ(outer.Texts(), (std::vector<std::string>{"outer"}));
 }
 
-TEST(MessageSeam, DisplayTextTurnsCarriageReturnsIntoLineBreaks) {
-  EXPECT_EQ(DisplayText("\ra\rb\r\nc"), "\na\nb\nc");
-}
+TEST(MessageSeam, DisplayTextTurnsCarriageReturnsIntoLineBreaks) { EXPECT_EQ(DisplayText("\ra\rb\r\nc"), "\na\nb\nc"); }

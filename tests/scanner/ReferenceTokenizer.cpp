@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<int> kBuilderKinds{1,   2,   4,   5,   9,   10,  101, 102, 103, 104,  301,  304,  308,  401,  402,
-                                  403, 404, 405, 406, 407, 408, 501, 601, 701, 801,  805,  806,  901,  1003, 1004,
-                                  1005, 1104, 1114, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3008};
+const std::set<int> kBuilderKinds{1,    2,    4,    5,    9,    10,   101,  102,  103,  104,  301,  304,  308, 401,
+                                  402,  403,  404,  405,  406,  407,  408,  501,  601,  701,  801,  805,  806, 901,
+                                  1003, 1004, 1005, 1104, 1114, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3008};
 
 std::string Describe(const std::string& text, const ReferenceWord& w) {
   int line = 1 + int(std::count(text.begin(), text.begin() + w.Begin, '\n'));
@@ -57,9 +57,12 @@ ReferenceWordsByFile ReferenceWords(const std::vector<fs::path>& files, bool lex
   while (std::fgets(line, sizeof line, pipe)) {
     std::string text(line);
     ReferenceWord w{};
-    if (text.rfind("== ", 0) == 0) current = &words[text.substr(3, text.size() - 4)];
-    else if (current && std::sscanf(line, "%d %d %d", &w.Begin, &w.End, &w.Kind) >= 2) current->push_back(w);
-    else errors += text;
+    if (text.rfind("== ", 0) == 0)
+      current = &words[text.substr(3, text.size() - 4)];
+    else if (current && std::sscanf(line, "%d %d %d", &w.Begin, &w.End, &w.Kind) >= 2)
+      current->push_back(w);
+    else
+      errors += text;
   }
   if (pclose(pipe) != 0) errors += "php failed";
   return words;

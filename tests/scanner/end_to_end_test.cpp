@@ -74,9 +74,9 @@ TEST(EndToEnd, PhpPageBecomesItsStructure) {
   Outline(doc, 0, outline);
   EXPECT_EQ(outline,
             "Root Root\n"
-            "  RT_Code\n"                      // namespace Shop;
+            "  RT_Code\n"  // namespace Shop;
             "  RT_FUNCTION Report\n"
-            "    RT_Code\n"                    // the property and the abstract method
+            "    RT_Code\n"  // the property and the abstract method
             "    RT_FUNCTION add\n"
             "      RT_IF (empty($row['qty']))\n"
             "        RT_Yes YES\n"
@@ -117,7 +117,7 @@ TEST(EndToEnd, PhpPageBecomesItsStructure) {
             "          RT_Body Body\n"
             "            RT_JUMP break 2;\n"
             "    RT_JUMP return $grade;\n"
-            "  RT_Code\n"                      // <?= htmlspecialchars($title) ?>
+            "  RT_Code\n"  // <?= htmlspecialchars($title) ?>
             "  RT_IF ($report->total() > 0)\n"
             "    RT_Yes YES\n"
             "      RT_Code\n"

@@ -40,23 +40,29 @@ class ProgramWriter {
       case 3: return "return " + Expr(1) + ";";
       case 4: return "if (" + Expr(1) + ") " + Block(d) + " elseif (" + Expr(1) + ") " + Block(d) + " else " + Block(d);
       // The empty statements keep an inner if from taking the elseif and else as its own.
-      case 5: return "if (" + Expr(1) + "):\n" + Statements(d) + ";\nelseif (" + Expr(1) + "):\n" + Statements(d) +
-                     ";\nelse:\n" + Statements(d) + "endif;";
-      case 6: return "else_label: if (" + Expr(1) + ") " + Var() + " = " + Expr(1) + "; else if (" + Expr(1) + ") " + Block(d);
+      case 5:
+        return "if (" + Expr(1) + "):\n" + Statements(d) + ";\nelseif (" + Expr(1) + "):\n" + Statements(d) +
+               ";\nelse:\n" + Statements(d) + "endif;";
+      case 6:
+        return "else_label: if (" + Expr(1) + ") " + Var() + " = " + Expr(1) + "; else if (" + Expr(1) + ") " +
+               Block(d);
       case 7: return "while (" + Expr(1) + ") " + Block(d);
       case 8: return "while (" + Expr(1) + "):\n" + Statements(d) + "endwhile;";
       case 9: return "for ($i = 0; $i < 3; $i++) " + Block(d);
       case 10: return "foreach (" + Expr(1) + " as $k => " + Var() + "): " + Statements(d) + "endforeach;";
       case 11: return "do " + Block(d) + " while (" + Expr(1) + ");";
-      case 12: return "switch (" + Expr(1) + ") {\ncase " + Literal() + ":\n" + Statements(d) +
-                      "break;\ncase " + Literal() + "; continue;\ndefault:\n" + Statements(d) + "}";
+      case 12:
+        return "switch (" + Expr(1) + ") {\ncase " + Literal() + ":\n" + Statements(d) + "break;\ncase " + Literal() +
+               "; continue;\ndefault:\n" + Statements(d) + "}";
       case 13: return "switch (" + Expr(1) + "):\ncase 1:\n" + Statements(d) + "break;\ndefault: break;\nendswitch;";
       case 14: return "try " + Block(d) + " catch (\\Exception | \\Error $e) " + Block(d) + " finally " + Block(d);
-      case 15: return "function f" + std::to_string(Pick(1000)) + "(int $default = 1, &$list = [], ...$rest): ?array " +
-                      Block(d);
+      case 15:
+        return "function f" + std::to_string(Pick(1000)) + "(int $default = 1, &$list = [], ...$rest): ?array " +
+               Block(d);
       case 16: return Class(d);
-      case 17: return "enum E" + std::to_string(Pick(1000)) + ": string {\ncase Default = 'd';\ncase List = 'l';\n" +
-                      "const CASE = self::Default;\npublic static function fromName(): static " + Block(d) + "\n}";
+      case 17:
+        return "enum E" + std::to_string(Pick(1000)) + ": string {\ncase Default = 'd';\ncase List = 'l';\n" +
+               "const CASE = self::Default;\npublic static function fromName(): static " + Block(d) + "\n}";
       case 18: return "/* ?> { */ // c ?>\n<?php # hash\n" + Statement(d);
       case 19: return Var() + " = <<<EOT\n  {$a['}']} ${b} " + "\n  EOT;";
       default: return "$f = " + Closure(d) + ";";
@@ -95,7 +101,8 @@ class ProgramWriter {
       case 0: return "static::$count + " + Expr(depth - 1);
       case 1: return "new static(" + Expr(depth - 1) + ")";
       case 2: return Var() + " instanceof static ? " + Expr(depth - 1) + " : " + Expr(depth - 1);
-      case 3: return "match (" + Expr(depth - 1) + ") { 1, 2 => " + Expr(depth - 1) + ", default => " + Literal() + " }";
+      case 3:
+        return "match (" + Expr(depth - 1) + ") { 1, 2 => " + Expr(depth - 1) + ", default => " + Literal() + " }";
       case 4: return "f(default: " + Expr(depth - 1) + ", if: 1, class: 2)";
       case 5: return Var() + "->if + " + Var() + "?->class";
       case 6: return "Foo::default() . Foo::class . Foo::FOR";

@@ -33,7 +33,8 @@ const Case kTags[] = {
     {"OpenTagNeedsSpace", "<?phpx ?>", "<?:3001 phpx:20 ?>:3002"},
     {"EchoAndShortTags", "<?= $a ?><? if ?>", "<?=:3001 $a:21 ?>:3002 <?:3001 if:301 ?>:3002"},
     {"XmlDeclarationIsPage", "<?xml version=\"1.0\"?>\n<?php ;", "<?php:3000 ;:1"},
-    {"CloseTagEndsLineComments", "<?php // a ?>b<?php # c ?>", "<?php:3000 // a :101 ?>:3002 <?php:3000 # c :101 ?>:3002"},
+    {"CloseTagEndsLineComments", "<?php // a ?>b<?php # c ?>",
+     "<?php:3000 // a :101 ?>:3002 <?php:3000 # c :101 ?>:3002"},
     {"CloseTagInsideBlockCommentAndString", "<?php /* ?> */ '?>' ?>", "<?php:3000 /* ?> */:102 '?>':23 ?>:3002"},
     {"AspTags", "<% if ($a) { %>x<%= $b %>", "<%:3003 if:301 (:9 $a:21 ):10 {:4 %>:3004 <%=:3003 $b:21 %>:3004"},
     {"AspCommentEndsAtAspCloser", "<% // c ?> %>", "<%:3003 // c ?> :101 %>:3004"},
@@ -52,7 +53,8 @@ const Case kRoles[] = {
     {"KeywordsAsMemberNames", "<?php $a->if; $a?->else; A::for(); A::class; $while;",
      "<?php:3000 $a:21 ->:26 if:20 ;:1 $a:21 ?->:26 else:20 ;:1 A:20 :::26 for:20 (:9 ):10 ;:1 A:20 :::26 class:20 "
      ";:1 $while:21 ;:1"},
-    {"KeywordsAsDeclaredNames", "<?php function list() {} const DEFAULT = 1; const int IF = 2; enum E { case Default; }",
+    {"KeywordsAsDeclaredNames",
+     "<?php function list() {} const DEFAULT = 1; const int IF = 2; enum E { case Default; }",
      "<?php:3000 function:1104 list:20 (:9 ):10 {:4 }:5 const:20 DEFAULT:20 =:26 1:22 ;:1 const:20 int:20 IF:20 =:26 "
      "2:22 ;:1 enum:1114 E:20 {:4 case:806 Default:20 ;:1 }:5"},
     {"NamedArguments", "<?php f(default: 1, if: 2, static: 3);",
@@ -77,7 +79,9 @@ const Case kRoles[] = {
      "<?php:3000 static:20 :::26 x:20 (:9 ):10 ;:1 new:20 static:20 ;:1 $a:21 instanceof:20 static:20 ;:1 "
      "static:404 $v:21 ;:1 fn:20 (:9 ):10 ::2 static:20 =>:26 1:22 ;:1 $c:21 ?:26 static:404 fn:20 (:9 ):10 =>:26 "
      "1:22 ::2 0:22 ;:1"},
-    {"Modifiers", "<?php abstract class A { final public static ?int $a; var $b; abstract protected function f(); private readonly int $c; }",
+    {"Modifiers",
+     "<?php abstract class A { final public static ?int $a; var $b; abstract protected function f(); private readonly "
+     "int $c; }",
      "<?php:3000 abstract:405 class:1114 A:20 {:4 final:406 public:401 static:404 ?:26 int:20 $a:21 ;:1 var:407 "
      "$b:21 ;:1 abstract:405 protected:402 function:20 f:20 (:9 ):10 ;:1 private:403 readonly:408 int:20 $c:21 ;:1 "
      "}:5"},
@@ -92,7 +96,8 @@ const Case kRoles[] = {
     {"StatementKeywords", "<?php do { try { break; } finally { continue; } } while (0); foreach ($a as $b) return;",
      "<?php:3000 do:701 {:4 try:901 {:4 break:1003 ;:1 }:5 finally:20 {:4 continue:1004 ;:1 }:5 }:5 while:601 (:9 "
      "0:22 ):10 ;:1 foreach:501 (:9 $a:21 as:20 $b:21 ):10 return:1005 ;:1"},
-    {"HaltCompilerEndsTheCode", "<?php __halt_compiler(); if ( <?php { ?>", "<?php:3000 __halt_compiler:20 (:9 ):10 ;:1"},
+    {"HaltCompilerEndsTheCode", "<?php __halt_compiler(); if ( <?php { ?>",
+     "<?php:3000 __halt_compiler:20 (:9 ):10 ;:1"},
 };
 INSTANTIATE_TEST_SUITE_P(Roles, ScannerWords, testing::ValuesIn(kRoles),
                          [](const auto& info) { return std::string(info.param.Name); });

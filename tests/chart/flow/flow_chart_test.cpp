@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ChartNumbers.h"
-#include "SysVars.h"
 #include "../chart_test_fixtures.h"
 #include "../flow_test_xml.h"
+#include "ChartNumbers.h"
+#include "SysVars.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ bool Looks(QColor c, Colour expected) {
       return std::abs(c.red() - 128) < 40 && c.green() < 40 && c.blue() < 40;
     case Colour::Decision:  // 0x00FF00, the start-up Color_IF
       return c.red() < 40 && c.green() > 215 && c.blue() < 40;
-    case Colour::White:
-      return c.red() > 235 && c.green() > 235 && c.blue() > 235;
+    case Colour::White: return c.red() > 235 && c.green() > 235 && c.blue() > 235;
     case Colour::Text:  // black, darker than any line pixel
       return c.red() < 100 && c.green() < 100 && c.blue() < 100;
   }
@@ -59,7 +58,10 @@ struct DrawingCase {
 std::vector<DrawingCase> DrawingCases() {
   const std::string twoCases = Function(Switch(Item(kBox) + Item(kBox)));
   return {
-      {"FunctionWithBox", Function(kBox), 140, 160,
+      {"FunctionWithBox",
+       Function(kBox),
+       140,
+       160,
        {{70, 50, Colour::Line},      // START connector
         {50, 20, Colour::Line},      // START terminal's top edge
         {109, 30, Colour::Line},     // its right half circle
@@ -68,25 +70,45 @@ std::vector<DrawingCase> DrawingCases() {
         {70, 90, Colour::Line},      // box connector
         {50, 100, Colour::Line},     // END terminal's top edge
         {70, 140, Colour::White}}},  // below END
-      {"IfWithoutElse", Function(If(kBox, "")), 150, 240,
+      {"IfWithoutElse",
+       Function(If(kBox, "")),
+       150,
+       240,
        {{45, 80, Colour::Decision},  // inside the diamond
         {135, 80, Colour::Line},     // from the right vertex to the right edge
         {140, 100, Colour::Line},    // down the right edge
         {141, 116, Colour::Line},    // the arrowhead's base beside that line
         {141, 100, Colour::White},
         {100, 160, Colour::Line}}},  // back to the axis
-      {"SwitchInCFallsThrough", twoCases, 280, 280,
+      {"SwitchInCFallsThrough",
+       twoCases,
+       280,
+       280,
        {{140, 150, Colour::Line}, {180, 120, Colour::Line}, {70, 190, Colour::White}, {140, 80, Colour::Line}}},
-      {"SwitchInJavaJoinsEveryColumn", twoCases, 280, 280,
+      {"SwitchInJavaJoinsEveryColumn",
+       twoCases,
+       280,
+       280,
        {{140, 150, Colour::White}, {180, 120, Colour::White}, {70, 190, Colour::Line}, {140, 80, Colour::Line}},
-       nullptr, 1.0f, 1},
+       nullptr,
+       1.0f,
+       1},
       {"CaseItemWithoutSideBars", Function(Switch(Item(kBox))), 140, 280, {{15, 150, Colour::White}}},
       {"CollapsedCaseItemHasSideBars", Function(Switch(Item(kBox))), 140, 280, {{15, 150, Colour::Line}}, "0/0"},
-      {"CollapsedCatchIsNotchedWithABar", Function(Node("RT_CATCH", 903, "catch", 2, kBox)), 140, 160,
-       {{15, 70, Colour::Line}, {120, 70, Colour::Line}, {129, 70, Colour::White}, {70, 90, Colour::Line}}, "0"},
+      {"CollapsedCatchIsNotchedWithABar",
+       Function(Node("RT_CATCH", 903, "catch", 2, kBox)),
+       140,
+       160,
+       {{15, 70, Colour::Line}, {120, 70, Colour::Line}, {129, 70, Colour::White}, {70, 90, Colour::Line}},
+       "0"},
       {"CollapsedIfIsABox", Function(If(kBox, "")), 140, 160, {{45, 70, Colour::White}, {40, 60, Colour::Line}}, "0"},
-      {"ScaledTwice", Function(kBox), 280, 320, {{139, 100, Colour::Line}, {140, 100, Colour::Line}, {138, 100, Colour::White}, {141, 100, Colour::White}},
-       nullptr, 2.0f},
+      {"ScaledTwice",
+       Function(kBox),
+       280,
+       320,
+       {{139, 100, Colour::Line}, {140, 100, Colour::Line}, {138, 100, Colour::White}, {141, 100, Colour::White}},
+       nullptr,
+       2.0f},
   };
 }
 
@@ -126,7 +148,9 @@ TEST_P(FlowChartDrawing, PaintsTheFiguresWhereTheLayoutPutThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowChart, FlowChartDrawing, ::testing::ValuesIn(DrawingCases()),
-                         [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<DrawingCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 // A 2-pixel line on coordinate c covers the rows or columns on both sides of the pixel edge nearest
 // to c, in exactly the line colour, with white beyond them.
@@ -148,12 +172,12 @@ TEST(FlowChart, LinesAreTwoPixelsInExactlyTheLineColourAtEveryZoom) {
     const ChartLayoutResult layout = DrawXmlFlowChart(top, image, config);
     XmlNode box = NodeAtPath(top, "0");
     const double x = LayoutReal(box, "X"), y = LayoutReal(box, "Y");
-    EXPECT_TRUE(TwoPixelLine(image, x, layout.SV, true));                         // START's top edge
-    EXPECT_TRUE(TwoPixelLine(image, x, y - layout.SV / 2, false));                // its connector
-    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW / 2, y, true));                 // the box's top
-    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW / 2, y + layout.BH, true));     // its bottom
-    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW, y + layout.BH / 2, false));    // its left side
-    EXPECT_TRUE(TwoPixelLine(image, x + layout.BW, y + layout.BH / 2, false));    // its right side
+    EXPECT_TRUE(TwoPixelLine(image, x, layout.SV, true));                       // START's top edge
+    EXPECT_TRUE(TwoPixelLine(image, x, y - layout.SV / 2, false));              // its connector
+    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW / 2, y, true));               // the box's top
+    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW / 2, y + layout.BH, true));   // its bottom
+    EXPECT_TRUE(TwoPixelLine(image, x - layout.BW, y + layout.BH / 2, false));  // its left side
+    EXPECT_TRUE(TwoPixelLine(image, x + layout.BW, y + layout.BH / 2, false));  // its right side
   }
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ChartNumbers.h"
-#include "SysVars.h"
 #include "../chart_test_fixtures.h"
 #include "../flow_test_xml.h"
+#include "ChartNumbers.h"
+#include "SysVars.h"
 
 namespace {
 
@@ -32,32 +32,66 @@ struct LayoutCase {
 std::vector<LayoutCase> LayoutCases() {
   const std::string forLoop = For(kBox);
   return {
-      {"FunctionWithOneBox", Function(kBox), {{"0", "W=120 H=40 E=0"}, {"", "W=120 H=40 E=0 X=70 Y=60"}, {"0", "X=70 Y=60"}}, 140, 160},
-      {"IfWithoutElse", If(kBox, ""),
-       {{"1", "W=-1 H=-1 E=0"}, {"", "W=130 H=120 E=0 X=70 Y=60"}, {"0", "X=70 Y=120"}, {"0/0", "X=70 Y=120"}, {"1", "X=200 Y=120"}},
-       150, 240},
+      {"FunctionWithOneBox",
+       Function(kBox),
+       {{"0", "W=120 H=40 E=0"}, {"", "W=120 H=40 E=0 X=70 Y=60"}, {"0", "X=70 Y=60"}},
+       140,
+       160},
+      {"IfWithoutElse",
+       If(kBox, ""),
+       {{"1", "W=-1 H=-1 E=0"},
+        {"", "W=130 H=120 E=0 X=70 Y=60"},
+        {"0", "X=70 Y=120"},
+        {"0/0", "X=70 Y=120"},
+        {"1", "X=200 Y=120"}},
+       150,
+       240},
       {"IfWithElse", If(kBox, kBox), {{"", "W=250 H=120 E=0"}, {"1", "X=200 Y=120 W=120"}}, 270, 240},
       {"ForLoop", forLoop, {{"", "W=130 H=120 E=10 X=80 Y=60"}, {"0", "X=80 Y=100"}}, 160, 240},
-      {"WhileLoop", Node("RT_WHILE", 601, "(a)", 0, Body(kBox)), {{"", "W=130 H=160 E=10"}, {"0", "X=80 Y=140"}}, 160, 280},
-      {"DoWhileLoop", Node("RT_REPEAT", 701, "(a)", 0, Body(kBox)), {{"", "W=130 H=160 E=10"}, {"0", "X=80 Y=80"}}, 160, 280},
-      {"SwitchColumns", Node("RT_CASE", 801, "(x)", 0, Item(kBox) + Item(forLoop) + Item(kBox)),
-       {{"", "W=420 H=240 E=0 X=70"}, {"0", "X=70 Y=140"}, {"1", "X=220 Y=140 E=10"}, {"2", "X=370 Y=140"}}, 440, 360},
-      {"CaseItemWithoutChildren", Node("RT_CASE", 801, "(x)", 0, Item("") + Item(kBox)),
+      {"WhileLoop",
+       Node("RT_WHILE", 601, "(a)", 0, Body(kBox)),
+       {{"", "W=130 H=160 E=10"}, {"0", "X=80 Y=140"}},
+       160,
+       280},
+      {"DoWhileLoop",
+       Node("RT_REPEAT", 701, "(a)", 0, Body(kBox)),
+       {{"", "W=130 H=160 E=10"}, {"0", "X=80 Y=80"}},
+       160,
+       280},
+      {"SwitchColumns",
+       Node("RT_CASE", 801, "(x)", 0, Item(kBox) + Item(forLoop) + Item(kBox)),
+       {{"", "W=420 H=240 E=0 X=70"}, {"0", "X=70 Y=140"}, {"1", "X=220 Y=140 E=10"}, {"2", "X=370 Y=140"}},
+       440,
+       360},
+      {"CaseItemWithoutChildren",
+       Node("RT_CASE", 801, "(x)", 0, Item("") + Item(kBox)),
        {{"0", "W=120 H=0 E=0"}, {"", "W=260 H=160"}}},
       {"CollapsedIfKeepsNoChildSizes", If(kBox, kBox) /* collapsed below */, {{"", "W=120 H=40 E=0"}}, 140, 160},
       {"EmptyElseDrawnAlone", Node("RT_No", 305, "No", -1), {{"", "W=120 H=40 E=0 X=70 Y=60"}}, 140, 160},
       {"TryCatchFinally",
-       Node("RT_TRY", 901, "try", 0, Node("RT_TRYBODY", 902, "body", 1, kBox) + Node("RT_CATCH", 903, "catch", 2, kBox) +
-                                         Node("RT_FINALLY", 906, "finally", 3)),
-       {{"", "W=120 H=240 E=0"}, {"0", "Y=100"}, {"1", "W=120 H=80 Y=140"}, {"1/0", "Y=180"}, {"2", "W=120 H=40 Y=220"}}},
+       Node("RT_TRY", 901, "try", 0,
+            Node("RT_TRYBODY", 902, "body", 1, kBox) + Node("RT_CATCH", 903, "catch", 2, kBox) +
+                Node("RT_FINALLY", 906, "finally", 3)),
+       {{"", "W=120 H=240 E=0"},
+        {"0", "Y=100"},
+        {"1", "W=120 H=80 Y=140"},
+        {"1/0", "Y=180"},
+        {"2", "W=120 H=40 Y=220"}}},
       {"ScaledSizes", Function(kBox), {{"", "W=60 H=20 X=35 Y=30"}}, 70, 80, 60, 0.5f},
       {"BaseWidthZeroTakesItsSubstitute", Function(kBox), {{"", "W=160 X=90"}}, 180, 160, 0, 1.0f},
       {"ScaleZeroTakesAllSubstitutes", Function(kBox), {{"", "W=160 H=50 X=100 Y=70"}}, 200, 190, 60, 0.0f},
       {"NegativeSettingsDrawAsPositive", Function(kBox), {{"", "W=120 H=40 X=70 Y=60"}}, 140, 160, -60, -1.0f},
       // A parent adds its children's sizes as the placing stacks them, fractions included.
-      {"FractionalSizesAreWrittenWithAFullStop", Function(forLoop), {{"0", "W=162.5 E=12.5"}, {"", "W=162.5 E=12.5"}}, 0, 0, 60, 1.25f},
+      {"FractionalSizesAreWrittenWithAFullStop",
+       Function(forLoop),
+       {{"0", "W=162.5 E=12.5"}, {"", "W=162.5 E=12.5"}},
+       0,
+       0,
+       60,
+       1.25f},
       // "a = 1;A   A" is 11 characters (49.5) and fits 2 BW; the long line makes 33 (148.5, read as 148).
-      {"CodeTextIsTrimmedAndMeasured", Code("  a = 1;&#13;&#10;bbbbbbbbbbbbbbbbbbbbbbbbbbbb   &#13;&#10;"),
+      {"CodeTextIsTrimmedAndMeasured",
+       Code("  a = 1;&#13;&#10;bbbbbbbbbbbbbbbbbbbbbbbbbbbb   &#13;&#10;"),
        {{"", "W=148 H=65 E=0"}}},
       {"BlankLastLineIsDropped", Code("a;&#13;&#10;&#13;&#10;b;&#13;&#10;   "), {{"", "W=120 H=74"}}},
   };

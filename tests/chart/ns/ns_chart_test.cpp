@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
+#include "../chart_test_fixtures.h"
 #include "ChartNumbers.h"
 #include "SysVars.h"
-#include "../chart_test_fixtures.h"
 
 namespace {
 
@@ -114,9 +114,9 @@ TEST(NSChart, IfTriangleEndsWhereTheYesColumnEnds) {
 struct LoopCase {
   const char* Name;
   int Mode;
-  double BarX;      // the bar's inner line
-  double OuterX;    // the loop's own side line that runs down the bar
-  int CaptionTop;   // top of the row holding the bold caption
+  double BarX;     // the bar's inner line
+  double OuterX;   // the loop's own side line that runs down the bar
+  int CaptionTop;  // top of the row holding the bold caption
 };
 
 class NSChartLoops : public ::testing::TestWithParam<LoopCase> {};
@@ -124,8 +124,8 @@ class NSChartLoops : public ::testing::TestWithParam<LoopCase> {};
 // A loop over one box at the defaults: the loop is (10, 60, 130, 40).
 TEST_P(NSChartLoops, BarAndCaptionRow) {
   const LoopCase& c = GetParam();
-  const std::string xml = "<L Mode=\"" + std::to_string(c.Mode) + R"X(" BegPos="0" EndPos="9"><RT_Body Mode="503" Name="Body">)X" +
-                          kBreak + "</RT_Body></L>";
+  const std::string xml = "<L Mode=\"" + std::to_string(c.Mode) +
+                          R"X(" BegPos="0" EndPos="9"><RT_Body Mode="503" Name="Body">)X" + kBreak + "</RT_Body></L>";
   QImage image = Draw(xml);
   ASSERT_EQ(image.size(), QSize(150, 160));
   const double bodyTop = c.Mode == 701 ? 60 : 80;
@@ -209,13 +209,13 @@ TEST(NSChart, LinesAreOnePixelInExactlyTheLineColourAtEveryZoom) {
     const double x = at("0/0", "X"), y = at("0/0", "Y"), w = at("0/0", "W"), h = at("0/0", "H");
     const double nx = at("1/0", "X"), nw = at("1/0", "W");
     const double cx = at("", "X") + at("", "W") / 2;
-    EXPECT_TRUE(OnePixelLine(image, cx, layout.SV, true));                               // START's top edge
-    EXPECT_TRUE(OnePixelLine(image, cx, layout.SV * 1.5 + layout.BH, false));            // its connector
-    EXPECT_TRUE(OnePixelLine(image, x + w / 2, y, true));         // the header's bottom, the yes box's top
-    EXPECT_TRUE(OnePixelLine(image, x + w / 2, y + h, true));     // the yes box's bottom
-    EXPECT_TRUE(OnePixelLine(image, x, y + h / 2, false));        // the left edge
-    EXPECT_TRUE(OnePixelLine(image, nx, y + h / 2, false));       // the edge the branches share
-    EXPECT_TRUE(OnePixelLine(image, nx + nw, y + h / 2, false));  // the right edge
+    EXPECT_TRUE(OnePixelLine(image, cx, layout.SV, true));                     // START's top edge
+    EXPECT_TRUE(OnePixelLine(image, cx, layout.SV * 1.5 + layout.BH, false));  // its connector
+    EXPECT_TRUE(OnePixelLine(image, x + w / 2, y, true));                      // the header's bottom, the yes box's top
+    EXPECT_TRUE(OnePixelLine(image, x + w / 2, y + h, true));                  // the yes box's bottom
+    EXPECT_TRUE(OnePixelLine(image, x, y + h / 2, false));                     // the left edge
+    EXPECT_TRUE(OnePixelLine(image, nx, y + h / 2, false));                    // the edge the branches share
+    EXPECT_TRUE(OnePixelLine(image, nx + nw, y + h / 2, false));               // the right edge
   }
 }
 
@@ -223,7 +223,8 @@ TEST(NSChart, LinesAreOnePixelInExactlyTheLineColourAtEveryZoom) {
 TEST(NSChart, DrawsAtTheSettingsScaleBeyondMaxWidthAndMaxHeight) {
   std::string statements, items;
   for (int i = 0; i < 400; ++i) statements += kBreak;
-  for (int i = 0; i < 42; ++i) items += R"X(<RT_CASE_ITEM Mode="804" Name="1" BegPos="0" EndPos="9">)X" + std::string(kBreak) + "</RT_CASE_ITEM>";
+  for (int i = 0; i < 42; ++i)
+    items += R"X(<RT_CASE_ITEM Mode="804" Name="1" BegPos="0" EndPos="9">)X" + std::string(kBreak) + "</RT_CASE_ITEM>";
   const struct {
     const char* Name;
     std::string Xml;
@@ -231,10 +232,16 @@ TEST(NSChart, DrawsAtTheSettingsScaleBeyondMaxWidthAndMaxHeight) {
     const char* LastPath;
     const char* LastY;
   } cases[] = {
-      {"function of 400 statements", R"X(<RT_FUNCTION Mode="1201" BegPos="0" EndPos="99" Name="f">)X" + statements + "</RT_FUNCTION>",
-       {140, 8120}, "399", "8040"},
-      {"switch of 42 cases", R"X(<RT_CASE Mode="801" BegPos="0" EndPos="99" Name="(x)">)X" + items + "</RT_CASE>", {5060, 180},
-       "41/0", "100"},
+      {"function of 400 statements",
+       R"X(<RT_FUNCTION Mode="1201" BegPos="0" EndPos="99" Name="f">)X" + statements + "</RT_FUNCTION>",
+       {140, 8120},
+       "399",
+       "8040"},
+      {"switch of 42 cases",
+       R"X(<RT_CASE Mode="801" BegPos="0" EndPos="99" Name="(x)">)X" + items + "</RT_CASE>",
+       {5060, 180},
+       "41/0",
+       "100"},
   };
   MaxWidth = 4000, MaxHeight = 8000;
   for (const auto& c : cases) {

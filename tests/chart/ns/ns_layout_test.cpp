@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "../chart_test_fixtures.h"
 #include "ChartNumbers.h"
 #include "SysVars.h"
-#include "../chart_test_fixtures.h"
 
 namespace {
 
 const char* const kBreak = R"X(<RT_JUMP Mode="1003" BegPos="1" EndPos="6" Name="break;"/>)X";
 
 std::string Code(int chars) {
-  return R"X(<RT_Code Mode="210" BegPos="0" EndPos="1" Name="code" Text=")X" + std::string(size_t(chars), 'x') + R"X("/>)X";
+  return R"X(<RT_Code Mode="210" BegPos="0" EndPos="1" Name="code" Text=")X" + std::string(size_t(chars), 'x') +
+         R"X("/>)X";
 }
 std::string For(const std::string& body) {
   return R"X(<RT_FOR Mode="501" BegPos="0" EndPos="9" Name="(;;)"><RT_Body Mode="503" Name="Body" BegPos="0" EndPos="9">)X" +
@@ -24,8 +25,8 @@ std::string Function(const std::string& body) {
   return R"X(<RT_FUNCTION Mode="1201" BegPos="0" EndPos="99" Name="f">)X" + body + "</RT_FUNCTION>";
 }
 std::string If(const std::string& yes, const std::string& no) {
-  return R"X(<RT_IF Mode="301" BegPos="0" EndPos="50" Name="(a)"><RT_Yes Mode="303" Name="YES" BegPos="1" EndPos="9">)X" + yes +
-         R"X(</RT_Yes><RT_No Mode="305" Name="No" BegPos="-1" EndPos="-1">)X" + no + "</RT_No></RT_IF>";
+  return R"X(<RT_IF Mode="301" BegPos="0" EndPos="50" Name="(a)"><RT_Yes Mode="303" Name="YES" BegPos="1" EndPos="9">)X" +
+         yes + R"X(</RT_Yes><RT_No Mode="305" Name="No" BegPos="-1" EndPos="-1">)X" + no + "</RT_No></RT_IF>";
 }
 std::string Item(const std::string& children) {
   return R"X(<RT_CASE_ITEM Mode="804" Name="1" BegPos="0" EndPos="9">)X" + children + "</RT_CASE_ITEM>";
@@ -53,49 +54,119 @@ struct LayoutCase {
 // n characters makes a box 5 × (n + 5) wide and 60 high.
 std::vector<LayoutCase> LayoutCases() {
   return {
-      {"LeafAtDefaults", kBreak, 60, 1.0f, {{"", "X", "10"}, {"", "Y", "60"}, {"", "W", "120"}, {"", "H", "20"}, {"", "E", "0"}}, 140, 140},
+      {"LeafAtDefaults",
+       kBreak,
+       60,
+       1.0f,
+       {{"", "X", "10"}, {"", "Y", "60"}, {"", "W", "120"}, {"", "H", "20"}, {"", "E", "0"}},
+       140,
+       140},
       {"BaseWidthZeroTakesItsSubstitute", kBreak, 0, 1.0f, {{"", "W", "160"}}, 180, 140},
-      {"ForBarOnTheRight", For(kBreak), 60, 1.0f,
+      {"ForBarOnTheRight",
+       For(kBreak),
+       60,
+       1.0f,
        {{"", "W", "130"}, {"", "H", "40"}, {"0", "W", "120"}, {"0", "H", "20"}, {"0", "X", "10"}, {"0", "Y", "80"}}},
       {"WhileBarOnTheLeft",
        R"X(<RT_WHILE Mode="601" BegPos="0" EndPos="9" Name="(a)"><RT_Body Mode="503" Name="Body" BegPos="0" EndPos="9">)X" +
            std::string(kBreak) + "</RT_Body></RT_WHILE>",
-       60, 1.0f, {{"", "W", "130"}, {"0", "X", "20"}, {"0", "Y", "80"}, {"0", "W", "120"}, {"0", "H", "20"}}},
+       60,
+       1.0f,
+       {{"", "W", "130"}, {"0", "X", "20"}, {"0", "Y", "80"}, {"0", "W", "120"}, {"0", "H", "20"}}},
       {"DoWhileFooterAtTheBottom",
        R"X(<RT_REPEAT Mode="701" BegPos="0" EndPos="9" Name="(a)"><RT_Body Mode="503" Name="Body" BegPos="0" EndPos="9">)X" +
            std::string(kBreak) + "</RT_Body></RT_REPEAT>",
-       60, 1.0f, {{"", "H", "40"}, {"0", "X", "10"}, {"0", "Y", "60"}, {"0", "W", "120"}, {"0", "H", "20"}}},
-      {"IfWideningGoesToTheNoBranch", Function(If(kBreak, Code(35)) + Code(75)), 60, 1.0f,
-       {{"0", "W", "400"}, {"0", "H", "80"}, {"0/0", "W", "120"}, {"0/0", "X", "10"}, {"0/0", "Y", "80"}, {"0/0", "H", "60"},
-        {"0/1", "X", "130"}, {"0/1", "Y", "80"}, {"0/1", "W", "280"}, {"0/1", "H", "60"}, {"0/1/0", "W", "280"}}},
+       60,
+       1.0f,
+       {{"", "H", "40"}, {"0", "X", "10"}, {"0", "Y", "60"}, {"0", "W", "120"}, {"0", "H", "20"}}},
+      {"IfWideningGoesToTheNoBranch",
+       Function(If(kBreak, Code(35)) + Code(75)),
+       60,
+       1.0f,
+       {{"0", "W", "400"},
+        {"0", "H", "80"},
+        {"0/0", "W", "120"},
+        {"0/0", "X", "10"},
+        {"0/0", "Y", "80"},
+        {"0/0", "H", "60"},
+        {"0/1", "X", "130"},
+        {"0/1", "Y", "80"},
+        {"0/1", "W", "280"},
+        {"0/1", "H", "60"},
+        {"0/1/0", "W", "280"}}},
       {"IfMeasuresBothBranches", If(kBreak, Code(35)), 60, 1.0f, {{"", "W", "320"}, {"", "H", "80"}}},
-      {"SwitchWidensItsLastColumn", Function(Switch(Item(Code(25)) + Item(Code(35))) + Code(75)), 60, 1.0f,
-       {{"0", "W", "400"}, {"0", "H", "100"}, {"0/0", "X", "10"}, {"0/0", "Y", "80"}, {"0/0", "W", "150"}, {"0/0", "H", "80"},
-        {"0/1", "X", "160"}, {"0/1", "W", "250"}, {"0/1/0", "Y", "100"}, {"0/1/0", "W", "250"}}},
+      {"SwitchWidensItsLastColumn",
+       Function(Switch(Item(Code(25)) + Item(Code(35))) + Code(75)),
+       60,
+       1.0f,
+       {{"0", "W", "400"},
+        {"0", "H", "100"},
+        {"0/0", "X", "10"},
+        {"0/0", "Y", "80"},
+        {"0/0", "W", "150"},
+        {"0/0", "H", "80"},
+        {"0/1", "X", "160"},
+        {"0/1", "W", "250"},
+        {"0/1/0", "Y", "100"},
+        {"0/1/0", "W", "250"}}},
       {"CaseItemLengthensItsLastChild",
-       Switch(Item(std::string(kBreak) + For(kBreak)) + Item(For(For(kBreak)) + kBreak)), 60, 1.0f,
-       {{"", "H", "120"}, {"0", "H", "100"}, {"0/0", "Y", "100"}, {"0/1", "Y", "120"}, {"0/1", "H", "60"},
-        {"1/1", "H", "20"}, {"1/0", "H", "60"}}},
+       Switch(Item(std::string(kBreak) + For(kBreak)) + Item(For(For(kBreak)) + kBreak)),
+       60,
+       1.0f,
+       {{"", "H", "120"},
+        {"0", "H", "100"},
+        {"0/0", "Y", "100"},
+        {"0/1", "Y", "120"},
+        {"0/1", "H", "60"},
+        {"1/1", "H", "20"},
+        {"1/0", "H", "60"}}},
       {"CollapsedLoopIsACaptionBox",
        R"X(<RT_FOR Mode="501" BegPos="0" EndPos="9" Name="(;;)" Expanded="False"><RT_Body Mode="503" Name="Body" BegPos="0" EndPos="9">)X" +
            std::string(kBreak) + "</RT_Body></RT_FOR>",
-       60, 1.0f, {{"", "W", "120"}, {"", "H", "20"}}},
+       60,
+       1.0f,
+       {{"", "W", "120"}, {"", "H", "20"}}},
       {"CollapsedCatchIsTwoRowsHigh",
-       R"X(<X Mode="903" Name="catch" Expanded="False"><RT_Code Mode="210" Name="code" Text="a"/></X>)X", 60, 1.0f,
+       R"X(<X Mode="903" Name="catch" Expanded="False"><RT_Code Mode="210" Name="code" Text="a"/></X>)X",
+       60,
+       1.0f,
        {{"", "W", "120"}, {"", "H", "40"}, {"0", "W", "120"}}},
-      {"ExpandedCatchWithoutChildren", R"X(<X Mode="906" Name="finally"/>)X", 60, 1.0f, {{"", "W", "120"}, {"", "H", "40"}}},
+      {"ExpandedCatchWithoutChildren",
+       R"X(<X Mode="906" Name="finally"/>)X",
+       60,
+       1.0f,
+       {{"", "W", "120"}, {"", "H", "40"}}},
       {"TryStacksRightOfItsBar",
        R"X(<X Mode="901" Name="try"><Y Mode="902" Name="body">)X" + std::string(kBreak) +
            R"X(</Y><Z Mode="903" Name="catch">)X" + kBreak + "</Z></X>",
-       60, 1.0f,
-       {{"", "W", "130"}, {"", "H", "80"}, {"0", "X", "20"}, {"0", "Y", "80"}, {"1", "Y", "100"}, {"1", "H", "40"},
+       60,
+       1.0f,
+       {{"", "W", "130"},
+        {"", "H", "80"},
+        {"0", "X", "20"},
+        {"0", "Y", "80"},
+        {"1", "Y", "100"},
+        {"1", "H", "40"},
         {"1/0", "Y", "120"}}},
-      {"ZoomedInOnceWritesHalves", For(kBreak), 60, 1.25f,
-       {{"", "W", "162.5"}, {"", "H", "50"}, {"", "X", "12.5"}, {"", "Y", "75"}, {"0", "W", "150"}, {"0", "X", "12.5"}}, 188, 200},
+      {"ZoomedInOnceWritesHalves",
+       For(kBreak),
+       60,
+       1.25f,
+       {{"", "W", "162.5"}, {"", "H", "50"}, {"", "X", "12.5"}, {"", "Y", "75"}, {"0", "W", "150"}, {"0", "X", "12.5"}},
+       188,
+       200},
       // The parent takes the loop's size with its fraction, so the body keeps its measured width.
-      {"ZoomedInParentTakesTheFraction", Function(For(kBreak)), 60, 1.25f,
-       {{"", "W", "162.5"}, {"0", "W", "162.5"}, {"0/0", "W", "150"}, {"0/0", "Y", "100"}}, 188, 200},
-      {"FileKindOfTheRootStacksItsChildren", "<Root ID=\"-1\" Name=\"Root\">" + std::string(kBreak) + kBreak + "</Root>", 60, 1.0f,
+      {"ZoomedInParentTakesTheFraction",
+       Function(For(kBreak)),
+       60,
+       1.25f,
+       {{"", "W", "162.5"}, {"0", "W", "162.5"}, {"0/0", "W", "150"}, {"0/0", "Y", "100"}},
+       188,
+       200},
+      {"FileKindOfTheRootStacksItsChildren",
+       "<Root ID=\"-1\" Name=\"Root\">" + std::string(kBreak) + kBreak + "</Root>",
+       60,
+       1.0f,
        {{"", "H", "40"}, {"1", "Y", "80"}}},
   };
 }
@@ -127,8 +198,10 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, NSLayoutTable, ::testing::ValuesIn(LayoutCas
 TEST(NSLayout, CodeTextIsTrimmedAndASecondLayoutChangesNothing) {
   GlobalConfig.ShowDetailCode = true;
   pugi::xml_document doc;
-  XmlNode top = ParseChartXml(doc, Function(R"X(<RT_Code Mode="210" Name="code" Text="  a = 1;&#13;&#10; b;   &#13;&#10;&#13;&#10;&#13;&#10;"/>)X" +
-                                            Switch(Item(kBreak)) + For(kBreak)));
+  XmlNode top = ParseChartXml(
+      doc,
+      Function(R"X(<RT_Code Mode="210" Name="code" Text="  a = 1;&#13;&#10; b;   &#13;&#10;&#13;&#10;&#13;&#10;"/>)X" +
+               Switch(Item(kBreak)) + For(kBreak)));
   FixedTextMeasurer measurer;
   LayoutNSChart(top, StartupChartConfig(), measurer);
   EXPECT_EQ(AttrText(ChildAt(top, 0), "Text"), "a = 1;\r\nb;\r\n");
@@ -140,8 +213,9 @@ TEST(NSLayout, CodeTextIsTrimmedAndASecondLayoutChangesNothing) {
 TEST(NSLayout, DetailRuleChoosesBetweenTextAndCaption) {
   pugi::xml_document doc;
   const std::string long_ = std::string(40, 'y');
-  XmlNode top = ParseChartXml(doc, Function(R"X(<RT_Code Mode="210" Name="code" ShowDetailCode="2" Text=")X" + long_ +
-                                            R"X("/><RT_Code Mode="210" Name="code" ShowDetailCode="1" Text=")X" + long_ + R"X("/>)X"));
+  XmlNode top = ParseChartXml(
+      doc, Function(R"X(<RT_Code Mode="210" Name="code" ShowDetailCode="2" Text=")X" + long_ +
+                    R"X("/><RT_Code Mode="210" Name="code" ShowDetailCode="1" Text=")X" + long_ + R"X("/>)X"));
   GlobalConfig.ShowDetailCode = false;
   FixedTextMeasurer measurer;
   LayoutNSChart(top, StartupChartConfig(), measurer);

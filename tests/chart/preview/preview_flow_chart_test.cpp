@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../chart_test_fixtures.h"
 #include "FlowChart.h"
 #include "MessageSeam.h"
 #include "PreviewWalk.h"
 #include "SysVars.h"
-#include "../chart_test_fixtures.h"
 
 namespace {
 
@@ -47,17 +47,36 @@ TEST_F(PreviewFlowChart, LaysOutWithoutRounding) {
     std::vector<std::string> Layout;
     int Width, Height;
   } cases[] = {
-      {"sample tree at the defaults", BuildPreviewSampleTree, 1.0f, nullptr,
-       {"ALL 80 60 130 120 10", "For 80 60 130 120 10", "Circle 80 100 120 40 0"}, 160, 240},
+      {"sample tree at the defaults",
+       BuildPreviewSampleTree,
+       1.0f,
+       nullptr,
+       {"ALL 80 60 130 120 10", "For 80 60 130 120 10", "Circle 80 100 120 40 0"},
+       160,
+       240},
       // The structure-XML engine reads the loop's 162.5 back as 162 and places ALL at 99.5.
-      {"sample tree at scale 1.25", BuildPreviewSampleTree, 1.25f, nullptr,
-       {"ALL 100 75 162.5 150 12.5", "For 100 75 162.5 150 12.5", "Circle 100 125 150 50 0"}, 200, 300},
-      {"collapsed loop", BuildPreviewSampleTree, 1.0f, "For",
-       {"ALL 70 60 120 40 0", "For 70 60 120 40 0", "Circle -1 -1 -1 -1 -1"}, 140, 160},
-      {"if without else", IfWithoutElse, 1.0f, nullptr,
+      {"sample tree at scale 1.25",
+       BuildPreviewSampleTree,
+       1.25f,
+       nullptr,
+       {"ALL 100 75 162.5 150 12.5", "For 100 75 162.5 150 12.5", "Circle 100 125 150 50 0"},
+       200,
+       300},
+      {"collapsed loop",
+       BuildPreviewSampleTree,
+       1.0f,
+       "For",
+       {"ALL 70 60 120 40 0", "For 70 60 120 40 0", "Circle -1 -1 -1 -1 -1"},
+       140,
+       160},
+      {"if without else",
+       IfWithoutElse,
+       1.0f,
+       nullptr,
        {"ALL 70 60 130 120 0", "$x > 1 70 60 130 120 0", "Yes 70 120 120 40 0", "break; 70 120 120 40 0",
         "No 200 120 -1 -1 0"},
-       150, 240},
+       150,
+       240},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.Name);
@@ -80,9 +99,10 @@ TEST_F(PreviewFlowChart, DrawsWhatTheStructureEngineDrawsForTheSameNodes) {
   QImage preview, document;
   DrawPreviewFlowChart(BuildPreviewSampleTree(tree), preview, StartupChartConfig());
   pugi::xml_document doc;
-  DrawXmlFlowChart(ParseChartXml(doc, R"(<Root ID="1"><RT_FOR Mode="501" BegPos="100" EndPos="120" Name="For">)"
-                                      R"(<RT_Body Mode="503" BegPos="100" EndPos="120" Name="Circle"/></RT_FOR></Root>)"),
-                   document, StartupChartConfig());
+  DrawXmlFlowChart(
+      ParseChartXml(doc, R"(<Root ID="1"><RT_FOR Mode="501" BegPos="100" EndPos="120" Name="For">)"
+                         R"(<RT_Body Mode="503" BegPos="100" EndPos="120" Name="Circle"/></RT_FOR></Root>)"),
+      document, StartupChartConfig());
   EXPECT_EQ(preview, document);
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../chart_test_fixtures.h"
 #include "NSChart.h"
 #include "PreviewWalk.h"
 #include "SysVars.h"
-#include "../chart_test_fixtures.h"
 
 namespace {
 
@@ -26,8 +26,12 @@ TEST(PreviewNSChart, LaysOutTheSampleWithoutRounding) {
     int Width, Height;
   } cases[] = {
       {"defaults", 1.0f, true, {"ALL 10 60 130 40 0", "For 10 60 130 40 0", "Circle 10 80 120 20 0"}, 150, 160},
-      {"scale 1.25", 1.25f, true, {"ALL 12.5 75 162.5 50 0", "For 12.5 75 162.5 50 0", "Circle 12.5 100 150 25 0"},
-       188, 200},
+      {"scale 1.25",
+       1.25f,
+       true,
+       {"ALL 12.5 75 162.5 50 0", "For 12.5 75 162.5 50 0", "Circle 12.5 100 150 25 0"},
+       188,
+       200},
       {"collapsed loop", 1.0f, false, {"ALL 10 60 120 20 0", "For 10 60 120 20 0", "Circle -1 -1 -1 -1 -1"}, 140, 140},
   };
   for (const auto& row : cases) {
@@ -54,11 +58,12 @@ TEST(PreviewNSChart, DrawsWhatTheStructureEngineDrawsWithoutCodeText) {
   QImage preview, document;
   DrawPreviewNSChart(all, preview, StartupChartConfig());
   pugi::xml_document doc;
-  DrawXmlNSChart(ParseChartXml(doc, R"(<Root ID="1"><RT_FOR Mode="501" BegPos="100" EndPos="120" Name="For">)"
-                                    R"(<RT_Body Mode="503" BegPos="100" EndPos="120" Name="Circle">)"
-                                    R"(<RT_Code Mode="210" BegPos="100" EndPos="106" ShowDetailCode="2" Text="a = 1;"/>)"
-                                    R"(</RT_Body></RT_FOR></Root>)"),
-                 document, StartupChartConfig());
+  DrawXmlNSChart(
+      ParseChartXml(doc, R"(<Root ID="1"><RT_FOR Mode="501" BegPos="100" EndPos="120" Name="For">)"
+                         R"(<RT_Body Mode="503" BegPos="100" EndPos="120" Name="Circle">)"
+                         R"(<RT_Code Mode="210" BegPos="100" EndPos="106" ShowDetailCode="2" Text="a = 1;"/>)"
+                         R"(</RT_Body></RT_FOR></Root>)"),
+      document, StartupChartConfig());
   GlobalConfig = saved;
   EXPECT_EQ(preview, document);
 }

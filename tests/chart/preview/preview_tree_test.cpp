@@ -41,8 +41,11 @@ TEST_F(PreviewTreeTest, NodesKnowTheirPlace) {
     int Level, Children, Subtree;
     Node *First, *Last, *Next, *LastInSubtree;
   } cases[] = {
-      {a, 0, 2, 5, b, e, f, e}, {b, 1, 2, 3, c, d, e, d}, {c, 2, 0, 1, nullptr, nullptr, d, c},
-      {d, 2, 0, 1, nullptr, nullptr, nullptr, d},          {e, 1, 0, 1, nullptr, nullptr, nullptr, e},
+      {a, 0, 2, 5, b, e, f, e},
+      {b, 1, 2, 3, c, d, e, d},
+      {c, 2, 0, 1, nullptr, nullptr, d, c},
+      {d, 2, 0, 1, nullptr, nullptr, nullptr, d},
+      {e, 1, 0, 1, nullptr, nullptr, nullptr, e},
       {f, 0, 0, 1, nullptr, nullptr, nullptr, f},
   };
   for (const auto& row : cases) {

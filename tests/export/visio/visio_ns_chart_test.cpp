@@ -82,9 +82,10 @@ TEST(VisioNSChartExport, ABreakAloneIsBetweenStartAndEndWithTheirLines) {
   ExportNSChartToVisio(node, dir.File("break.vsdx"), StartupChartConfig());
   ExpectPackagePasses(dir.File("break.vsdx"));
   // The node is (10, 60, 120, 20): START and END are centred on x 70, at y 20 and 100.
-  EXPECT_EQ(PageShapeList(ReadZipPart(ReadBytes(dir.File("break.vsdx")), "visio/pages/page1.xml")),
-            (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8", "group[1] 0x0.2 at 0.7,7.4",
-                   "Start/End 0.6x0.2 at 0.4,7.2 6 pt \"END\"", "rect 1.2x0.2 at 0.1,7.6 nofill 6 pt \"Break\""}));
+  EXPECT_EQ(
+      PageShapeList(ReadZipPart(ReadBytes(dir.File("break.vsdx")), "visio/pages/page1.xml")),
+      (Lines{"Start/End 0.6x0.2 at 0.4,8 6 pt \"START\"", "group[1] 0x0.2 at 0.7,7.8", "group[1] 0x0.2 at 0.7,7.4",
+             "Start/End 0.6x0.2 at 0.4,7.2 6 pt \"END\"", "rect 1.2x0.2 at 0.1,7.6 nofill 6 pt \"Break\""}));
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"\r   ---   Export VISIO successfully!   ---   \r"}));
 }
 

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <cmath>
 #include <unistd.h>
+#include <cmath>
 
 #include "../../PackageCheck.h"
 #include "../../TestFiles.h"
@@ -63,8 +63,10 @@ class VisioPackageTest : public ::testing::Test {
   // with the texts a reader must find.
   std::vector<PlacedText> Export(bool flowChart, const std::string& file) {
     QImage image;
-    if (flowChart) DrawXmlFlowChart(function_, image, config_);
-    else DrawXmlNSChart(function_, image, config_);
+    if (flowChart)
+      DrawXmlFlowChart(function_, image, config_);
+    else
+      DrawXmlNSChart(function_, image, config_);
     const ScaledSizes s = ComputeScaledSizes(config_);
     const double x = LayoutReal(function_, "X");
     std::vector<PlacedText> texts;
@@ -73,7 +75,8 @@ class VisioPackageTest : public ::testing::Test {
       const double end = RoundHalfEven(LayoutReal(function_, "Y")) + RoundHalfEven(LayoutReal(function_, "H"));
       texts = {OnPage("START", x, s.SV + s.BH / 2), OnPage("END", x, end + s.BH / 2)};
       for (pugi::xpath_node n : function_.select_nodes(".//RT_IF"))
-        texts.push_back(OnPage(AttrText(n.node(), "Name"), LayoutReal(n.node(), "X"), LayoutReal(n.node(), "Y") + s.BH));
+        texts.push_back(
+            OnPage(AttrText(n.node(), "Name"), LayoutReal(n.node(), "X"), LayoutReal(n.node(), "Y") + s.BH));
     } else {
       ExportNSChartToVisio(function_, file, config_);
       const double cx = x + LayoutReal(function_, "W") / 2;
@@ -118,7 +121,8 @@ std::vector<PlacedText> PdfLines(const std::string& pdf, const std::string& scra
   std::vector<PlacedText> lines;
   for (pugi::xpath_node line : doc.select_nodes("//*[local-name()='line']")) {
     std::string text;
-    for (pugi::xml_node word : line.node().children()) text += (text.empty() ? "" : " ") + std::string(word.child_value());
+    for (pugi::xml_node word : line.node().children())
+      text += (text.empty() ? "" : " ") + std::string(word.child_value());
     const pugi::xml_node l = line.node();
     lines.push_back({text, (l.attribute("xMin").as_double() + l.attribute("xMax").as_double()) / 2,
                      (l.attribute("yMin").as_double() + l.attribute("yMax").as_double()) / 2});
@@ -136,7 +140,7 @@ TEST_F(VisioPackageTest, LibreOfficeDrawsTheTextsWhereTheLayoutPutsTheirShapes) 
     ASSERT_GE(expected.size(), 4u);
     const QString profile = QString::fromStdString("file://" + dir_.File("lo-profile-" + std::to_string(getpid())));
     ASSERT_TRUE(RunTool(soffice, {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir",
-                              QString::fromStdString(dir_.Path().string()), QString::fromStdString(file)}));
+                                  QString::fromStdString(dir_.Path().string()), QString::fromStdString(file)}));
     const std::string pdf = file.substr(0, file.size() - 4) + "pdf";
     const std::vector<PlacedText> found = PdfLines(pdf, dir_.File("bbox.html"));
     for (const PlacedText& text : expected) {

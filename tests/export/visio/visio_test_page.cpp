@@ -30,8 +30,8 @@ std::string Describe(pugi::xml_node shape, int depth) {
     kind = std::distance(geometry.children("Row").begin(), geometry.children("Row").end()) == 2 ? "line" : "rect";
   }
   const double w = CellValue(shape, "Width"), h = CellValue(shape, "Height");
-  std::string line = kind + " " + Number(w) + "x" + Number(h) + " at " + Number(CellValue(shape, "PinX") - w / 2) + "," +
-                     Number(CellValue(shape, "PinY") - h / 2);
+  std::string line = kind + " " + Number(w) + "x" + Number(h) + " at " + Number(CellValue(shape, "PinX") - w / 2) +
+                     "," + Number(CellValue(shape, "PinY") - h / 2);
   if (shape.find_child_by_attribute("Cell", "N", "LinePattern")) line += " noline";
   if (shape.find_child_by_attribute("Cell", "N", "FillPattern")) line += " nofill";
   const pugi::xml_node size = shape.find_child_by_attribute("Section", "N", "Character").child("Row").child("Cell");

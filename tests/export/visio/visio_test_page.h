@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "VisioModel.h"
 #include "../ZipReader.h"
+#include "VisioModel.h"
 
 // A line per top-level shape of a page part, in z-order: its kind ("rect", "line", a master's
 // name, "group[n]" with its member count), its box in inches as width x height at its lower left
