@@ -1,7 +1,7 @@
 // Flowchart layout and drawing of generated functions, in nodes per second.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
+#include <QRect>
 
 #include <memory>
 
@@ -31,15 +31,19 @@ BENCHMARK(BM_FlowLayoutPass)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The whole call as the document window makes it: a fresh measurer, the layout passes until the
-// image fits MaxWidth × MaxHeight, a new image and the painting.
+// The drawing as the document window makes it: the layout passes towards MaxWidth × MaxHeight, then
+// the tiles of the first view.
 void BM_DrawXmlFlowChart(benchmark::State& state) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
-  QImage image;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  ChartTiles image;
   ChartLayoutResult result;
-  for (auto _ : state) result = DrawXmlFlowChart(top, image, StartupConfig());
+  for (auto _ : state) {
+    result = DrawXmlFlowChart(top, image, StartupConfig(), *measurer);
+    image.Prepare(QRect(0, 0, 1200, 900));
+  }
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
   state.SetComplexityN(CountNodes(top));
   state.counters["image_height"] = image.height();

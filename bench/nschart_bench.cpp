@@ -1,7 +1,7 @@
 // NS chart layout and drawing of generated functions, in nodes per second.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
+#include <QRect>
 
 #include <memory>
 
@@ -24,13 +24,17 @@ void BM_NSLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_NSLayout)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The whole drawing: the layout (at a smaller scale only beyond the image bound), then painting.
+// The drawing as the document window makes it: the layout, then the tiles of the first view.
 void BM_DrawXmlNSChart(benchmark::State& state) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
-  QImage image;
-  for (auto _ : state) benchmark::DoNotOptimize(DrawXmlNSChart(top, image, StartupConfig()));
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  ChartTiles image;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DrawXmlNSChart(top, image, StartupConfig(), *measurer));
+    image.Prepare(QRect(0, 0, 1200, 900));
+  }
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
   state.counters["image_height"] = image.height();
 }

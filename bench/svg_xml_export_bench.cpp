@@ -2,12 +2,10 @@
 // memory, as the exports write it.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 
 #include "ExportSVG.h"
 #include "ExportXML.h"
-#include "FlowChart.h"
-#include "NSChart.h"
+#include "LaidOutChart.h"
 #include "Settings.h"
 #include "SysVars.h"
 #include "generated_charts.h"
@@ -20,11 +18,7 @@ void BM_ExportChart(benchmark::State& state, Export kind) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
-  QImage image;
-  if (kind == Export::NSChartSvg)
-    DrawXmlNSChart(top, image, StartupConfig());
-  else
-    DrawXmlFlowChart(top, image, StartupConfig());
+  LayOutForExport(top, kind != Export::NSChartSvg);
   size_t bytes = 0;
   for (auto _ : state) {
     const std::string file = kind == Export::FlowChartSvg ? FlowChartSVG(top, StartupConfig())

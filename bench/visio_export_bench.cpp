@@ -4,16 +4,14 @@
 // generated ~1 MB class) and reports the memory the export takes above what was held before it.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
 
-#include "FlowChart.h"
 #include "GetXML.h"
+#include "LaidOutChart.h"
 #include "MessageSeam.h"
-#include "NSChart.h"
 #include "OneClassPhp.h"
 #include "PeakMemory.h"
 #include "PhpScanner.h"
@@ -27,15 +25,6 @@ namespace {
 
 std::string ScratchFile() { return "/tmp/orvane-visio-bench-" + std::to_string(getpid()) + ".vsdx"; }
 
-// Lays top's chart out; returns the settings at the scale it was drawn at, which the image limits
-// may have reduced, as the command hands them to the export.
-TKxConfig Draw(XmlNode top, bool flowChart) {
-  QImage image;
-  TKxConfig config = StartupConfig();
-  config.Scale = (flowChart ? DrawXmlFlowChart(top, image, config) : DrawXmlNSChart(top, image, config)).Scale;
-  return config;
-}
-
 void Export(XmlNode top, bool flowChart, const std::string& file, const TKxConfig& config) {
   if (flowChart)
     ExportFlowChartToVisio(top, file, config);
@@ -47,7 +36,7 @@ void BM_ExportChartToVisio(benchmark::State& state, bool flowChart) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
-  const TKxConfig config = Draw(top, flowChart);
+  const TKxConfig config = LayOutForExport(top, flowChart);
   platform::MessageRecorder quiet;
   const std::string file = ScratchFile();
   for (auto _ : state) Export(top, flowChart, file, config);
@@ -86,7 +75,7 @@ void BM_ExportClassToVisio(benchmark::State& state, bool flowChart) {
   GlobalConfig.Language = 3;
   pugi::xml_document doc;
   XmlNode top = LargestClass(doc, LargeOneClassFile());
-  const TKxConfig config = Draw(top, flowChart);
+  const TKxConfig config = LayOutForExport(top, flowChart);
   platform::MessageRecorder quiet;
   const std::string file = ScratchFile();
   double growth = 0;

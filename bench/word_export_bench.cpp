@@ -3,15 +3,13 @@
 // program already holds (the largest case has the node count of a large real class).
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 
 #include <unistd.h>
 #include <cstdio>
 
 #include "ExportWord.h"
-#include "FlowChart.h"
+#include "LaidOutChart.h"
 #include "MessageSeam.h"
-#include "NSChart.h"
 #include "PeakMemory.h"
 #include "Settings.h"
 #include "SysVars.h"
@@ -23,10 +21,7 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   XmlNode top = MakeMixedFunction(doc, int(state.range(0)));
-  QImage image;
-  // The export takes the scale the chart was drawn at, which the image limits may have reduced.
-  TKxConfig config = StartupConfig();
-  config.Scale = (flowChart ? DrawXmlFlowChart(top, image, config) : DrawXmlNSChart(top, image, config)).Scale;
+  const TKxConfig config = LayOutForExport(top, flowChart);
   platform::MessageRecorder quiet;
   const std::string file = "/tmp/orvane-word-bench-" + std::to_string(getpid()) + ".docx";
   ResetPeak();

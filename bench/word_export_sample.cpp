@@ -11,9 +11,8 @@
 #include <string>
 
 #include "ExportWord.h"
-#include "FlowChart.h"
+#include "LaidOutChart.h"
 #include "MessageSeam.h"
-#include "NSChart.h"
 #include "Settings.h"
 #include "SysVars.h"
 #include "generated_charts.h"
@@ -31,13 +30,7 @@ int main(int argc, char** argv) {
   GlobalConfig = StartupConfig();
   pugi::xml_document doc;
   const XmlNode top = MakeMixedFunction(doc, nodes);
-  ChartTiles image;
-  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
-  // The export takes the scale the chart was drawn at, as the export command hands it.
-  TKxConfig config = StartupConfig();
-  config.Scale =
-      (flowChart ? DrawXmlFlowChart(top, image, config, *measurer) : DrawXmlNSChart(top, image, config, *measurer))
-          .Scale;
+  const TKxConfig config = LayOutForExport(top, flowChart);
   platform::MessageRecorder quiet;
   if (flowChart)
     ExportFlowChartToWord(top, argv[3], config);
