@@ -68,4 +68,4 @@ void BM_GetXML(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GetXML)->Arg(3)->Arg(6)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetXML)->ArgsProduct({{3, 6, 12, 24}})->Unit(benchmark::kMillisecond);

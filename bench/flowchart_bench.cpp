@@ -24,10 +24,7 @@ void BM_FlowLayoutPass(benchmark::State& state) {
   state.SetComplexityN(CountNodes(top));
 }
 BENCHMARK(BM_FlowLayoutPass)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
+    ->ArgsProduct({{1250, 2500, 5000, 10000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -50,10 +47,7 @@ void BM_DrawXmlFlowChart(benchmark::State& state) {
   state.counters["scale"] = result.Scale;
 }
 BENCHMARK(BM_DrawXmlFlowChart)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
+    ->ArgsProduct({{1250, 2500, 5000, 10000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -22,7 +22,7 @@ void BM_NSLayout(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LayoutNSChart(top, StartupConfig(), *measurer));
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
 }
-BENCHMARK(BM_NSLayout)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NSLayout)->ArgsProduct({{1250, 2500, 5000, 10000}})->Unit(benchmark::kMillisecond);
 
 // The drawing as the document window makes it: the layout, then the tiles of the first view.
 void BM_DrawXmlNSChart(benchmark::State& state) {
@@ -38,6 +38,6 @@ void BM_DrawXmlNSChart(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * CountNodes(top));
   state.counters["image_height"] = image.height();
 }
-BENCHMARK(BM_DrawXmlNSChart)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawXmlNSChart)->ArgsProduct({{1250, 2500, 5000, 10000}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,7 +49,7 @@ void BM_CodePreviewPages(benchmark::State& state) {
   state.counters["pages"] = form.SynEditPrintPreview->pageCount();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CodePreviewPages)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodePreviewPages)->ArgsProduct({{1000, 10000, 50000}})->Unit(benchmark::kMillisecond);
 
 // The first showing of a new preview form, which builds the pages once.
 void BM_CodePreviewFirstShowing(benchmark::State& state) {

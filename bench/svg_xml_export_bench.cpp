@@ -2,7 +2,6 @@
 // memory, as the exports write it.
 #include <benchmark/benchmark.h>
 
-
 #include "ExportSVG.h"
 #include "ExportXML.h"
 #include "LaidOutChart.h"
@@ -32,21 +31,15 @@ void BM_ExportChart(benchmark::State& state, Export kind) {
   state.counters["file_bytes"] = double(bytes);
 }
 BENCHMARK_CAPTURE(BM_ExportChart, flowchart_svg, Export::FlowChartSvg)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
+    ->ArgsProduct({{1250, 2500, 5000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChart, nschart_svg, Export::NSChartSvg)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
+    ->ArgsProduct({{1250, 2500, 5000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChart, xml, Export::Xml)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
+    ->ArgsProduct({{1250, 2500, 5000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

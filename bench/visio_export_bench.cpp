@@ -4,7 +4,6 @@
 // generated ~1 MB class) and reports the memory the export takes above what was held before it.
 #include <benchmark/benchmark.h>
 
-
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
@@ -45,15 +44,11 @@ void BM_ExportChartToVisio(benchmark::State& state, bool flowChart) {
   state.SetComplexityN(CountNodes(top));
 }
 BENCHMARK_CAPTURE(BM_ExportChartToVisio, flowchart, true)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
+    ->ArgsProduct({{1250, 2500, 5000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChartToVisio, nschart, false)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
+    ->ArgsProduct({{1250, 2500, 5000}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

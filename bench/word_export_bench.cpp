@@ -3,7 +3,6 @@
 // program already holds (the largest case has the node count of a large real class).
 #include <benchmark/benchmark.h>
 
-
 #include <unistd.h>
 #include <cstdio>
 
@@ -38,17 +37,11 @@ void BM_ExportChartToWord(benchmark::State& state, bool flowChart) {
   state.SetComplexityN(CountNodes(top));
 }
 BENCHMARK_CAPTURE(BM_ExportChartToWord, flowchart, true)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(14830)
+    ->ArgsProduct({{1250, 2500, 5000, 14830}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ExportChartToWord, nschart, false)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(14830)
+    ->ArgsProduct({{1250, 2500, 5000, 14830}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
