@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "CommandGuard.h"
 
 ChartScrollBox::ChartScrollBox(ChartTiles* image, QWidget* parent) : QAbstractScrollArea(parent), image_(image) {

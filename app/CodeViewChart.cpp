@@ -64,9 +64,9 @@ ChartLayoutResult TForm_View::DrawCopyAtScale(ChartTiles& image, float scale) co
   const XmlNode node = copy.append_copy(drawn);
   TKxConfig config = GlobalConfig;
   config.Scale = scale;
-  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
-  const ChartLayoutResult layout = drawnFlowChart_ ? DrawXmlFlowChart(node, image, config, *measurer)
-                                                   : DrawXmlNSChart(node, image, config, *measurer);
+  // The window's measurer: each pass measures only the text lines the window has not seen.
+  const ChartLayoutResult layout = drawnFlowChart_ ? DrawXmlFlowChart(node, image, config, *measurer_)
+                                                   : DrawXmlNSChart(node, image, config, *measurer_);
   if (HighlightRect.Exists() && pickedPath_ && pickedPath_->size() >= drawnPath_->size()) {
     const std::vector<int> below(pickedPath_->begin() + std::ptrdiff_t(drawnPath_->size()), pickedPath_->end());
     const ChartFrame frame = SelectionFrame(NodeAtPath(node, below), drawnFlowChart_, layout);
