@@ -1,6 +1,8 @@
 #include "AxisStroke.h"
 
+#include <QPainterPathStroker>
 #include <QRect>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,8 @@ bool Vertical(QPointF a, QPointF b) { return SameCoordinate(a.x(), b.x()); }
 
 }  // namespace
 
+double DeviceRatio(const QPainter& painter) { return painter.device()->devicePixelRatio(); }
+
 bool IsAxisSegment(QPointF a, QPointF b) { return Vertical(a, b) || SameCoordinate(a.y(), b.y()); }
 
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points) {
@@ -26,45 +30,51 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   const size_t n = p.size();
   if (n < 2) return;
   const bool closed = n > 3 && SamePoint(p.front(), p.back());
+  const double ratio = DeviceRatio(painter);
+  // The bands are filled in device pixels, moved as the painter moves the chart.
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint offset(int(std::lround(toDevice.dx())), int(std::lround(toDevice.dy())));
   // The raster engine works in fixed point: a line far longer than the device is cut to it first.
-  const QRect reach = painter.transform()
-                          .inverted()
-                          .mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()))
-                          .toAlignedRect()
-                          .adjusted(-1, -1, 1, 1);
+  const QRect reach = QRect(0, 0, painter.device()->width(), painter.device()->height()).adjusted(-1, -1, 1, 1);
   // Whether the line turns a corner at vertex i (rather than runs on or doubles back there); the
   // segment that ends at a corner fills the corner's pixels, the one that starts there begins past them.
   auto corner = [&](size_t i) {
     if (i == 0 || i == n - 1) return closed && Vertical(p[n - 2], p[0]) != Vertical(p[0], p[1]);
     return Vertical(p[i - 1], p[i]) != Vertical(p[i], p[i + 1]);
   };
+  std::vector<QRect> bands;
   for (size_t i = 0; i + 1 < n; ++i) {
     const QPointF a = p[i], b = p[i + 1];
     const bool vertical = Vertical(a, b);
     const double from = vertical ? a.y() : a.x(), to = vertical ? b.y() : b.x();
     const bool forward = to > from;
     const auto farSide = [&](double c) {
-      const PixelSpan square = LinePixels(c, penWidth);
+      const PixelSpan square = LinePixels(c, penWidth, ratio);
       return forward ? square.High : square.Low;
     };
-    const int start = corner(i) ? farSide(from) : PixelEdge(from);
-    const int end = corner(i + 1) ? farSide(to) : PixelEdge(to);
+    const int start = corner(i) ? farSide(from) : PixelEdge(from * ratio);
+    const int end = corner(i + 1) ? farSide(to) : PixelEdge(to * ratio);
     const int low = forward ? start : end, length = forward ? end - start : start - end;
     if (length <= 0) continue;  // a segment within the corner it starts at
-    const PixelSpan across = LinePixels(vertical ? a.x() : a.y(), penWidth);
+    const PixelSpan across = LinePixels(vertical ? a.x() : a.y(), penWidth, ratio);
     const int width = across.High - across.Low;
     const QRect band = vertical ? QRect(across.Low, low, width, length) : QRect(low, across.Low, length, width);
-    painter.fillRect(band.intersected(reach), color);
+    bands.push_back(band.translated(offset).intersected(reach));
   }
+  painter.save();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  for (const QRect& band : bands) painter.fillRect(band, color);
+  painter.restore();
 }
 
 void StrokeChartPath(QPainter& painter, const QPen& pen, const QPainterPath& path) {
   QPainterPathStroker stroker(pen);
+  stroker.setWidth(DevicePenWidth(pen.widthF(), DeviceRatio(painter)));
   painter.fillPath(stroker.createStroke(path), pen.color());
 }
 
-void StrokeChartPolyline(QPainter& painter, const QPen& pen, const QPolygonF& points) {
+void StrokeChartPolyline(QPainter& painter, const QPen& pen, std::span<const QPointF> points) {
   QPainterPath path;
-  path.addPolygon(points);
+  path.addPolygon(LineCentres(points, pen.widthF(), DeviceRatio(painter)));
   StrokeChartPath(painter, pen, path);
 }

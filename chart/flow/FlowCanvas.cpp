@@ -9,7 +9,6 @@
 #include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
-#include "PixelGrid.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
     StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), points);
     return;
   }
-  StrokeChartPolyline(canvas.Painter, canvas.Pen, LineCentres(points, canvas.Pen.widthF()));
+  StrokeChartPolyline(canvas.Painter, canvas.Pen, points);
 }
 
 void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
@@ -109,7 +108,8 @@ void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double 
 void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
   const double x = canvas.X, y = canvas.Y, bh = canvas.Sizes.BH;
   StrokeChartPath(canvas.Painter, canvas.Pen,
-                  ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF()));
+                  ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF(),
+                                       DeviceRatio(canvas.Painter)));
   DrawText(canvas, canvas.Bold, QRectF(x - canvas.Sizes.BW, y, 2 * canvas.Sizes.BW, bh), Qt::AlignCenter, text);
 }
 
