@@ -140,9 +140,9 @@ void TForm_View::SelectSourceRange(int begPos, int endPos) {
   const long begin = std::min<long>(begPos, length);
   const long stop =
       endPos >= length ? length : SynEdit->SendScintilla(Base::SCI_POSITIONAFTER, static_cast<unsigned long>(endPos));
-  // Anchor after the last byte, caret on the first; neither call scrolls, so the scroll below starts
-  // from the view the user had.
-  SynEdit->SendScintilla(Base::SCI_SETANCHOR, static_cast<unsigned long>(stop));
+  // Anchor after the last byte, caret on the first, in place of any rectangular or multiple
+  // selection; neither call scrolls, so the scroll below starts from the view the user had.
+  SynEdit->SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(stop));
   SynEdit->SendScintilla(Base::SCI_SETCURRENTPOS, static_cast<unsigned long>(begin));
   ScrollSelectionIntoView();
   if (beyondEnd) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AppTestFiles.h"
 #include "ChartNumbers.h"
 #include "ClickSplitter.h"
@@ -65,6 +67,38 @@ TEST_F(CodeView, SelectSourceRangeSelectsExactlyTheBytes) {
     SCOPED_TRACE(row.Name);
     view->SelectSourceRange(row.Beg, row.End);
     EXPECT_EQ(SelectedText(), row.Selected);
+  }
+}
+
+// A rectangular or multiple selection made in the editor gives way to the one asked for.
+TEST_F(CodeView, SelectionReplacesTheUsersRectangularAndMultipleSelections) {
+  using Base = QsciScintillaBase;
+  view->LoadSourceText({"<?php\n$alpha = 1;\n$beta = 2;\n$gamma = 3;\n", SourceEncoding::Utf8, false});
+  QsciScintilla* editor = view->SynEdit;
+  const struct {
+    const char* Name;
+    std::function<void()> Select;
+  } rows[] = {
+      {"rectangular",
+       [&] {
+         editor->SendScintilla(Base::SCI_SETRECTANGULARSELECTIONANCHOR, 7UL);
+         editor->SendScintilla(Base::SCI_SETRECTANGULARSELECTIONCARET, 31UL);
+       }},
+      {"multiple",
+       [&] {
+         editor->SendScintilla(Base::SCI_SETSELECTION, 8UL, 6L);
+         editor->SendScintilla(Base::SCI_ADDSELECTION, 20UL, 18L);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    row.Select();
+    ASSERT_TRUE(editor->SendScintilla(Base::SCI_GETSELECTIONS) > 1 ||
+                editor->SendScintilla(Base::SCI_GETSELECTIONMODE) != Base::SC_SEL_STREAM);
+    view->SelectSourceRange(18, 27);
+    EXPECT_EQ(editor->SendScintilla(Base::SCI_GETSELECTIONS), 1);
+    EXPECT_EQ(editor->SendScintilla(Base::SCI_GETSELECTIONMODE), Base::SC_SEL_STREAM);
+    EXPECT_EQ(SelectedText(), "$beta = 2;");
   }
 }
 
