@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -156,6 +157,10 @@ void TForm_CodePrint::showEvent(QShowEvent* event) {
 
 void TForm_CodePrint::FormShow() {
   Rebuild();
+  // The preview keeps its scroll position over a rebuild and scrolls only when the page number
+  // changes: start from the top left, so that page 1 shows from its top whatever was shown before.
+  for (QGraphicsView* view : SynEditPrintPreview->findChildren<QGraphicsView*>())
+    for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) bar->setValue(bar->minimum());
   GoToPage(1);
   const QString printer = platform::InstalledPrinters().Current;
   if (!printer.isEmpty()) SetHint(PrintCmd, "Print (" + printer + ")|Print the document on " + printer);

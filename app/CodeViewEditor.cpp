@@ -12,6 +12,7 @@
 #include "ColorToArgb.h"
 #include "FileStamp.h"
 #include "MainCommands.h"
+#include "SelectionScroll.h"
 
 // The document window's source editor: its set-up, its text and its selection.
 
@@ -139,8 +140,10 @@ void TForm_View::SelectSourceRange(int begPos, int endPos) {
   const long begin = std::min<long>(begPos, length);
   const long stop =
       endPos >= length ? length : SynEdit->SendScintilla(Base::SCI_POSITIONAFTER, static_cast<unsigned long>(endPos));
-  // Anchor after the last byte, caret on the first.
-  SynEdit->SendScintilla(Base::SCI_SETSEL, static_cast<unsigned long>(stop), begin);
+  // Anchor after the last byte, caret on the first, in place of any rectangular or multiple
+  // selection; neither call scrolls, so the scroll below starts from the view the user had.
+  SynEdit->SendScintilla(Base::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(stop));
+  SynEdit->SendScintilla(Base::SCI_SETCURRENTPOS, static_cast<unsigned long>(begin));
   ScrollSelectionIntoView();
   if (beyondEnd) {
     const long line = SynEdit->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(begin));
@@ -150,14 +153,37 @@ void TForm_View::SelectSourceRange(int begPos, int endPos) {
 
 void TForm_View::ScrollSelectionIntoView() {
   using Base = QsciScintillaBase;
-  const long anchor = SynEdit->SendScintilla(Base::SCI_GETANCHOR);
-  const long caret = SynEdit->SendScintilla(Base::SCI_GETCURRENTPOS);
-  const long begin = std::min(anchor, caret), end = std::max(anchor, caret);
-  const long line = SynEdit->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(begin));
-  const long lineStart = SynEdit->SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-  // A range call shows its first position, then as much towards its second as fits: the start
-  // comes first, with as many lines of the selection as fit; then the start's line from its
-  // beginning when that fits, not the selection's far end.
-  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(begin), end);
-  SynEdit->SendScintilla(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(begin), lineStart);
+  const auto send = [this](unsigned int message, long wParam, long lParam = 0) {
+    return SynEdit->SendScintilla(message, static_cast<unsigned long>(wParam), lParam);
+  };
+  const long anchor = send(Base::SCI_GETANCHOR, 0), caret = send(Base::SCI_GETCURRENTPOS, 0);
+  const long begin = std::min(anchor, caret), stop = std::max(anchor, caret);
+  const long last = stop > begin ? send(Base::SCI_POSITIONBEFORE, stop) : begin;
+  const auto lineOf = [&](long pos) { return send(Base::SCI_LINEFROMPOSITION, pos); };
+  const auto displayLine = [&](long pos) { return send(Base::SCI_VISIBLEFROMDOCLINE, lineOf(pos)); };
+  // Pixels from the beginning of the position's line, whatever the view's horizontal scroll.
+  const auto lineX = [&](long pos) {
+    const long lineStart = send(Base::SCI_POSITIONFROMLINE, lineOf(pos));
+    return int(send(Base::SCI_POINTXFROMPOSITION, 0, pos) - send(Base::SCI_POINTXFROMPOSITION, 0, lineStart));
+  };
+  const int xOffset = int(send(Base::SCI_GETXOFFSET, 0));
+  const int textLeft =
+      int(send(Base::SCI_POINTXFROMPOSITION, 0, send(Base::SCI_POSITIONFROMLINE, lineOf(begin)))) + xOffset;
+  SelectionPlace place;
+  place.FirstLine = send(Base::SCI_GETFIRSTVISIBLELINE, 0);
+  place.LinesOnScreen = std::max(1L, send(Base::SCI_LINESONSCREEN, 0));
+  place.BegLine = displayLine(begin);
+  place.EndLine = displayLine(last);
+  place.BegLeft = lineX(begin);
+  const long afterBegin = send(Base::SCI_POSITIONAFTER, begin);
+  place.BegRight = lineOf(afterBegin) == lineOf(begin) ? lineX(afterBegin) : place.BegLeft + 1;
+  // A selection that ends with a line break ends where its last line does.
+  place.EndRight = lineOf(stop) == lineOf(last) ? lineX(stop) : lineX(last);
+  place.TextWidth = std::max(1, SynEdit->viewport()->width() - textLeft - int(send(Base::SCI_GETMARGINRIGHT, 0)));
+  const EditorScroll scroll = ScrollToShowSelection(place);
+  send(Base::SCI_SETFIRSTVISIBLELINE, scroll.FirstLine);
+  // The horizontal scroll bar clamps the offset to the scroll width: widen it first.
+  if (scroll.XOffset + place.TextWidth > send(Base::SCI_GETSCROLLWIDTH, 0))
+    send(Base::SCI_SETSCROLLWIDTH, scroll.XOffset + place.TextWidth);
+  send(Base::SCI_SETXOFFSET, scroll.XOffset);
 }

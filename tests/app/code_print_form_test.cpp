@@ -2,6 +2,7 @@
 // text, paging, zoom, status texts, and printing without a dialog or without a printer.
 #include "PrintFixture.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -111,6 +112,38 @@ TEST_F(CodePrintTest, AOnePageDocumentStaysOnPageOne) {
       EXPECT_EQ(Page(form), " Page: 1");
     }
   });
+}
+
+// Whatever the previous showing scrolled to, the next one shows the top of page 1.
+TEST_F(CodePrintTest, EveryShowingStartsAtTheTopOfPageOne) {
+  const struct {
+    const char* Name;
+    int FirstLines, NextLines;
+  } rows[] = {
+      {"the same two-page file again", 80, 80},
+      {"a one-page file after the last page of a two-page one", 80, 20},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    OpenLines(row.FirstLines);
+    InPreview([&](TForm_CodePrint& form) {
+      ASSERT_EQ(form.SynEditPrintPreview->pageCount(), 2);
+      form.LastCmd->trigger();
+    });
+    form_->MenuItem_CloseAll->trigger();
+    OpenLines(row.NextLines);
+    InPreview([&](TForm_CodePrint& form) {
+      EXPECT_EQ(Page(form), " Page: 1");
+      const QGraphicsView* view = form.SynEditPrintPreview->findChild<QGraphicsView*>();
+      ASSERT_TRUE(view);
+      // Each page is an item placed at its paper's top left corner.
+      double pageTop = std::numeric_limits<double>::max();
+      for (const QGraphicsItem* page : view->scene()->items()) pageTop = std::min(pageTop, page->scenePos().y());
+      EXPECT_LE(view->mapToScene(0, 0).y(), pageTop);
+      EXPECT_GT(view->mapToScene(view->viewport()->rect().bottomLeft()).y(), pageTop);
+    });
+    form_->MenuItem_CloseAll->trigger();
+  }
 }
 
 TEST_F(CodePrintTest, TheToolbarCarriesTheActionsWithTheirShortcutsAndHints) {

@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "AppTestFiles.h"
+#include "ChartNumbers.h"
 #include "ClickSplitter.h"
+#include "CodeTree.h"
+#include "Main.h"
 #include "MessageSeam.h"
 #include "Settings.h"
 #include "SysVars.h"
@@ -64,6 +70,38 @@ TEST_F(CodeView, SelectSourceRangeSelectsExactlyTheBytes) {
   }
 }
 
+// A rectangular or multiple selection made in the editor gives way to the one asked for.
+TEST_F(CodeView, SelectionReplacesTheUsersRectangularAndMultipleSelections) {
+  using Base = QsciScintillaBase;
+  view->LoadSourceText({"<?php\n$alpha = 1;\n$beta = 2;\n$gamma = 3;\n", SourceEncoding::Utf8, false});
+  QsciScintilla* editor = view->SynEdit;
+  const struct {
+    const char* Name;
+    std::function<void()> Select;
+  } rows[] = {
+      {"rectangular",
+       [&] {
+         editor->SendScintilla(Base::SCI_SETRECTANGULARSELECTIONANCHOR, 7UL);
+         editor->SendScintilla(Base::SCI_SETRECTANGULARSELECTIONCARET, 31UL);
+       }},
+      {"multiple",
+       [&] {
+         editor->SendScintilla(Base::SCI_SETSELECTION, 8UL, 6L);
+         editor->SendScintilla(Base::SCI_ADDSELECTION, 20UL, 18L);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    row.Select();
+    ASSERT_TRUE(editor->SendScintilla(Base::SCI_GETSELECTIONS) > 1 ||
+                editor->SendScintilla(Base::SCI_GETSELECTIONMODE) != Base::SC_SEL_STREAM);
+    view->SelectSourceRange(18, 27);
+    EXPECT_EQ(editor->SendScintilla(Base::SCI_GETSELECTIONS), 1);
+    EXPECT_EQ(editor->SendScintilla(Base::SCI_GETSELECTIONMODE), Base::SC_SEL_STREAM);
+    EXPECT_EQ(SelectedText(), "$beta = 2;");
+  }
+}
+
 TEST_F(CodeView, SelectionLeavesTheCaretAtItsStart) {
   view->LoadSourceText({"abc\ndef\n", SourceEncoding::Utf8, false});
   view->SelectSourceRange(4, 6);
@@ -115,6 +153,105 @@ TEST_F(CodeView, SelectionOnLongLinesShowsItsStartAndItsLinesBeginning) {
     EXPECT_GE(x, 0);
     EXPECT_LT(x, editor->viewport()->width());
     EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) == 0, row.LineBeginningShown);
+  }
+}
+
+// The default window layout: the main window fills a 1920 x 1080 screen, the document window is
+// maximised in it and the source panel under the code tree is 385 pixels wide. far_selections.php
+// holds a function whose one-line if has a long condition, and a class method whose block follows
+// a long condition.
+class DefaultLayoutSelection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalConfig = StartupConfig();
+    AppDir = TestBinDir();
+    MainForm = &form;
+    form.setGeometry(0, 0, 1920, 1080);
+    form.show();
+    form.OpenFile(AppFixture("far_selections.php"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.Views().size(), 1);
+    view = form.Views()[0];
+    ASSERT_TRUE(view->DocumentUsable());
+  }
+  void TearDown() override { MainForm = nullptr; }
+
+  // The tree item reached from the root through children whose captions start as given.
+  QTreeWidgetItem* Item(const std::vector<QString>& captions) const {
+    QTreeWidgetItem* item = view->TreeView->topLevelItem(0);
+    for (const QString& caption : captions) {
+      QTreeWidgetItem* parent = item;
+      item = nullptr;
+      for (int i = 0; i < parent->childCount() && !item; ++i)
+        if (parent->child(i)->text(0).startsWith(caption)) item = parent->child(i);
+      if (!item) throw std::runtime_error("no tree item " + caption.toStdString());
+    }
+    return item;
+  }
+  // Clicks the node's box on the chart of its function, as drawn with the node's parent expanded.
+  void ClickOnChart(QTreeWidgetItem* node, QTreeWidgetItem* function) {
+    node->parent()->setExpanded(true);
+    view->TreeView->setCurrentItem(function);
+    const XmlNode xml = FindXmlNodeOfTreeNode(*view->XMLDocument, node);
+    const int x = RoundHalfEven(LayoutReal(xml, "X"));
+    const int y = RoundHalfEven(LayoutReal(xml, "Y") + view->LastLayout.BH / 2);
+    view->ImageMouseDown(x, y);
+    view->ImageMouseUp(x, y);
+  }
+  long Send(unsigned int message, long wParam = 0, long lParam = 0) const {
+    return view->SynEdit->SendScintilla(message, static_cast<unsigned long>(wParam), lParam);
+  }
+  long PointX(long pos) const { return Send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos); }
+
+  TMainForm form;
+  TForm_View* view = nullptr;
+  platform::MessageRecorder recorder;
+};
+
+// The selection's first character is in view, its end too where both fit, its line from its
+// beginning where that fits, and its lines sit above the editor's last row.
+TEST_F(DefaultLayoutSelection, SelectionFarRightOnItsLineIsInView) {
+  using Base = QsciScintillaBase;
+  const std::vector<QString> no{"far", "($a", "No"}, yes{"far", "($a", "YES"};
+  const struct {
+    const char* Name;
+    std::vector<QString> Node;
+    bool OnChart;
+    bool EndShown, LineBeginningShown;
+  } rows[] = {
+      {"the No branch of the one-line if, from the tree", no, false, true, false},
+      {"the YES branch of the one-line if, from the tree", yes, false, true, false},
+      {"the YES branch's box on the chart", yes, true, true, false},
+      {"the No branch's box on the chart", no, true, true, false},
+      {"a block after a long condition, from the tree", {"Cache", "fileExists", "(isset", "YES"}, false, false, false},
+      {"a short function after them", {"near16"}, false, true, true},
+  };
+  long textLeft = Send(Base::SCI_GETMARGINLEFT);
+  for (int margin = 0; margin < 5; ++margin) textLeft += Send(Base::SCI_GETMARGINWIDTHN, margin);
+  const long textRight = view->SynEdit->viewport()->width() - Send(Base::SCI_GETMARGINRIGHT);
+  const long conditionLine = Send(Base::SCI_LINEFROMPOSITION, long(view->EditorText().find("  if ($a == 1")));
+  ASSERT_GT(PointX(Send(Base::SCI_GETLINEENDPOSITION, conditionLine)) -
+                PointX(Send(Base::SCI_POSITIONFROMLINE, conditionLine)),
+            textRight - textLeft);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    Send(Base::SCI_SETFIRSTVISIBLELINE, 0);
+    Send(Base::SCI_SETXOFFSET, 0);
+    QTreeWidgetItem* node = Item(row.Node);
+    if (row.OnChart)
+      ClickOnChart(node, Item({row.Node[0]}));
+    else
+      view->TreeView->setCurrentItem(node);
+    QCoreApplication::processEvents();
+    const long begin = Send(Base::SCI_GETSELECTIONSTART), stop = Send(Base::SCI_GETSELECTIONEND);
+    ASSERT_LT(begin, stop);
+    EXPECT_GE(PointX(begin), textLeft);
+    EXPECT_LE(PointX(Send(Base::SCI_POSITIONAFTER, begin)), textRight);
+    EXPECT_EQ(PointX(stop) >= textLeft && PointX(stop) <= textRight, row.EndShown);
+    EXPECT_EQ(Send(Base::SCI_GETXOFFSET) == 0, row.LineBeginningShown);
+    const long first = Send(Base::SCI_GETFIRSTVISIBLELINE), onScreen = Send(Base::SCI_LINESONSCREEN);
+    EXPECT_GE(Send(Base::SCI_LINEFROMPOSITION, begin), first);
+    EXPECT_LT(Send(Base::SCI_LINEFROMPOSITION, stop - 1), first + onScreen - 1);
   }
 }
 
