@@ -17,6 +17,11 @@ QImage MakeChartImage(QSize size) {
   return image;
 }
 
+QRectF CanvasArea(const QImage& canvas, QPoint origin) {
+  const double ratio = canvas.devicePixelRatio();
+  return QRectF(QPointF(origin) / ratio, QSizeF(canvas.size()) / ratio);
+}
+
 QImage MakeChartImageAt(QSize size, double ratio) {
   QImage image = MakeChartImage(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
   image.setDevicePixelRatio(ratio);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include <cstdint>
@@ -10,6 +12,10 @@
 // A white image of size (each side at least 1) in the format charts are painted in; throws
 // std::runtime_error when the memory cannot be had.
 QImage MakeChartImage(QSize size);
+
+// The chart area, in logical pixels, that canvas covers when its top-left pixel is the chart's device
+// pixel at origin at the canvas's device pixel ratio.
+QRectF CanvasArea(const QImage& canvas, QPoint origin);
 
 // A white image of size logical pixels (each side at least 1) at ratio device pixels to a logical one.
 QImage MakeChartImageAt(QSize size, double ratio);

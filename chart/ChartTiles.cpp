@@ -1,18 +1,49 @@
 #include "ChartTiles.h"
 
+#include <QTransform>
+
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "AxisStroke.h"
 #include "ChartImage.h"
 
 namespace {
 
 constexpr int kMinEdgePixels = 4;
-// The largest side a chart may have: tile coordinates and areas stay within int.
+// The largest side a chart may have, in logical and in device pixels: tile coordinates and areas
+// stay within int.
 constexpr int kMaxChartSide = 1 << 30;
+constexpr double kMinRatio = 1.0 / 64;
 
 uint64_t TileKey(int column, int row) { return uint64_t(uint32_t(column)) << 32 | uint32_t(row); }
+
+// A logical coordinate in device pixels at ratio, taken down or up to a whole one, within reach.
+int DevicePixels(double logical, double ratio, bool up) {
+  const double device = logical * ratio;
+  return int(std::clamp(up ? std::ceil(device) : std::floor(device), double(-kMaxChartSide), double(kMaxChartSide)));
+}
+
+// The device pixels that the logical pixels of area touch at ratio.
+QRect CoveringDevicePixels(const QRect& area, double ratio) {
+  return QRect(QPoint(DevicePixels(area.left(), ratio, false), DevicePixels(area.top(), ratio, false)),
+               QPoint(DevicePixels(area.left() + area.width(), ratio, true) - 1,
+                      DevicePixels(area.top() + area.height(), ratio, true) - 1));
+}
+
+// Keeps the painter's state while a drawing changes it, also when a tile's error passes through.
+class SavedPainterState {
+ public:
+  explicit SavedPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+  ~SavedPainterState() { painter_.restore(); }
+  SavedPainterState(const SavedPainterState&) = delete;
+  SavedPainterState& operator=(const SavedPainterState&) = delete;
+
+ private:
+  QPainter& painter_;
+};
 
 }  // namespace
 
@@ -28,8 +59,38 @@ void ChartTiles::Reset(QSize size, Paint paint, int edgePixels) {
   xors_.clear();
 }
 
-QRect ChartTiles::TileArea(int column, int row) const {
-  return QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide).intersected(Rect());
+void ChartTiles::SetRatio(double ratio) {
+  ratio = std::max(ratio, kMinRatio);
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  tiles_.clear();
+  uses_.clear();
+}
+
+QRect ChartTiles::DeviceRect(double ratio) const {
+  return QRect(0, 0, DevicePixels(size_.width(), ratio, true), DevicePixels(size_.height(), ratio, true));
+}
+
+QRect ChartTiles::TileArea(int column, int row, double ratio) const {
+  return QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide).intersected(DeviceRect(ratio));
+}
+
+QImage ChartTiles::PaintTile(int column, int row, double ratio, std::exception_ptr& error) const {
+  const QRect area = TileArea(column, row, ratio);
+  const int edge = DevicePixels(edge_, ratio, true);
+  QImage canvas = MakeChartImage(area.size() + QSize(2 * edge, 2 * edge));
+  canvas.setDevicePixelRatio(ratio);
+  try {
+    paint_(canvas, area.topLeft() - QPoint(edge, edge));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  // A tile whose painting fails keeps what it got, as a picture painted at once would.
+  QImage tile = canvas.copy(edge, edge, area.width(), area.height());
+  tile.setDevicePixelRatio(1);
+  for (const Overlay& overlay : xors_)
+    XorPixels(tile, DeviceArea(overlay.Area, ratio).intersected(area).translated(-area.topLeft()), overlay.Mask);
+  return tile;
 }
 
 const QImage& ChartTiles::TileAt(int column, int row) {
@@ -38,64 +99,75 @@ const QImage& ChartTiles::TileAt(int column, int row) {
     uses_.splice(uses_.begin(), uses_, found->second.Use);
     return found->second.Image;
   }
-  const QRect area = TileArea(column, row);
-  QImage canvas = MakeChartImage(area.size() + QSize(2 * edge_, 2 * edge_));
-  // A tile whose painting fails keeps what it got, as a picture painted at once would.
-  const auto keep = [&]() -> const QImage& {
-    if (int(tiles_.size()) >= kCachedTiles) {
-      tiles_.erase(uses_.back());
-      uses_.pop_back();
-    }
-    uses_.push_front(key);
-    Tile& tile = tiles_[key];
-    tile.Use = uses_.begin();
-    tile.Image = canvas.copy(edge_, edge_, area.width(), area.height());
-    for (const Overlay& overlay : xors_)
-      XorPixels(tile.Image, overlay.Area.intersected(area).translated(-area.topLeft()), overlay.Mask);
-    return tile.Image;
-  };
-  try {
-    paint_(canvas, area.topLeft() - QPoint(edge_, edge_));
-  } catch (...) {
-    keep();
-    throw;
+  std::exception_ptr error;
+  QImage painted = PaintTile(column, row, ratio_, error);
+  if (int(tiles_.size()) >= kCachedTiles) {
+    tiles_.erase(uses_.back());
+    uses_.pop_back();
   }
-  return keep();
+  uses_.push_front(key);
+  Tile& tile = tiles_[key];
+  tile.Use = uses_.begin();
+  tile.Image = std::move(painted);
+  if (error) std::rethrow_exception(error);
+  return tile.Image;
 }
 
-template <typename Visit>
-void ChartTiles::ForEachTile(const QRect& area, Visit visit) {
-  const QRect within = area.intersected(Rect());
+template <typename TileAtFunction, typename Visit>
+void ChartTiles::ForEachTile(const QRect& deviceArea, double ratio, TileAtFunction tileAt, Visit visit) {
+  const QRect within = deviceArea.intersected(DeviceRect(ratio));
   if (within.isEmpty() || !paint_) return;
   for (int row = within.top() / kTileSide; row <= within.bottom() / kTileSide; ++row)
-    for (int column = within.left() / kTileSide; column <= within.right() / kTileSide; ++column)
-      visit(TileAt(column, row), TileArea(column, row).intersected(within), TileArea(column, row).topLeft());
+    for (int column = within.left() / kTileSide; column <= within.right() / kTileSide; ++column) {
+      const QRect tileArea = TileArea(column, row, ratio);
+      visit(tileAt(column, row), tileArea.intersected(within), tileArea.topLeft());
+    }
 }
 
 void ChartTiles::Draw(QPainter& painter, const QRect& area) {
-  ForEachTile(area, [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
-    painter.drawImage(part.topLeft(), tile, part.translated(-tileOrigin));
-  });
+  const double deviceRatio = DeviceRatio(painter);
+  // Where the painter puts the chart's device pixel (0, 0), to a whole device pixel.
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint offset(int(std::lround(toDevice.dx())), int(std::lround(toDevice.dy())));
+  const SavedPainterState saved(painter);
+  painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
+  ForEachTile(
+      CoveringDevicePixels(area, ratio_), ratio_, [this](int column, int row) { return TileAt(column, row); },
+      [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
+        painter.drawImage(part.topLeft() + offset, tile, part.translated(-tileOrigin));
+      });
 }
 
 void ChartTiles::Prepare(const QRect& area) {
-  ForEachTile(area, [](const QImage&, const QRect&, QPoint) {});
+  ForEachTile(
+      CoveringDevicePixels(area, ratio_), ratio_, [this](int column, int row) { return TileAt(column, row); },
+      [](const QImage&, const QRect&, QPoint) {});
 }
 
 QImage ChartTiles::Render(const QRect& area) {
   if (area.isEmpty()) return {};
+  // Tiles of another ratio than 1 are not kept: the cache holds what the screen shows.
+  const auto tileAt = [this](int column, int row) {
+    if (ratio_ == 1) return TileAt(column, row);
+    std::exception_ptr error;
+    QImage tile = PaintTile(column, row, 1, error);
+    if (error) std::rethrow_exception(error);
+    return tile;
+  };
   QImage image = MakeChartImage(area.size());
   QPainter painter(&image);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.translate(-area.topLeft());
-  Draw(painter, area);
+  ForEachTile(area, 1, tileAt, [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
+    painter.drawImage(part.topLeft() - area.topLeft(), tile, part.translated(-tileOrigin));
+  });
   return image;
 }
 
 void ChartTiles::Xor(const QRect& area, uint32_t mask) {
+  const QRect device = DeviceArea(area, ratio_);
   for (auto& [key, tile] : tiles_) {
-    const QRect tileArea = TileArea(int(key >> 32), int(key & 0xFFFFFFFFu));
-    XorPixels(tile.Image, area.intersected(tileArea).translated(-tileArea.topLeft()), mask);
+    const QRect tileArea = TileArea(int(key >> 32), int(key & 0xFFFFFFFFu), ratio_);
+    XorPixels(tile.Image, device.intersected(tileArea).translated(-tileArea.topLeft()), mask);
   }
   const Overlay overlay{area, mask};
   const auto same = std::find(xors_.begin(), xors_.end(), overlay);

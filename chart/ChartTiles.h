@@ -1,6 +1,8 @@
 // A chart's picture as square tiles painted from its layout when first needed and kept in a bounded
 // cache: a window shows a small part of a chart of any size, and memory follows what is shown, not
-// the chart.
+// the chart. The chart's size, the areas asked for and the XOR areas are in logical pixels; the
+// tiles are painted at a device pixel ratio, the screen's, so the chart is as sharp as the screen
+// allows, and cut from the chart's device pixels, so they join without a seam at any ratio.
 #pragma once
 
 #include <QImage>
@@ -9,6 +11,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <list>
 #include <unordered_map>
@@ -16,19 +19,23 @@
 
 class ChartTiles {
  public:
-  // Paints the chart onto canvas, white when called, whose top-left pixel is the chart's pixel at
-  // origin.
+  // Paints the chart onto canvas, white when called, whose top-left pixel is the chart's device
+  // pixel at origin at the canvas's device pixel ratio (CanvasArea gives the chart area it covers).
   using Paint = std::function<void(QImage& canvas, QPoint origin)>;
 
-  static constexpr int kTileSide = 256;
+  static constexpr int kTileSide = 256;     // device pixels
   static constexpr int kCachedTiles = 256;  // 64 MiB
 
   // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied. Each
-  // tile is painted with edgePixels round it, at least 4, which are then dropped: the painter draws
-  // what the device cuts a little differently (a glyph, the antialiasing of the pixels at an edge),
-  // so the edge must be as wide as the largest glyph. Throws std::runtime_error, leaving the
-  // picture as it was, for a size that is not positive or too large to address.
+  // tile is painted with edgePixels (logical) round it, at least 4, which are then dropped: the
+  // painter draws what the device cuts a little differently (a glyph, the antialiasing of the pixels
+  // at an edge), so the edge must be as wide as the largest glyph. Throws std::runtime_error,
+  // leaving the picture as it was, for a size that is not positive or too large to address.
   void Reset(QSize size, Paint paint, int edgePixels = 4);
+  // Paints the tiles from now on at ratio device pixels to a logical one (1 until set; at least
+  // 1/64); a new ratio empties the cache, and the chart and its XOR areas stay.
+  void SetRatio(double ratio);
+  double Ratio() const { return ratio_; }
 
   bool isNull() const { return !paint_; }
   QSize size() const { return size_; }
@@ -36,18 +43,19 @@ class ChartTiles {
   int height() const { return size_.height(); }
   QRect Rect() const { return QRect(QPoint(0, 0), size_); }
 
-  // Draws the chart's pixels within area (chart coordinates) with painter, at the same coordinates.
-  // A tile whose painting throws keeps what it got, and the error goes to the caller once.
+  // Draws the chart within area (chart coordinates) with painter, one tile pixel to each device
+  // pixel, where the painter puts the chart (taken to whole device pixels). A tile whose painting
+  // throws keeps what it got, and the error goes to the caller once.
   void Draw(QPainter& painter, const QRect& area);
   // Paints the tiles within area that are not painted yet, so that an error shows now.
   void Prepare(const QRect& area);
-  // The chart's pixels within area as an image of area's size (white outside the chart); a null
-  // image for an empty area.
+  // The chart's pixels within area at ratio 1, whatever the tiles' ratio, as an image of area's
+  // size (white outside the chart); a null image for an empty area.
   QImage Render(const QRect& area);
-  // The whole chart as one image, for charts small enough to hold.
+  // The whole chart as one image at ratio 1, for charts small enough to hold.
   QImage Whole() { return Render(Rect()); }
-  // XORs the pixels within area with mask, in the tiles painted now and in those painted later; a
-  // second identical XOR cancels the first.
+  // XORs the pixels within area with mask, in the tiles painted now and in those painted later, on
+  // the device pixels DeviceArea gives it; a second identical XOR cancels the first.
   void Xor(const QRect& area, uint32_t mask);
 
   // How many tiles are held: the cache's bound, whatever the chart's size.
@@ -64,14 +72,23 @@ class ChartTiles {
     bool operator==(const Overlay&) const = default;
   };
 
-  QRect TileArea(int column, int row) const;
+  // The chart's device pixels at ratio.
+  QRect DeviceRect(double ratio) const;
+  // The device pixels of a tile at ratio.
+  QRect TileArea(int column, int row, double ratio) const;
+  // A tile painted at ratio with the XOR areas; an error in its painting goes to error.
+  QImage PaintTile(int column, int row, double ratio, std::exception_ptr& error) const;
+  // A tile at the tiles' ratio, from the cache or painted and kept.
   const QImage& TileAt(int column, int row);
-  template <typename Visit>
-  void ForEachTile(const QRect& area, Visit visit);
+  // Visits, for each tile of the grid at ratio within deviceArea, the tile got by tileAt, the part
+  // of deviceArea on it and its top-left device pixel.
+  template <typename TileAtFunction, typename Visit>
+  void ForEachTile(const QRect& deviceArea, double ratio, TileAtFunction tileAt, Visit visit);
 
   QSize size_;
   Paint paint_;
   int edge_ = 4;
+  double ratio_ = 1;
   std::unordered_map<uint64_t, Tile> tiles_;
   std::list<uint64_t> uses_;  // most recently used first
   std::vector<Overlay> xors_;

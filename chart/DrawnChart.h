@@ -11,7 +11,7 @@
 #include "XmlDoc.h"
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
-// is the chart's pixel at origin; index skips the subtrees that cannot reach it.
+// is the chart's device pixel at origin (CanvasArea); index skips the subtrees that cannot reach it.
 using PaintLaidOutChart = void (*)(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
                                    const ChartLayoutResult& layout, const ChartAreaIndex* index);
 

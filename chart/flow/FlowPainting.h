@@ -15,7 +15,7 @@
 void DrawFlowNode(XmlNode node, FlowTarget& target, const ChartArea& area = {});
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
-// is the chart's pixel at origin: the START terminal above it, the END terminal below it, and its
+// is the chart's device pixel at origin (CanvasArea): the START terminal above it, the END terminal below it, and its
 // figure; index, when given, skips the subtrees that cannot reach it.
 void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
                     const ChartLayoutResult& layout, const ChartAreaIndex* index = nullptr);

@@ -15,7 +15,7 @@
 void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area = {});
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
-// is the chart's pixel at origin: the START and END terminals around its figure; index, when
+// is the chart's device pixel at origin (CanvasArea): the START and END terminals around its figure; index, when
 // given, skips the subtrees that cannot reach it.
 void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config, const ChartLayoutResult& layout,
                   const ChartAreaIndex* index = nullptr);

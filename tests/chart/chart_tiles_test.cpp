@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -95,6 +96,84 @@ TEST(ChartTiles, AnXorReachesTheTilesPaintedLaterAndASecondOneUndoesIt) {
       const QRgb plain = PixelColour(x, y).rgba();
       EXPECT_EQ(whole.pixel(x, y), frame.contains(x, y) ? plain ^ 0x00FFFFFFu : plain) << x << "," << y;
     }
+}
+
+// A view of a window at ratio device pixels to a logical one, showing the chart's area as the
+// window's paint event does.
+QImage DrawnView(ChartTiles& image, const QRect& area, double ratio) {
+  QImage view(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)),
+              QImage::Format_ARGB32_Premultiplied);
+  view.setDevicePixelRatio(ratio);
+  view.fill(Qt::black);
+  QPainter painter(&view);
+  painter.translate(-area.topLeft());
+  image.Draw(painter, area);
+  return view;
+}
+
+TEST(ChartTiles, AtAnyRatioTheTilesAreCutFromTheChartsDevicePixelsAndJoinWithoutASeam) {
+  const struct {
+    const char* Name;
+    double Ratio;
+    QRect View;  // logical
+    QPoint FirstDevicePixel;
+  } cases[] = {
+      {"ratio 1", 1, QRect(250, 240, 20, 30), QPoint(250, 240)},
+      {"ratio 1.5, across four tiles", 1.5, QRect(160, 150, 40, 30), QPoint(240, 225)},
+      {"ratio 1.5, at an odd logical pixel: the half device pixel taken away from zero", 1.5, QRect(161, 151, 40, 30),
+       QPoint(242, 227)},
+      {"ratio 2, across four tiles", 2, QRect(120, 110, 20, 30), QPoint(240, 220)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelPainter painter;
+    ChartTiles image;
+    image.SetRatio(c.Ratio);
+    image.Reset({600, 700}, Using(painter));
+    const QImage view = DrawnView(image, c.View, c.Ratio);
+    EXPECT_TRUE(Holds(view, c.FirstDevicePixel));
+    ASSERT_EQ(painter.Origins.size(), 4u);
+    const int edge = int(std::ceil(4 * c.Ratio));
+    EXPECT_EQ(painter.Origins[0], QPoint(-edge, -edge));  // each tile with a few device pixels round it
+    EXPECT_EQ(painter.Origins[1], QPoint(kTile - edge, -edge));
+  }
+}
+
+TEST(ChartTiles, RendersAtRatio1WhateverTheScreensRatioAndKeepsTheScreensTiles) {
+  PixelPainter painter;
+  ChartTiles image;
+  image.SetRatio(2);
+  image.Reset({600, 700}, Using(painter));
+  const QRect frame(10, 100, 400, 300);
+  image.Xor(frame, 0x00FFFFFF);
+  image.Prepare(QRect(0, 0, 100, 100));
+  const int held = image.CachedTileCount();
+  const QImage whole = image.Whole();
+  EXPECT_EQ(whole.size(), QSize(600, 700));
+  EXPECT_EQ(whole.devicePixelRatio(), 1);
+  for (int y = 0; y < 700; y += 7)
+    for (int x = 0; x < 600; x += 11) {
+      const QRgb plain = PixelColour(x, y).rgba();
+      ASSERT_EQ(whole.pixel(x, y), frame.contains(x, y) ? plain ^ 0x00FFFFFFu : plain) << x << "," << y;
+    }
+  EXPECT_EQ(image.CachedTileCount(), held);
+  EXPECT_EQ(image.Ratio(), 2);
+}
+
+TEST(ChartTiles, ANewRatioRepaintsTheTilesAndKeepsTheXorAreas) {
+  PixelPainter painter;
+  ChartTiles image;
+  image.Reset({300, 300}, Using(painter));
+  image.Xor(QRect(10, 20, 30, 40), 0x00FFFFFF);
+  image.Prepare(QRect(0, 0, 10, 10));
+  image.SetRatio(2);
+  EXPECT_EQ(image.CachedTileCount(), 0);
+  const QImage view = DrawnView(image, QRect(0, 0, 100, 100), 2);
+  // A line of one logical pixel on x = 10 begins at device column 19 at ratio 2.
+  EXPECT_EQ(view.pixel(19, 39), PixelColour(19, 39).rgba() ^ 0x00FFFFFFu);
+  EXPECT_EQ(view.pixel(18, 39), PixelColour(18, 39).rgba());
+  EXPECT_EQ(view.pixel(78, 118), PixelColour(78, 118).rgba() ^ 0x00FFFFFFu);
+  EXPECT_EQ(view.pixel(79, 118), PixelColour(79, 118).rgba());
 }
 
 TEST(ChartTiles, RefusesASizeItCannotAddress) {
