@@ -21,6 +21,17 @@ bool Vertical(QPointF a, QPointF b) { return SameCoordinate(a.x(), b.x()); }
 
 double DeviceRatio(const QPainter& painter) { return painter.device()->devicePixelRatio(); }
 
+QPoint EnterChartDevicePixels(QPainter& painter) {
+  const double ratio = DeviceRatio(painter);
+  // The device transform adds what the painter is redirected by (a widget's place in its window).
+  const QTransform world = painter.worldTransform(), device = painter.deviceTransform();
+  const QPointF origin(device.dx(), device.dy());
+  const QPoint whole(int(std::lround(origin.x())), int(std::lround(origin.y())));
+  const QPointF shift = (QPointF(whole) - origin) / ratio;
+  painter.setWorldTransform(QTransform(1 / ratio, 0, 0, 1 / ratio, world.dx() + shift.x(), world.dy() + shift.y()));
+  return whole;
+}
+
 bool IsAxisSegment(QPointF a, QPointF b) { return Vertical(a, b) || SameCoordinate(a.y(), b.y()); }
 
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points) {
@@ -31,18 +42,17 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   if (n < 2) return;
   const bool closed = n > 3 && SamePoint(p.front(), p.back());
   const double ratio = DeviceRatio(painter);
-  // The bands are filled in device pixels, moved as the painter moves the chart.
-  const QTransform toDevice = painter.deviceTransform();
-  const QPoint offset(int(std::lround(toDevice.dx())), int(std::lround(toDevice.dy())));
+  painter.save();
+  const QPoint origin = EnterChartDevicePixels(painter);
   // The raster engine works in fixed point: a line far longer than the device is cut to it first.
-  const QRect reach = QRect(0, 0, painter.device()->width(), painter.device()->height()).adjusted(-1, -1, 1, 1);
+  const QRect reach =
+      QRect(-origin, QSize(painter.device()->width(), painter.device()->height())).adjusted(-1, -1, 1, 1);
   // Whether the line turns a corner at vertex i (rather than runs on or doubles back there); the
   // segment that ends at a corner fills the corner's pixels, the one that starts there begins past them.
   auto corner = [&](size_t i) {
     if (i == 0 || i == n - 1) return closed && Vertical(p[n - 2], p[0]) != Vertical(p[0], p[1]);
     return Vertical(p[i - 1], p[i]) != Vertical(p[i], p[i + 1]);
   };
-  std::vector<QRect> bands;
   for (size_t i = 0; i + 1 < n; ++i) {
     const QPointF a = p[i], b = p[i + 1];
     const bool vertical = Vertical(a, b);
@@ -59,11 +69,8 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
     const PixelSpan across = LinePixels(vertical ? a.x() : a.y(), penWidth, ratio);
     const int width = across.High - across.Low;
     const QRect band = vertical ? QRect(across.Low, low, width, length) : QRect(low, across.Low, length, width);
-    bands.push_back(band.translated(offset).intersected(reach));
+    painter.fillRect(band.intersected(reach), color);
   }
-  painter.save();
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-  for (const QRect& band : bands) painter.fillRect(band, color);
   painter.restore();
 }
 

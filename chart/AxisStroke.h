@@ -15,6 +15,11 @@
 // The device pixel ratio of the painter's device.
 double DeviceRatio(const QPainter& painter);
 
+// Sets painter up to paint in the chart's device pixels: one unit is one device pixel, and the chart's
+// device pixel (0, 0) lands where the painter put the chart's origin, taken to a whole device pixel
+// (halves away from zero); returns that device pixel. The caller saves and restores the painter.
+QPoint EnterChartDevicePixels(QPainter& painter);
+
 // Whether the segment from a to b is horizontal or vertical (or a point).
 bool IsAxisSegment(QPointF a, QPointF b);
 

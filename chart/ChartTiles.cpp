@@ -125,16 +125,12 @@ void ChartTiles::ForEachTile(const QRect& deviceArea, double ratio, TileAtFuncti
 }
 
 void ChartTiles::Draw(QPainter& painter, const QRect& area) {
-  const double deviceRatio = DeviceRatio(painter);
-  // Where the painter puts the chart's device pixel (0, 0), to a whole device pixel.
-  const QTransform toDevice = painter.deviceTransform();
-  const QPoint offset(int(std::lround(toDevice.dx())), int(std::lround(toDevice.dy())));
   const SavedPainterState saved(painter);
-  painter.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
+  EnterChartDevicePixels(painter);
   ForEachTile(
       CoveringDevicePixels(area, ratio_), ratio_, [this](int column, int row) { return TileAt(column, row); },
       [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
-        painter.drawImage(part.topLeft() + offset, tile, part.translated(-tileOrigin));
+        painter.drawImage(part.topLeft(), tile, part.translated(-tileOrigin));
       });
 }
 
