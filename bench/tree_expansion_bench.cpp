@@ -109,15 +109,18 @@ void BM_FullCollapseClass(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCollapseClass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Paints the part of the chart the window shows into an image, as the view's paint event does.
+// Paints the part of the chart the window shows into an image at the tiles' device pixel ratio, as
+// the view's paint event does.
 void PaintView(ChartTiles& image, QRect view) {
-  QImage shown(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage shown(view.size() * image.Ratio(), QImage::Format_ARGB32_Premultiplied);
+  shown.setDevicePixelRatio(image.Ratio());
   QPainter painter(&shown);
   painter.translate(-view.topLeft());
   image.Draw(painter, view);
 }
 
-// From a layout made outside the clock, the tiles of the first view a window shows.
+// From a layout made outside the clock, the tiles of the first view a window shows, on a screen of
+// device pixel ratio range(1) / 100.
 void BM_FirstViewAfterLayout(benchmark::State& state) {
   const bool flowChart = state.range(0) != 0;
   ClassWindow window(flowChart);
@@ -126,6 +129,7 @@ void BM_FirstViewAfterLayout(benchmark::State& state) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   const QRect view(QPoint(0, 0), window.View.ScrollBox->viewport()->size());
   ChartTiles image;
+  image.SetRatio(double(state.range(1)) / 100);
   for (auto _ : state) {
     state.PauseTiming();
     if (flowChart)
@@ -138,7 +142,7 @@ void BM_FirstViewAfterLayout(benchmark::State& state) {
   state.counters["width"] = image.width();
   state.counters["height"] = image.height();
 }
-BENCHMARK(BM_FirstViewAfterLayout)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstViewAfterLayout)->ArgsProduct({{1, 0}, {100, 200}})->Unit(benchmark::kMillisecond);
 
 // Scrolls the window to the END terminal below the class, centred on its axis, and paints it.
 void ScrollToEnd(TForm_View& view) {
