@@ -67,12 +67,15 @@ void ChartTiles::SetRatio(double ratio) {
   uses_.clear();
 }
 
+int ChartTiles::TileSide(double ratio) { return std::max(16, int(std::lround(kTileSide * ratio))); }
+
 QRect ChartTiles::DeviceRect(double ratio) const {
   return QRect(0, 0, DevicePixels(size_.width(), ratio, true), DevicePixels(size_.height(), ratio, true));
 }
 
 QRect ChartTiles::TileArea(int column, int row, double ratio) const {
-  return QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide).intersected(DeviceRect(ratio));
+  const int side = TileSide(ratio);
+  return QRect(column * side, row * side, side, side).intersected(DeviceRect(ratio));
 }
 
 QImage ChartTiles::PaintTile(int column, int row, double ratio, std::exception_ptr& error) const {
@@ -101,7 +104,8 @@ const QImage& ChartTiles::TileAt(int column, int row) {
   }
   std::exception_ptr error;
   QImage painted = PaintTile(column, row, ratio_, error);
-  if (int(tiles_.size()) >= kCachedTiles) {
+  const int side = TileSide(ratio_);
+  if (int(tiles_.size()) >= std::max(1, kCachedTiles * kTileSide / side * kTileSide / side)) {
     tiles_.erase(uses_.back());
     uses_.pop_back();
   }
@@ -117,8 +121,9 @@ template <typename TileAtFunction, typename Visit>
 void ChartTiles::ForEachTile(const QRect& deviceArea, double ratio, TileAtFunction tileAt, Visit visit) {
   const QRect within = deviceArea.intersected(DeviceRect(ratio));
   if (within.isEmpty() || !paint_) return;
-  for (int row = within.top() / kTileSide; row <= within.bottom() / kTileSide; ++row)
-    for (int column = within.left() / kTileSide; column <= within.right() / kTileSide; ++column) {
+  const int side = TileSide(ratio);
+  for (int row = within.top() / side; row <= within.bottom() / side; ++row)
+    for (int column = within.left() / side; column <= within.right() / side; ++column) {
       const QRect tileArea = TileArea(column, row, ratio);
       visit(tileAt(column, row), tileArea.intersected(within), tileArea.topLeft());
     }

@@ -23,8 +23,10 @@ class ChartTiles {
   // pixel at origin at the canvas's device pixel ratio (CanvasArea gives the chart area it covers).
   using Paint = std::function<void(QImage& canvas, QPoint origin)>;
 
-  static constexpr int kTileSide = 256;     // device pixels
-  static constexpr int kCachedTiles = 256;  // 64 MiB
+  // A tile covers kTileSide logical pixels across: kTileSide × ratio device pixels, rounded, so a
+  // tile's painting costs at any ratio what it does at 1 but for its pixels.
+  static constexpr int kTileSide = 256;
+  static constexpr int kCachedTiles = 256;  // at ratio 1; at any ratio as many as fill 64 MiB
 
   // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied. Each
   // tile is painted with edgePixels (logical) round it, at least 4, which are then dropped: the
@@ -58,7 +60,7 @@ class ChartTiles {
   // the device pixels DeviceArea gives it; a second identical XOR cancels the first.
   void Xor(const QRect& area, uint32_t mask);
 
-  // How many tiles are held: the cache's bound, whatever the chart's size.
+  // How many tiles are held: at most the cache's bound, whatever the chart's size.
   int CachedTileCount() const { return int(tiles_.size()); }
 
  private:
@@ -72,6 +74,8 @@ class ChartTiles {
     bool operator==(const Overlay&) const = default;
   };
 
+  // The side of a tile in device pixels at ratio.
+  static int TileSide(double ratio);
   // The chart's device pixels at ratio.
   QRect DeviceRect(double ratio) const;
   // The device pixels of a tile at ratio.

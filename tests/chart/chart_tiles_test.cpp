@@ -57,15 +57,20 @@ TEST(ChartTiles, PaintsEachTileOnceWhenFirstAskedForAndShowsEveryPixelInPlace) {
   EXPECT_EQ(painter.Origins.size(), 9u);
 }
 
+// The tiles held fill 64 MiB at most, at any ratio and whatever the chart's size.
 TEST(ChartTiles, HoldsABoundedNumberOfTilesForAChartOfAnySize) {
-  PixelPainter painter;
-  ChartTiles image;
-  image.Reset({2'000'000, 3'000'000}, Using(painter));
-  const QRect far(1'999'000, 2'999'000, 1000, 1000);
-  EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));
-  for (int x = 0; x < 40 * kTile; x += kTile) image.Prepare(QRect(x, 0, kTile, 10 * kTile));
-  EXPECT_EQ(image.CachedTileCount(), ChartTiles::kCachedTiles);
-  EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));  // painted again once it was dropped
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    PixelPainter painter;
+    ChartTiles image;
+    image.SetRatio(ratio);
+    image.Reset({2'000'000, 3'000'000}, Using(painter));
+    const QRect far(1'999'000, 2'999'000, 1000, 1000);
+    EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));
+    for (int x = 0; x < 40 * kTile; x += kTile) image.Prepare(QRect(x, 0, kTile, 10 * kTile));
+    EXPECT_EQ(image.CachedTileCount(), int(ChartTiles::kCachedTiles / (ratio * ratio)));
+    EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));  // painted again once it was dropped
+  }
 }
 
 TEST(ChartTiles, ATileThatFailsReportsOnceAndLeavesItsNeighboursAlone) {
@@ -119,10 +124,10 @@ TEST(ChartTiles, AtAnyRatioTheTilesAreCutFromTheChartsDevicePixelsAndJoinWithout
     QPoint FirstDevicePixel;
   } cases[] = {
       {"ratio 1", 1, QRect(250, 240, 20, 30), QPoint(250, 240)},
-      {"ratio 1.5, across four tiles", 1.5, QRect(160, 150, 40, 30), QPoint(240, 225)},
-      {"ratio 1.5, at an odd logical pixel: the half device pixel taken away from zero", 1.5, QRect(161, 151, 40, 30),
-       QPoint(242, 227)},
-      {"ratio 2, across four tiles", 2, QRect(120, 110, 20, 30), QPoint(240, 220)},
+      {"ratio 1.5", 1.5, QRect(250, 240, 20, 30), QPoint(375, 360)},
+      {"ratio 1.5, at an odd logical pixel: the half device pixel taken away from zero", 1.5, QRect(251, 241, 20, 30),
+       QPoint(377, 362)},
+      {"ratio 2", 2, QRect(250, 240, 20, 30), QPoint(500, 480)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -132,10 +137,10 @@ TEST(ChartTiles, AtAnyRatioTheTilesAreCutFromTheChartsDevicePixelsAndJoinWithout
     image.Reset({600, 700}, Using(painter));
     const QImage view = DrawnView(image, c.View, c.Ratio);
     EXPECT_TRUE(Holds(view, c.FirstDevicePixel));
-    ASSERT_EQ(painter.Origins.size(), 4u);
+    ASSERT_EQ(painter.Origins.size(), 4u);  // a tile covers as much of the chart at any ratio
     const int edge = int(std::ceil(4 * c.Ratio));
     EXPECT_EQ(painter.Origins[0], QPoint(-edge, -edge));  // each tile with a few device pixels round it
-    EXPECT_EQ(painter.Origins[1], QPoint(kTile - edge, -edge));
+    EXPECT_EQ(painter.Origins[1], QPoint(int(kTile * c.Ratio) - edge, -edge));
   }
 }
 
