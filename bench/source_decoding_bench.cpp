@@ -9,13 +9,12 @@
 
 namespace {
 
-// Lines of PHP with Latin-1 words (argument 0) or GBK Chinese comments (argument 1), about bytes long.
+// Lines of PHP with Latin-1 words (argument 0) or GBK Chinese comments (argument 1), about bytes
+// long. The Latin-1 words fit GB18030's structure, so the whole text is looked at before it is read
+// as Windows-1252.
 std::string GeneratedSource(bool chinese, size_t bytes) {
   const std::string line = chinese ? "    $total += $price; // \xBC\xC6\xCB\xE3\xD7\xDC\xBC\xDB \xE9\x46\n"
-                                   : "    $label = \"Stra\xDF"
-                                     "e \xDC"
-                                     "bung fa\xE7"
-                                     "ade \x93q\x94 \x80\";\n";
+                                   : "    $label = \"Gr\xF6\xDFte M\xE9nager\";\n";
   std::string text = "<?php\n";
   while (text.size() < bytes) text += line;
   return text;

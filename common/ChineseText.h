@@ -14,7 +14,7 @@
 //   rest, but alone do not make the text Chinese: an accented Latin letter followed by an ASCII
 //   letter looks the same ("é" + "n" = E9 6E).
 // So it misreads GBK text that uses only characters beyond GB2312 (as Windows-1252), Chinese
-// written only between ASCII letters ("a中b", as Windows-1252), and Latin text whose accented
-// letters all stand before letters or bytes from A1 up and where two of them meet at a word's edge
-// ("Olá»": E1 BB, as Chinese).
+// written only between ASCII letters ("a中b", as Windows-1252), and Latin text in which no accented
+// letter stands before a space, a digit or punctuation below "@" and two accented characters meet
+// at a word's edge ("Olá»": E1 BB, as Chinese).
 bool ReadsAsChineseText(std::string_view bytes);

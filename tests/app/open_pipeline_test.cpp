@@ -321,8 +321,9 @@ TEST_F(OpenPipeline, EveryCharacterReadsShowsSelectsAndSavesAsWritten) {
       EXPECT_EQ(view->SynEdit->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND), end + 1);
       const std::string source = WithNulShown(NodeText(node));
       const long long kind = AttrInt(node, "Mode");
-      if (kind == NodeKind::If || kind == NodeKind::Return)
+      if (kind == NodeKind::If || kind == NodeKind::Return) {
         EXPECT_NE(source.find(AttrText(node, "Name")), std::string::npos) << source;
+      }
     }
 
     view->SaveCodeFile();
