@@ -10,11 +10,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -86,3 +89,23 @@ class PipeReaderRelease {
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
+
+// Makes each of NotRegularFiles() in turn as folder/<name><suffix> and runs check on it, then
+// removes it; a pipe's waiting readers are let through, and a kind only root may make is passed over.
+inline void ForEachNotRegularFile(
+    const std::filesystem::path& folder, const std::string& suffix,
+    const std::function<void(const std::string& path, const std::string& reason)>& check) {
+  for (const NotRegularFile& kind : NotRegularFiles()) {
+    SCOPED_TRACE(kind.Name);
+    const std::string path = (folder / (kind.Name + suffix)).string();
+    if (!kind.Make(path)) {
+      std::cout << "[ SKIPPED  ] " << kind.Name << ": only root may make a device\n";
+      continue;
+    }
+    {
+      const PipeReaderRelease release(path);
+      check(path, kind.Reason);
+    }
+    std::filesystem::remove(path);
+  }
+}

@@ -225,22 +225,16 @@ TEST_F(AtomicFileTest, WithNoPlaceForTheOldBytesNothingIsWritten) {
 }
 
 TEST_F(AtomicFileTest, ANameThatIsNotARegularFileIsRefused) {
-  for (const NotRegularFile& c : NotRegularFiles()) {
-    SCOPED_TRACE(c.Name);
-    const std::string path = dir_.File(c.Name);
-    if (!c.Make(path)) {
-      std::cout << "[ SKIPPED  ] " << c.Name << ": only root may make a device\n";
-      continue;
-    }
+  const std::string link = dir_.File("link");
+  ForEachNotRegularFile(dir_.Path(), "", [&](const std::string& path, const std::string& reason) {
     const mode_t kind = StatOf(path).st_mode & S_IFMT;
-    fs::create_symlink(path, dir_.File("link"));
-    EXPECT_EQ(WriteError(path, "new bytes"), "Cannot write " + path + ": " + c.Reason);
-    EXPECT_EQ(WriteError(dir_.File("link"), "new bytes"), "Cannot write " + dir_.File("link") + ": " + c.Reason);
+    fs::create_symlink(path, link);
+    EXPECT_EQ(WriteError(path, "new bytes"), "Cannot write " + path + ": " + reason);
+    EXPECT_EQ(WriteError(link, "new bytes"), "Cannot write " + link + ": " + reason);
     EXPECT_EQ(StatOf(path).st_mode & S_IFMT, kind);
     EXPECT_EQ(EntriesIn(dir_.Path()), 2u);
-    fs::remove(dir_.File("link"));
-    fs::remove(path);
-  }
+    fs::remove(link);
+  });
 }
 
 TEST_F(AtomicFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile) {

@@ -27,25 +27,23 @@ TEST(RegularFile, ReadsEveryByteOfAFile) {
   }
 }
 
+// The error text of reading path.
+std::string ReadError(const std::string& path) {
+  try {
+    ReadRegularFile(path);
+    return "";
+  } catch (const FileReadError& error) {
+    return error.what();
+  }
+}
+
 TEST(RegularFile, RefusesWhatIsNoRegularFileWithoutWaiting) {
   ScratchDir dir;
-  std::vector<NotRegularFile> cases = NotRegularFiles();
-  cases.push_back({"missing.php", [](const std::string&) { return true; }, "No such file or directory"});
-  for (const NotRegularFile& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const std::string path = dir.File(c.Name);
-    if (!c.Make(path)) {
-      std::cout << "[ SKIPPED  ] " << c.Name << ": only root may make a device\n";
-      continue;
-    }
-    const PipeReaderRelease release(path);
-    try {
-      ReadRegularFile(path);
-      ADD_FAILURE() << "read";
-    } catch (const FileReadError& error) {
-      EXPECT_EQ(std::string(error.what()), "Cannot read " + path + ": " + c.Reason);
-    }
-  }
+  ForEachNotRegularFile(dir.Path(), "", [](const std::string& path, const std::string& reason) {
+    EXPECT_EQ(ReadError(path), "Cannot read " + path + ": " + reason);
+  });
+  EXPECT_EQ(ReadError(dir.File("missing.php")),
+            "Cannot read " + dir.File("missing.php") + ": No such file or directory");
 }
 
 }  // namespace
