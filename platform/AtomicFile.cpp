@@ -1,6 +1,5 @@
 #include "AtomicFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -28,20 +27,6 @@ std::string WrittenFile(const std::string& path) {
   return target;
 }
 
-// A new file beside the one it is to replace.
-struct Replacement {
-  FileDescriptor File;
-  std::string Name;
-};
-
-// Creates an empty replacement; none, with errno set, when the folder refuses it.
-std::optional<Replacement> CreateBeside(const std::string& target) {
-  std::string name = target + ".XXXXXX";
-  FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
-  if (!file.IsOpen()) return std::nullopt;
-  return Replacement{std::move(file), std::move(name)};
-}
-
 // Whether a rename may put a new file in old's place without cutting a link or dropping extended
 // attributes (ACLs among them) that a new file would not carry.
 bool MayReplace(const std::string& target, const struct stat& old) {
@@ -65,7 +50,8 @@ bool TakeOver(int fd, const struct stat& old) {
 }
 
 // Fills the replacement and renames it over target; on failure it is removed.
-void Replace(const std::string& path, const std::string& target, Replacement replacement, const ProduceBytes& produce) {
+void Replace(const std::string& path, const std::string& target, TemporaryFile replacement,
+             const ProduceBytes& produce) {
   try {
     WriteAndSync(replacement.File.Get(), path, produce);
     if (!replacement.File.Close() || ::rename(replacement.Name.c_str(), target.c_str()) != 0)
@@ -83,7 +69,7 @@ void WriteFileAtomically(const std::string& path, const ProduceBytes& produce) {
   struct stat old {};
   if (::stat(target.c_str(), &old) != 0) {
     if (errno != ENOENT) throw FileWriteError(path, ErrnoText());
-    std::optional<Replacement> created = CreateBeside(target);
+    std::optional<TemporaryFile> created = CreateTemporaryFile(target);
     if (!created || ::fchmod(created->File.Get(), kNewFileMode) != 0) {
       const std::string reason = ErrnoText();
       if (created) ::unlink(created->Name.c_str());
@@ -96,7 +82,7 @@ void WriteFileAtomically(const std::string& path, const ProduceBytes& produce) {
   if ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
     throw FileWriteError(path, "the file is read-only");
   if (MayReplace(target, old)) {
-    if (std::optional<Replacement> replacement = CreateBeside(target)) {
+    if (std::optional<TemporaryFile> replacement = CreateTemporaryFile(target)) {
       if (TakeOver(replacement->File.Get(), old)) return Replace(path, target, std::move(*replacement), produce);
       ::unlink(replacement->Name.c_str());
     }

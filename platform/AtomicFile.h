@@ -22,7 +22,7 @@ struct FileWriteError : std::runtime_error {
 // written in place, its old bytes kept in a temporary file until the new ones are on disk. A
 // read-only file and a name that is not a regular file are refused before anything is written.
 // On failure the old file holds its old bytes, no temporary file is left, and FileWriteError is
-// thrown.
+// thrown (should even putting the old bytes back fail, the error names the file that keeps them).
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Appends bytes to a file being written; a failed write throws FileWriteError.

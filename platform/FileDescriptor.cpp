@@ -1,5 +1,6 @@
 #include "FileDescriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,13 @@ bool FileDescriptor::Close() {
   const int fd = fd_;
   fd_ = -1;
   return ::close(fd) == 0;
+}
+
+std::optional<TemporaryFile> CreateTemporaryFile(const std::string& prefix) {
+  std::string name = prefix + ".XXXXXX";
+  FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
+  if (!file.IsOpen()) return std::nullopt;
+  return TemporaryFile{std::move(file), std::move(name)};
 }
 
 std::string ErrnoText() { return std::strerror(errno); }

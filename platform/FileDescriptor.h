@@ -1,6 +1,8 @@
-// An open file descriptor and the whole-buffer reads and writes the file writers share.
+// An open file descriptor, temporary files, and the whole-buffer writes and copies the file writers
+// share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,16 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// A new, empty, private file (mode 0600) and its name.
+struct TemporaryFile {
+  FileDescriptor File;
+  std::string Name;
+};
+
+// Creates one named prefix, a full stop and six random characters; none, with errno set, when its
+// folder refuses it.
+std::optional<TemporaryFile> CreateTemporaryFile(const std::string& prefix);
 
 // The text of the current errno.
 std::string ErrnoText();

@@ -13,21 +13,10 @@
 namespace platform {
 namespace {
 
-struct KeptBytes {
-  FileDescriptor File;
-  std::string Name;
-};
-
-std::optional<KeptBytes> CreateTemporary(std::string name) {
-  FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
-  if (!file.IsOpen()) return std::nullopt;
-  return KeptBytes{std::move(file), std::move(name)};
-}
-
 // A private file (mode 0600) for the old bytes: beside target, or in the system's temporary folder
 // when target's folder refuses one; none, with errno set, when neither takes it.
-std::optional<KeptBytes> CreateKeeper(const std::string& target) {
-  if (std::optional<KeptBytes> beside = CreateTemporary(target + ".XXXXXX")) return beside;
+std::optional<TemporaryFile> CreateKeeper(const std::string& target) {
+  if (std::optional<TemporaryFile> beside = CreateTemporaryFile(target)) return beside;
   const int besideError = errno;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
@@ -35,7 +24,7 @@ std::optional<KeptBytes> CreateKeeper(const std::string& target) {
     errno = besideError;
     return std::nullopt;
   }
-  return CreateTemporary((folder / std::filesystem::path(target).filename()).string() + ".XXXXXX");
+  return CreateTemporaryFile((folder / std::filesystem::path(target).filename()).string());
 }
 
 // The text of a failure as a FileWriteError for path says it.
@@ -52,7 +41,7 @@ std::string WriteErrorText(const std::string& path, const std::exception_ptr& fa
 }
 
 // Puts the old bytes and time stamps back into file.
-bool PutBack(const KeptBytes& kept, int file, const struct stat& old) {
+bool PutBack(const TemporaryFile& kept, int file, const struct stat& old) {
   const struct timespec times[2] = {old.st_atim, old.st_mtim};
   return CopyContents(kept.File.Get(), file) && ::futimens(file, times) == 0 && ::fsync(file) == 0;
 }
@@ -75,7 +64,7 @@ void WriteInPlace(const std::string& path, const std::string& target, const stru
   if (::fstat(file.Get(), &opened) != 0) throw FileWriteError(path, ErrnoText());
   if (!S_ISREG(opened.st_mode)) throw FileWriteError(path, NotRegularFileReason(opened.st_mode));
 
-  std::optional<KeptBytes> kept = CreateKeeper(target);
+  std::optional<TemporaryFile> kept = CreateKeeper(target);
   if (!kept) throw FileWriteError(path, "no place to keep its old bytes: " + ErrnoText());
   if (!CopyContents(file.Get(), kept->File.Get()) || ::fsync(kept->File.Get()) != 0) {
     const std::string reason = "its old bytes cannot be kept in " + kept->Name + ": " + ErrnoText();

@@ -2,7 +2,6 @@
 // file, and Save of files that a new file renamed over them would change.
 #include <sys/stat.h>
 
-#include <functional>
 #include <optional>
 
 #include "../ReadOnlyFolder.h"
@@ -18,25 +17,16 @@ struct stat StatOf(const std::string& path) {
 }
 
 TEST_F(MainWindowTest, OpeningANameThatIsNoRegularFileSaysSoWithoutWaiting) {
-  const struct Case {
-    const char* Name;
-    std::function<void(const std::string&)> Make;
-    std::string Reason;
-  } cases[] = {
-      {"fifo.php", MakeFifo, "it is a named pipe, not a regular file"},
-      {"socket.php", MakeSocket, "it is a socket, not a regular file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
+  ForEachNotRegularFile(dir_.Path(), "", [&](const std::string& path, const std::string& reason) {
     platform::MessageRecorder messages;
-    const std::string path = dir_.File(c.Name);
-    c.Make(path);
-    const PipeReaderRelease release(path);
     Open({QString::fromStdString(path)});
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Cannot read " + path + ": " + c.Reason}));
+    // A folder is passed over like a name that does not exist.
+    EXPECT_EQ(messages.Texts(), fs::is_directory(path)
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Cannot read " + path + ": " + reason});
     ASSERT_NE(form_->ActiveView(), nullptr);
     EXPECT_TRUE(form_->ActiveView()->FileName.isEmpty());
-  }
+  });
 }
 
 TEST_F(MainWindowTest, AFileReplacedByAPipeIsNotReloadedAndTheWindowKeepsItsText) {
