@@ -211,17 +211,44 @@ TEST_F(AtomicFileTest, AFailedWriteInPlacePutsTheOldBytesBack) {
   }
 }
 
-TEST_F(AtomicFileTest, WithNoPlaceForTheOldBytesNothingIsWritten) {
+TEST_F(AtomicFileTest, WithoutRoomForTheOldBytesNothingIsWritten) {
   const std::string file = dir_.File("f.php");
-  WriteBytes(file, "old bytes");
-  {
-    ReadOnlyFolder readOnly(dir_.Path());
-    ReadOnlyFolder readOnlyTemp(temp_.Path());
-    EXPECT_EQ(WriteError(file, "new bytes"),
-              "Cannot write " + file + ": no place to keep its old bytes: Permission denied");
+  const std::string old(64, 'o');
+  const struct Case {
+    const char* Name;
+    std::function<std::string()> Write;
+    std::string Error;
+  } cases[] = {
+      {"neither the folder nor the temporary folder takes a file",
+       [&] {
+         ReadOnlyFolder readOnly(dir_.Path());
+         ReadOnlyFolder readOnlyTemp(temp_.Path());
+         return WriteError(file, "new bytes");
+       },
+       "Cannot write " + file + ": no place to keep its old bytes: Permission denied"},
+      {"the temporary file may not grow that large",
+       [&] {
+         return RunInChild([&] {
+           ::signal(SIGXFSZ, SIG_IGN);
+           const rlimit limit{32, 32};
+           ::setrlimit(RLIMIT_FSIZE, &limit);
+           ReadOnlyFolder readOnly(dir_.Path());
+           // The temporary file's random name is cut out of the text.
+           const std::string error = WriteError(file, "new bytes");
+           const size_t name = error.find(temp_.Path().string());
+           return name == std::string::npos ? error : error.substr(0, name) + error.substr(error.rfind(':'));
+         });
+       },
+       "Cannot write " + file + ": its old bytes cannot be kept in : File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteBytes(file, old);
+    EXPECT_EQ(c.Write(), c.Error);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(EntriesIn(dir_.Path()), 1u);
+    EXPECT_EQ(EntriesIn(temp_.Path()), 0u);
   }
-  EXPECT_EQ(ReadBytes(file), "old bytes");
-  EXPECT_EQ(EntriesIn(dir_.Path()), 1u);
 }
 
 TEST_F(AtomicFileTest, ANameThatIsNotARegularFileIsRefused) {
