@@ -43,6 +43,13 @@ std::string WriteError(const std::string& path, std::string_view bytes) {
   }
 }
 
+// In a child: no file may grow past bytes; a write past them fails instead of ending the process.
+void LimitFileSize(rlim_t bytes) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // A scratch folder for the file, and the system's temporary folder pointed at a second one, so a
 // test sees every file a write leaves behind.
 class AtomicFileTest : public ::testing::Test {
@@ -178,9 +185,7 @@ TEST_F(AtomicFileTest, AFailedWriteInPlacePutsTheOldBytesBack) {
       {"the file may not grow that large",
        [&] {
          return RunInChild([&] {
-           ::signal(SIGXFSZ, SIG_IGN);
-           const rlimit limit{32, 32};
-           ::setrlimit(RLIMIT_FSIZE, &limit);
+           LimitFileSize(32);
            return WriteError(file, fresh);
          });
        },
@@ -229,9 +234,7 @@ TEST_F(AtomicFileTest, WithoutRoomForTheOldBytesNothingIsWritten) {
       {"the temporary file may not grow that large",
        [&] {
          return RunInChild([&] {
-           ::signal(SIGXFSZ, SIG_IGN);
-           const rlimit limit{32, 32};
-           ::setrlimit(RLIMIT_FSIZE, &limit);
+           LimitFileSize(32);
            ReadOnlyFolder readOnly(dir_.Path());
            // The temporary file's random name is cut out of the text.
            const std::string error = WriteError(file, "new bytes");
