@@ -1,12 +1,11 @@
 #include "SourceFile.h"
 
-#include <QFile>
-
 #include <optional>
 #include <utility>
 
 #include "AtomicFile.h"
 #include "ChineseText.h"
+#include "RegularFile.h"
 #include "TextCodec.h"
 
 namespace {
@@ -50,13 +49,11 @@ std::string EncodeSource(const std::string& utf8, SourceEncoding encoding, bool 
 }
 
 SourceText ReadSourceFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw SourceFileError("Cannot read " + fileName.toStdString() + ": " + file.errorString().toStdString());
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw SourceFileError("Cannot read " + fileName.toStdString() + ": " + file.errorString().toStdString());
-  return DecodeSource(std::string_view(bytes.constData(), size_t(bytes.size())));
+  try {
+    return DecodeSource(platform::ReadRegularFile(fileName.toStdString()));
+  } catch (const platform::FileReadError& error) {
+    throw SourceFileError(error.what());
+  }
 }
 
 void SaveSourceFile(const QString& fileName, const std::string& utf8, SourceEncoding encoding, bool bom) {

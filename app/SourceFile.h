@@ -25,7 +25,9 @@ SourceText DecodeSource(std::string_view bytes);
 // The bytes that write text back in the encoding (and BOM) it was read with.
 std::string EncodeSource(const std::string& utf8, SourceEncoding encoding, bool bom);
 
-// Reads and decodes a file; throws SourceFileError naming the file when it cannot be read.
+// Reads and decodes a file; throws SourceFileError naming the file when it cannot be read or is no
+// regular file (a pipe is refused without waiting for a writer).
 SourceText ReadSourceFile(const QString& fileName);
-// Writes text atomically: on any failure the old file stays as it was and SourceFileError says why.
+// Writes text, keeping what the file is: on any failure the old file stays as it was and
+// SourceFileError says why.
 void SaveSourceFile(const QString& fileName, const std::string& utf8, SourceEncoding encoding, bool bom);

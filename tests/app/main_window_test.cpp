@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, AFileOrProjectThatFailsIsReportedAndTheOtherFilesStillOpe
   const std::vector<std::string> texts = messages_.Texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NE(texts[0].find(plain.toStdString()), std::string::npos) << texts[0];  // the analysis error
-  EXPECT_EQ(texts[1], "Cannot read " + dir_.File("broken.dsp") + ": not a file");
+  EXPECT_EQ(texts[1], "Cannot read " + dir_.File("broken.dsp") + ": it is a folder, not a regular file");
   EXPECT_TRUE(form_->ActiveView()->DocumentUsable());
 }
 

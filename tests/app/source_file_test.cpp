@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../ReadOnlyFolder.h"
-
 TEST(SourceFile, DecodesAndEncodesBackByteIdentical) {
   struct Case {
     const char* Name;
@@ -47,10 +45,8 @@ TEST(SourceFile, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(ReadSourceFile(name).Utf8, "old");
   EXPECT_THROW(SaveSourceFile(name, "\xE4\xB8\xAD", SourceEncoding::Windows1252, false), SourceFileError);
   EXPECT_EQ(ReadSourceFile(name).Utf8, "old");
-  {
-    ReadOnlyFolder readOnly(dir.path().toStdString());
-    EXPECT_THROW(SaveSourceFile(name, "new", SourceEncoding::Utf8, false), SourceFileError);
-  }
+  QFile::setPermissions(name, QFileDevice::ReadOwner);
+  EXPECT_THROW(SaveSourceFile(name, "new", SourceEncoding::Utf8, false), SourceFileError);
   EXPECT_EQ(ReadSourceFile(name).Utf8, "old");
   EXPECT_THROW(ReadSourceFile(dir.filePath("missing.php")), SourceFileError);
 }
