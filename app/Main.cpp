@@ -156,12 +156,15 @@ void TMainForm::MenuItem_CloseAllClick() {
 void TMainForm::MenuItem_ExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  for (TForm_View* view : Views()) {
-    if (!view->close()) {
+  // Every save prompt runs before any window closes: a refusal keeps the program and all its windows.
+  const QList<TForm_View*> views = Views();
+  for (TForm_View* view : views) {
+    if (!view->FormCloseQuery()) {
       event->ignore();
       return;
     }
   }
+  for (TForm_View* view : views) view->CloseAgreed();
   QMainWindow::closeEvent(event);
 }
 
