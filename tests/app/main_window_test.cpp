@@ -168,6 +168,21 @@ TEST_F(MainWindowTest, AnOpenFileOnlyComesToTheFront) {
   EXPECT_EQ(ViewFiles(), (QStringList{b, a}));
 }
 
+TEST_F(MainWindowTest, AFileOpenUnderAnotherNameOnlyComesToTheFront) {
+  const QString good = Write("good.php", kPhpA), other = Write("other.php", kPhpB);
+  fs::create_symlink("good.php", dir_.File("link.php"));
+  fs::create_hard_link(good.toStdString(), dir_.File("hard.php"));
+  Open({good, other});
+  TForm_View* goodView = form_->Views().last();
+  for (const char* name : {"link.php", "hard.php"}) {
+    SCOPED_TRACE(name);
+    Open({QString::fromStdString(dir_.File(name))});
+    EXPECT_EQ(form_->ActiveView(), goodView);
+    EXPECT_EQ(ViewFiles(), (QStringList{good, other}));
+    Open({other});
+  }
+}
+
 TEST_F(MainWindowTest, NamesDifferingInCaseAreDifferentFiles) {
   const QString lower = Write("a.php", kPhpA), upper = Write("A.php", kPhpB);
   Open({lower, upper});
