@@ -250,6 +250,8 @@ XmlNode TForm_View::SelectedXmlNode() const {
   return FindXmlNodeOfTreeNode(*XMLDocument, TreeView->currentItem());
 }
 
+XmlNode TForm_View::DrawnXmlNode() const { return drawnPath_ ? XmlAtPath(*drawnPath_) : XmlNode(); }
+
 TKxConfig TForm_View::DrawnConfig() const {
   TKxConfig config = GlobalConfig;
   const QTreeWidgetItem* item = TreeView->currentItem();

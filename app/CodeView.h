@@ -84,6 +84,8 @@ class TForm_View : public QMdiSubWindow {
   // The XML node of the selected tree node, for the exports; null when there is none or the
   // document is not usable.
   XmlNode SelectedXmlNode() const;
+  // The XML node whose chart Image shows; null when it shows none of the current document.
+  XmlNode DrawnXmlNode() const;
   // GlobalConfig with the scale the selected node's chart was really drawn at (a chart too large
   // for the image is drawn smaller), so the exporters place shapes where the picture has them.
   TKxConfig DrawnConfig() const;
