@@ -65,7 +65,8 @@ TEST_F(MainWindowTest, TheChartExportsRefuseAChartWithAShapeOfNegativeWidthAndWr
       EXPECT_EQ(messages.Texts(), std::vector<std::string>{refusal});
       EXPECT_EQ(ReadBytes(file), "the user's old file");
     } else {
-      EXPECT_NE(ReadBytes(file), "the user's old file");
+      EXPECT_TRUE(messages.Texts().empty());
+      EXPECT_EQ(ReadBytes(file).substr(0, 2), "BM");
     }
   }
 }
