@@ -28,6 +28,49 @@ TEST_F(MainWindowTest, TheBitmapExportOfAWindowThatDrewNoChartSaysSo) {
   EXPECT_FALSE(fs::exists(dir_.File("chart.bmp")));
 }
 
+TEST_F(MainWindowTest, TheChartExportsRefuseAChartWithAShapeOfNegativeWidthAndWriteNothing) {
+  GlobalConfig.BaseWidth = -100;  // as a hand-edited Main.ini can give it
+  Open({Write("a.php", kPhpA)});
+  form_->MenuItem_FullExpand->trigger();
+  TForm_View* view = form_->ActiveView();
+  const std::string refusal =
+      "Cannot export the chart of RT_FUNCTION at 21-88: the box width (BaseWidth times Scale) is -100; a shape cannot "
+      "be drawn at a negative size.";
+  const struct {
+    const char* Name;
+    bool FlowChart;
+    QAction* TMainForm::*Command;
+    const char* File;
+    bool Refused;
+  } cases[] = {
+      {"SVG of a flowchart", true, &TMainForm::MenuItem_ExportSVG, "chart.svg", true},
+      {"Word of a flowchart", true, &TMainForm::MenuItem_ExportWord, "chart.docx", true},
+      {"Visio of a flowchart", true, &TMainForm::MenuItem_ExportVisio, "chart.vsdx", true},
+      // The window draws a flowchart's negative sizes as their magnitudes: its picture holds none.
+      {"bitmap of a flowchart", true, &TMainForm::MenuItem_ExportBitmap, "chart.bmp", false},
+      {"SVG of an NS chart", false, &TMainForm::MenuItem_ExportSVG, "chart.svg", true},
+      {"Word of an NS chart", false, &TMainForm::MenuItem_ExportWord, "chart.docx", true},
+      {"Visio of an NS chart", false, &TMainForm::MenuItem_ExportVisio, "chart.vsdx", true},
+      {"bitmap of an NS chart", false, &TMainForm::MenuItem_ExportBitmap, "chart.bmp", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (view->SpTBXItem_FlowChart->isChecked() != c.FlowChart) view->SpTBXItem_NSChart->trigger();
+    const std::string file = dir_.File(c.File);
+    WriteBytes(file, "the user's old file");
+    platform::MessageRecorder messages;
+    dialogs_.Answer({QString::fromStdString(file)});
+    (form_->*c.Command)->trigger();
+    if (c.Refused) {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{refusal});
+      EXPECT_EQ(ReadBytes(file), "the user's old file");
+    } else {
+      EXPECT_TRUE(messages.Texts().empty());
+      EXPECT_EQ(ReadBytes(file).substr(0, 2), "BM");
+    }
+  }
+}
+
 TEST_F(MainWindowTest, TheExportFrameHandsTheSelectedNodeToTheWriterOfTheChartKind) {
   Open({Write("a.php", kPhpA)});
   TForm_View* view = form_->ActiveView();
