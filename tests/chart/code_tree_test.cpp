@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../SmallStack.h"
 #include "KindCaptions.h"
 #include "MessageSeam.h"
 
@@ -211,7 +212,12 @@ TEST_F(CodeTree, NestingDeeperThanTheChartsTakeIsRefused) {
     EXPECT_EQ(LevelsBelow(function), 10000);
     view.expandAll();
     view.show();
-    SyncExpandedToXml(function, FindXmlNodeOfTreeNode(doc, function));
-    EXPECT_EQ(AttrText(ChildAt(FindXmlNodeOfTreeNode(doc, function), 0), "Expanded"), "True");
+    // The view only answers while this thread waits: the walk itself must not recurse per level.
+    const XmlNode functionNode = FindXmlNodeOfTreeNode(doc, function);
+    RunOnSmallStack([&] { SyncExpandedToXml(function, functionNode); });
+    const QTreeWidgetItem* lastParent = function;
+    while (lastParent->child(0)->childCount() > 0) lastParent = lastParent->child(0);
+    EXPECT_EQ(AttrText(FindXmlNodeOfTreeNode(doc, lastParent), "Expanded"), "True");
+    EXPECT_EQ(AttrText(FindXmlNodeOfTreeNode(doc, lastParent->child(0)), "Expanded"), "False");
   }
 }

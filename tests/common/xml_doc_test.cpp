@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../SmallStack.h"
+
 namespace {
 
 std::vector<std::string> AttributeNames(XmlNode node) {
@@ -85,6 +87,25 @@ TEST(XmlDoc, RoundTripKeepsValuesOrderAndWritesGb2312WithCrLf) {
   EXPECT_EQ(AttrText(backCode, "Text"), text);
   EXPECT_EQ(AttributeNames(backCode), (std::vector<std::string>{"Mode", "Text", "Name"}));
   EXPECT_EQ(AttributeNames(back.document_element()), (std::vector<std::string>{"ID", "Name"}));
+}
+
+// Reading, writing and freeing a document do not recurse per level, however deep it nests.
+TEST(XmlDoc, ADocumentNestedDeeperThanAStackHoldsReadsAndWritesBack) {
+  std::string xml = R"(<?xml version="1.0" encoding="GB2312"?>)";
+  for (int i = 0; i < 100000; ++i) xml += R"(<RT_IF Mode="301">)";
+  for (int i = 0; i < 100000; ++i) xml += "</RT_IF>";
+  RunOnSmallStack([&] {
+    pugi::xml_document doc;
+    ParseStructureXml(doc, xml);
+    const std::string bytes = SerializeStructureXml(doc, "");
+    pugi::xml_document back;
+    ParseStructureXml(back, bytes);
+    XmlNode deepest = back.document_element();
+    int levels = 1;
+    for (; ChildAt(deepest, 0); deepest = ChildAt(deepest, 0)) ++levels;
+    EXPECT_EQ(levels, 100000);
+    EXPECT_EQ(AttrInt(deepest, "Mode"), 301);
+  });
 }
 
 TEST(XmlDoc, BadDocumentsGiveClearErrors) {
