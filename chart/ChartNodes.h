@@ -31,7 +31,7 @@ std::string ChartChildrenFault(int kind, int count);
 // Throws XmlError naming the node when ChartChildrenFault finds one.
 void RequireChartChildren(XmlNode node, int kind, int count);
 
-// The deepest nesting the recursive layout and drawing passes take.
+// The deepest nesting the recursive layout and drawing passes take, and the code tree holds.
 inline constexpr int kMaxChartDepth = 10000;
 
 // Refuses top, whose subtree is nested deeper than kMaxChartDepth levels, with an XmlError naming it.

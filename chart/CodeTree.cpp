@@ -85,7 +85,8 @@ void SyncExpandedToXml(const QTreeWidgetItem* item, XmlNode node) {
   const auto sync = [](const QTreeWidgetItem* item, XmlNode node) {
     SetAttr(node, "Expanded", item->isExpanded() && item->childCount() > 0 ? "True" : "False");
   };
-  // An explicit walk in the order of a recursive one, so that a fault is met at the same point.
+  // An explicit walk, however deep the tree; in the order of a recursive one, so that a fault is
+  // met at the same point.
   struct Level {
     const QTreeWidgetItem* Item;
     XmlNode Node;
