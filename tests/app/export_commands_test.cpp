@@ -125,3 +125,44 @@ TEST_F(MainWindowTest, AnExportFromAWindowWithoutTreeEndsAfterTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// PHP whose one if holds `levels` more, each in the yes branch of the one above.
+std::string NestedIfs(int levels) {
+  std::string source = "<?php\n";
+  for (int i = 0; i < levels; ++i) source += "if ($a) {\n";
+  for (int i = 0; i < levels; ++i) source += "}\n";
+  return source;
+}
+
+}  // namespace
+
+// Every export walks the chart the window drew, however deep the layouts let it nest.
+TEST_F(MainWindowTest, EveryExportTakesTheDeepestChartTheLayoutsTake) {
+  Open({Write("deep.php", NestedIfs(5000))});
+  TForm_View* view = form_->ActiveView();
+  form_->MenuItem_FullExpand->trigger();
+  struct Export {
+    const char* Name;
+    QAction* Command;
+    const char* File;
+  };
+  const Export exports[] = {
+      {"SVG", form_->MenuItem_ExportSVG, "chart.svg"},
+      {"XML", form_->MenuItem_ExportXML, "chart.xml"},
+      {"Word", form_->MenuItem_ExportWord, "chart.docx"},
+      {"Visio", form_->MenuItem_ExportVisio, "chart.vsdx"},
+  };
+  for (QAction* kind : {view->SpTBXItem_FlowChart, view->SpTBXItem_NSChart}) {
+    if (!kind->isChecked()) kind->trigger();
+    for (const Export& e : exports) {
+      SCOPED_TRACE(kind->text().toStdString() + " " + e.Name);
+      const std::string file = dir_.File(e.File);
+      fs::remove(file);
+      dialogs_.Answer({QString::fromStdString(file)});
+      e.Command->trigger();
+      EXPECT_TRUE(fs::exists(file));
+    }
+  }
+}

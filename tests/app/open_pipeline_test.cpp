@@ -164,6 +164,35 @@ TEST_F(OpenPipeline, FileWithoutCodeRegionLeavesADeadTreeUntilAReloadSucceeds) {
   EXPECT_EQ(SelectedText(), NodeText(view->SelectedXmlNode()));
 }
 
+// Generated code can nest far deeper than a chart or the tree's view can take: the tree refuses it
+// as the charts do, and the window keeps its source, expands in full and closes.
+TEST_F(OpenPipeline, FileNestedDeeperThanTheChartsTakeKeepsItsSource) {
+  std::string source = "<?php\n";
+  for (int i = 0; i < 100000; ++i) source += "if ($a) {\n";
+  for (int i = 0; i < 100000; ++i) source += "}\n";
+  const QString name = appDir.filePath("deep.php");
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(source.data(), qint64(source.size()));
+  file.close();
+  view->show();
+  try {
+    OpenCodeFile(*view, name, GlobalConfig);
+    ADD_FAILURE() << "no error";
+  } catch (const XmlError& error) {
+    EXPECT_EQ(std::string(error.what()), "RT_IF at 6-1200004: nested deeper than 10000 levels");
+  }
+  EXPECT_EQ(view->EditorText(), source);
+  QTreeWidgetItem* root = view->TreeView->topLevelItem(0);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->childCount(), 1);
+  view->TreeView->setCurrentItem(root);
+  view->PopItem_FullExpandNodeClick();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(root->child(0)->child(0)->isExpanded());
+  EXPECT_TRUE(view->close());
+}
+
 TEST_F(OpenPipeline, ReloadAnalysesTheEditorTextNotTheFile) {
   Open("orders.php");
   const auto stamp = view->FileTime;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../SmallStack.h"
 #include "TextCodec.h"
 
 namespace {
@@ -110,6 +111,25 @@ TEST(XmlDoc, EveryGb2312CharacterReadsBackAsItself) {
   int index = 0;
   for (XmlNode node = back.document_element().first_child(); node; node = node.next_sibling(), ++index)
     EXPECT_EQ(AttrText(node, "Text"), characters[size_t(index)]) << "character " << index;
+}
+
+// Reading, writing and freeing a document do not recurse per level, however deep it nests.
+TEST(XmlDoc, ADocumentNestedDeeperThanAStackHoldsReadsAndWritesBack) {
+  std::string xml = R"(<?xml version="1.0" encoding="GB2312"?>)";
+  for (int i = 0; i < 100000; ++i) xml += R"(<RT_IF Mode="301">)";
+  for (int i = 0; i < 100000; ++i) xml += "</RT_IF>";
+  RunOnSmallStack([&] {
+    pugi::xml_document doc;
+    ParseStructureXml(doc, xml);
+    const std::string bytes = SerializeStructureXml(doc, "");
+    pugi::xml_document back;
+    ParseStructureXml(back, bytes);
+    XmlNode deepest = back.document_element();
+    int levels = 1;
+    for (; ChildAt(deepest, 0); deepest = ChildAt(deepest, 0)) ++levels;
+    EXPECT_EQ(levels, 100000);
+    EXPECT_EQ(AttrInt(deepest, "Mode"), 301);
+  });
 }
 
 TEST(XmlDoc, BadDocumentsGiveClearErrors) {
