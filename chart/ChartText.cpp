@@ -14,16 +14,22 @@ QString ChartNodeText(XmlNode node, const char* name) { return ChartDisplayText(
 
 QString ChartKindCaption(int kind, uint8_t language) { return QString::fromStdString(ModeToKindName(kind, language)); }
 
-void DrawChartText(QPainter& painter, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
-                   const QString& text) {
-  if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0) return;
+QRectF EnterChartTextBox(QPainter& painter, const ChartFont& font, const QRectF& rect) {
   const double factor = font.Factor();
-  painter.save();
   painter.translate(rect.topLeft());
   painter.scale(factor, factor);
   const QRectF box(0, 0, rect.width() / factor, rect.height() / factor);
   painter.setClipRect(box, Qt::IntersectClip);
-  painter.setFont(font.Reference);
-  painter.drawText(box, int(alignment) | Qt::TextWordWrap, text);
+  return box;
+}
+
+void DrawChartText(QPainter& painter, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
+                   const QString& text, ChartTextLayouts& layouts) {
+  if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0) return;
+  painter.save();
+  const QRectF box = EnterChartTextBox(painter, font, rect);
+  const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+  const QRectF visible = painter.deviceTransform().inverted().mapRect(device).intersected(box);
+  if (!visible.isEmpty()) layouts.Get(font.Reference, box.size(), alignment, text).Draw(painter, visible);
   painter.restore();
 }

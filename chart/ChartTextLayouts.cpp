@@ -1,0 +1,30 @@
+#include "ChartTextLayouts.h"
+
+#include <QHashFunctions>
+
+size_t ChartTextLayouts::KeyHash::operator()(const Key& key) const {
+  return qHashMulti(0, key.Text, key.Font, key.Box.width(), key.Box.height(), int(key.Alignment));
+}
+
+const ChartTextLayout& ChartTextLayouts::Get(const QFont& font, QSizeF box, Qt::Alignment alignment,
+                                             const QString& text) {
+  Key key{text, font, box, alignment};
+  if (const auto found = held_.find(key); found != held_.end()) {
+    uses_.splice(uses_.begin(), uses_, found->second.Use);
+    return *found->second.Layout;
+  }
+  auto layout = std::make_unique<ChartTextLayout>(font, box, alignment, text);
+  characters_ += layout->Characters();
+  // The newest layout stays, however large.
+  while (characters_ > kHeldCharacters && !uses_.empty()) {
+    const auto oldest = held_.find(uses_.back());
+    characters_ -= oldest->second.Layout->Characters();
+    held_.erase(oldest);
+    uses_.pop_back();
+  }
+  uses_.push_front(key);
+  Held& held = held_[std::move(key)];
+  held.Use = uses_.begin();
+  held.Layout = std::move(layout);
+  return *held.Layout;
+}
