@@ -1,13 +1,21 @@
 #include "ChartText.h"
 
+#include <string>
+
 #include "KindCaptions.h"
 
 QString ChartDisplayText(std::string_view text) {
-  QString display = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  display.replace(QChar('\r'), QChar('\n'));
-  if (display.endsWith(QChar('\n'))) display.chop(1);
-  return display;
+  // One pass over the bytes: a long code text is converted for every tile it reaches.
+  std::string lines(text.size(), '\0');
+  size_t length = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r')
+      lines[length++] = text[i];
+    else if (i + 1 == text.size() || text[i + 1] != '\n')
+      lines[length++] = '\n';
+  }
+  if (length > 0 && lines[length - 1] == '\n') --length;
+  return QString::fromUtf8(lines.data(), qsizetype(length));
 }
 
 QString ChartNodeText(XmlNode node, const char* name) { return ChartDisplayText(AttrText(node, name)); }

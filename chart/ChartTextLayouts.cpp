@@ -1,9 +1,17 @@
 #include "ChartTextLayouts.h"
 
 #include <QHashFunctions>
+#include <QStringView>
+
+#include <algorithm>
 
 size_t ChartTextLayouts::KeyHash::operator()(const Key& key) const {
-  return qHashMulti(0, key.Text, key.Font, key.Box.width(), key.Box.height(), int(key.Alignment));
+  // A long text is hashed by its length and ends: the lookup, made for every tile the text
+  // reaches, stays cheap, and the comparison of equal hashes still reads the whole text.
+  constexpr qsizetype kEnd = 256;
+  const QStringView text = key.Text;
+  const QStringView ends[] = {text.first(std::min(kEnd, text.size())), text.last(std::min(kEnd, text.size()))};
+  return qHashMulti(0, text.size(), ends[0], ends[1], key.Font, key.Box.width(), key.Box.height(), int(key.Alignment));
 }
 
 const ChartTextLayout& ChartTextLayouts::Get(const QFont& font, QSizeF box, Qt::Alignment alignment,
