@@ -11,11 +11,11 @@ void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area) {
 }
 
 void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config, const ChartLayoutResult& layout,
-                  const ChartAreaIndex* index) {
+                  ChartTextLayouts& textLayouts, const ChartAreaIndex* index) {
   QPainter painter(&canvas);
   painter.translate(-origin);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  NSCanvas ns(painter, config, layout);
+  NSCanvas ns(painter, config, layout, textLayouts);
   DrawNSTerminals(ns, LayoutReal(top, "X"), LayoutReal(top, "Y"), LayoutReal(top, "W"), LayoutReal(top, "H"));
   DrawNSNode(top, ns, ChartArea::Of(QRect(origin, canvas.size()), index));
 }

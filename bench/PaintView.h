@@ -1,0 +1,16 @@
+// Painting the part of a chart a window shows, for the benchmarks of views and scrolling.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "ChartTiles.h"
+
+// Paints the part of the chart a window shows into an image, as the view's paint event does.
+inline void PaintView(ChartTiles& image, QRect view) {
+  QImage shown(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&shown);
+  painter.translate(-view.topLeft());
+  image.Draw(painter, view);
+}
