@@ -172,22 +172,26 @@ void TForm_View::showEvent(QShowEvent* event) {
   HighlightRect = {};
 }
 
+bool TForm_View::FormCloseQuery() {
+  if (!SynEdit->isModified()) return true;
+  const std::string text =
+      "Current File\r\r    \" " + FileName.toStdString() + "\"\r\rhas been changed,Do you want save it?";
+  const platform::MessageAnswer answer = platform::ShowMessageBox(
+      {text, "Confirm", platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question});
+  // A save that fails says why and keeps the window open.
+  if (answer == platform::MessageAnswer::Yes) return platform::RunGuarded([this] { SaveCodeFile(); });
+  return answer == platform::MessageAnswer::No;
+}
+
+void TForm_View::CloseAgreed() {
+  closeAgreed_ = true;
+  close();
+}
+
 void TForm_View::closeEvent(QCloseEvent* event) {
-  if (SynEdit->isModified()) {
-    const std::string text =
-        "Current File\r\r    \" " + FileName.toStdString() + "\"\r\rhas been changed,Do you want save it?";
-    const platform::MessageAnswer answer = platform::ShowMessageBox(
-        {text, "Confirm", platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question});
-    // A save that fails says why and keeps the window open.
-    if (answer == platform::MessageAnswer::Yes) {
-      if (!platform::RunGuarded([this] { SaveCodeFile(); })) {
-        event->ignore();
-        return;
-      }
-    } else if (answer != platform::MessageAnswer::No) {
-      event->ignore();
-      return;
-    }
+  if (!closeAgreed_ && !FormCloseQuery()) {
+    event->ignore();
+    return;
   }
   Closing = true;
   QMdiSubWindow::closeEvent(event);
@@ -245,6 +249,8 @@ XmlNode TForm_View::SelectedXmlNode() const {
   if (!DocumentUsable() || !TreeView->currentItem()) return {};
   return FindXmlNodeOfTreeNode(*XMLDocument, TreeView->currentItem());
 }
+
+XmlNode TForm_View::DrawnXmlNode() const { return drawnPath_ ? XmlAtPath(*drawnPath_) : XmlNode(); }
 
 TKxConfig TForm_View::DrawnConfig() const {
   TKxConfig config = GlobalConfig;

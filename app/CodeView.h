@@ -84,12 +84,19 @@ class TForm_View : public QMdiSubWindow {
   // The XML node of the selected tree node, for the exports; null when there is none or the
   // document is not usable.
   XmlNode SelectedXmlNode() const;
+  // The XML node whose chart Image shows; null when it shows none of the current document.
+  XmlNode DrawnXmlNode() const;
   // GlobalConfig with the scale the selected node's chart was really drawn at (a chart too large
   // for the image is drawn smaller), so the exporters place shapes where the picture has them.
   TKxConfig DrawnConfig() const;
   // Draws the drawn chart again into image at scale, from a copy of its subtree, with the selection
   // frame where one is drawn; the window's drawing stays as it is. Returns what the drawing used.
   ChartLayoutResult DrawCopyAtScale(ChartTiles& image, float scale) const;
+  // The save prompt: whether the window may close, asking to save an edited text first (Yes saves,
+  // No does not; Cancel, or a save that fails, refuses).
+  bool FormCloseQuery();
+  // Closes the window without its save prompt, which has already agreed.
+  void CloseAgreed();
   // Writes the editor's text to FileName in the file's encoding, clears the modified mark and
   // takes the new time stamp; throws SourceFileError (the old file stays as it was).
   void SaveCodeFile();
@@ -167,4 +174,5 @@ class TForm_View : public QMdiSubWindow {
   int treeRedrawHold_ = 0;
   QTreeWidgetItem* changedByTree_ = nullptr;
   bool shown_ = false;
+  bool closeAgreed_ = false;
 };

@@ -93,7 +93,10 @@ void TMainForm::MenuItem_ExportBitmapClick() {
   const QStringList chosen = platform::ShowFileDialog(SavePictureDialog());
   if (chosen.isEmpty()) return;
   const std::string fileName = chosen.first().toStdString();
-  if (view->Image.isNull()) return platform::ShowMessage(kNoChartToExport);
+  const XmlNode drawn = view->DrawnXmlNode();
+  if (view->Image.isNull() || !drawn) return platform::ShowMessage(kNoChartToExport);
+  const ChartLayoutResult& used = view->LastLayout;
+  RequireExportableChart(drawn, {used.BW, used.BH, used.SH, used.SV});
   if (BitmapHolds(view->Image.size())) return WriteChartBitmap(fileName, view->Image);
   // Too large for the format: the same chart, frame included, at the largest scale it holds.
   ChartTiles smaller;

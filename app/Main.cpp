@@ -28,12 +28,6 @@
 
 TMainForm* MainForm = nullptr;
 
-namespace {
-
-QString CleanPath(const QString& fileName) { return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath()); }
-
-}  // namespace
-
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   AppDir = QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() + "/";
   setObjectName("MainForm");
@@ -67,9 +61,8 @@ TForm_View* TMainForm::ActiveView() const {
 }
 
 TForm_View* TMainForm::FindView(const QString& fileName) const {
-  const QString wanted = CleanPath(fileName);
   for (TForm_View* view : Views())
-    if (!view->FileName.isEmpty() && CleanPath(view->FileName) == wanted) return view;
+    if (!view->FileName.isEmpty() && SameSourceFile(view->FileName, fileName)) return view;
   return nullptr;
 }
 
@@ -139,9 +132,12 @@ void TMainForm::MenuItem_SaveClick() {
 }
 
 void TMainForm::MenuItem_SaveAllClick() {
-  // A window that cannot be saved says so; the others are still saved.
+  // Only edited windows are written: an unedited one would put its older text over a file that
+  // another program, or another name of the same file, changed since. A window that cannot be saved
+  // says so; the others are still saved.
   for (TForm_View* view : Views())
-    if (!view->FileName.isEmpty()) platform::RunGuarded([view] { view->SaveCodeFile(); });
+    if (!view->FileName.isEmpty() && view->SynEdit->isModified())
+      platform::RunGuarded([view] { view->SaveCodeFile(); });
 }
 
 void TMainForm::MenuItem_CloseClick() {
@@ -156,12 +152,15 @@ void TMainForm::MenuItem_CloseAllClick() {
 void TMainForm::MenuItem_ExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  for (TForm_View* view : Views()) {
-    if (!view->close()) {
+  // Every save prompt runs before any window closes: a refusal keeps the program and all its windows.
+  const QList<TForm_View*> views = Views();
+  for (TForm_View* view : views) {
+    if (!view->FormCloseQuery()) {
       event->ignore();
       return;
     }
   }
+  for (TForm_View* view : views) view->CloseAgreed();
   QMainWindow::closeEvent(event);
 }
 

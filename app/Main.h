@@ -124,7 +124,7 @@ class TMainForm : public QMainWindow {
   void CreateMenus();
   void CreateToolBar();
   void ArrangeWindows(const QList<QRect>& rects);
-  // The window whose file is fileName, compared as cleaned absolute paths; null when none.
+  // The window whose file fileName names (SameSourceFile); null when none.
   TForm_View* FindView(const QString& fileName) const;
   // Runs the file-changed check once the current event is done, unless one runs or waits.
   void ScheduleFileCheck();

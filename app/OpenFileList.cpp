@@ -1,6 +1,11 @@
 #include "OpenFileList.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 #include "DspProject.h"
 
@@ -13,6 +18,15 @@ uint8_t LanguageCodeOfFile(const QString& fileName, uint8_t current) {
   for (const auto& entry : kCodes)
     if (extension == QLatin1String(entry.Extension)) return entry.Code;
   return current;
+}
+
+bool SameSourceFile(const QString& first, const QString& second) {
+  const auto cleanPath = [](const QString& name) { return QDir::cleanPath(QFileInfo(name).absoluteFilePath()); };
+  if (cleanPath(first) == cleanPath(second)) return true;
+  // A name that cannot be looked up (a file gone since it was opened) matches by its path only.
+  std::error_code error;
+  return std::filesystem::equivalent(QFile::encodeName(first).toStdString(), QFile::encodeName(second).toStdString(),
+                                     error);
 }
 
 QStringList ExpandProjectFiles(const QStringList& chosen) {

@@ -1,6 +1,5 @@
 #include "ReportPreview.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QPdfView>
 #include <QPrinter>
@@ -16,6 +15,7 @@
 #include "PdfFile.h"
 #include "PdfInstead.h"
 #include "PrinterSeam.h"
+#include "RegularFile.h"
 #include "ToolbarIcons.h"
 
 TForm_Print* Form_Print = nullptr;
@@ -88,16 +88,14 @@ void TForm_ReportPreview::ShowPages(const QByteArray& pages) {
 }
 
 void TForm_ReportPreview::LoadPages(const QString& fileName) {
+  // Read first: a pipe or a device is refused before the document reader could wait on it.
+  const std::string bytes = platform::ReadRegularFile(fileName.toStdString());
   // A file that is no PDF document leaves the pages shown as they were.
   QPdfDocument probe;
   if (probe.load(fileName) != QPdfDocument::Error::None)
     throw std::runtime_error("Cannot load the report file " + fileName.toStdString() +
                              ": it cannot be read as a PDF document");
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw std::runtime_error("Cannot read the report file " + fileName.toStdString() + ": " +
-                             file.errorString().toStdString());
-  ShowPages(file.readAll());
+  ShowPages(QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
 void TForm_ReportPreview::LoadBtnClick() {

@@ -1,26 +1,26 @@
 #include "SourceFile.h"
 
-#include <QFile>
+#include <optional>
+#include <utility>
 
 #include "AtomicFile.h"
+#include "ChineseText.h"
+#include "RegularFile.h"
 #include "TextCodec.h"
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-std::string Latin1ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (unsigned char c : bytes) {
-    if (c < 0x80) {
-      out += char(c);
-    } else {
-      out += char(0xC0 | (c >> 6));
-      out += char(0x80 | (c & 0x3F));
-    }
+// The text of GB18030 bytes when GB18030 decodes them faithfully: the text encodes back to the
+// same bytes. Four-byte sequences outside GB18030's assigned ranges do not decode.
+std::optional<std::string> FaithfulGb18030(std::string_view bytes) {
+  try {
+    std::string text = ConvertText(bytes, "GB18030", "UTF-8");
+    if (ConvertText(text, "UTF-8", "GB18030") == bytes) return text;
+  } catch (const CodecError&) {  // not GB18030: the caller reads the bytes another way
   }
-  return out;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -29,13 +29,10 @@ SourceText DecodeSource(std::string_view bytes) {
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom && IsValidUtf8(bytes.substr(kUtf8Bom.size())))
     return {std::string(bytes.substr(kUtf8Bom.size())), SourceEncoding::Utf8, true};
   if (IsValidUtf8(bytes)) return {std::string(bytes), SourceEncoding::Utf8, false};
-  try {
-    std::string text = ConvertText(bytes, "GB18030", "UTF-8");
-    // Only a faithful decoding counts: the text must encode back to the same bytes.
-    if (ConvertText(text, "UTF-8", "GB18030") == bytes) return {text, SourceEncoding::Gb18030, false};
-  } catch (const CodecError&) {
-  }
-  return {Latin1ToUtf8(bytes), SourceEncoding::Latin1, false};
+  if (ReadsAsChineseText(bytes))
+    if (std::optional<std::string> text = FaithfulGb18030(bytes))
+      return {std::move(*text), SourceEncoding::Gb18030, false};
+  return {Windows1252ToUtf8(bytes), SourceEncoding::Windows1252, false};
 }
 
 std::string EncodeSource(const std::string& utf8, SourceEncoding encoding, bool bom) {
@@ -43,7 +40,7 @@ std::string EncodeSource(const std::string& utf8, SourceEncoding encoding, bool 
     switch (encoding) {
       case SourceEncoding::Utf8: return bom ? std::string(kUtf8Bom) + utf8 : utf8;
       case SourceEncoding::Gb18030: return ConvertText(utf8, "UTF-8", "GB18030");
-      case SourceEncoding::Latin1: return ConvertText(utf8, "UTF-8", "ISO-8859-1");
+      case SourceEncoding::Windows1252: return Utf8ToWindows1252(utf8);
     }
   } catch (const CodecError& error) {
     throw SourceFileError(std::string("the text cannot be written in the file's encoding: ") + error.what());
@@ -52,13 +49,11 @@ std::string EncodeSource(const std::string& utf8, SourceEncoding encoding, bool 
 }
 
 SourceText ReadSourceFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw SourceFileError("Cannot read " + fileName.toStdString() + ": " + file.errorString().toStdString());
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw SourceFileError("Cannot read " + fileName.toStdString() + ": " + file.errorString().toStdString());
-  return DecodeSource(std::string_view(bytes.constData(), size_t(bytes.size())));
+  try {
+    return DecodeSource(platform::ReadRegularFile(fileName.toStdString()));
+  } catch (const platform::FileReadError& error) {
+    throw SourceFileError(error.what());
+  }
 }
 
 void SaveSourceFile(const QString& fileName, const std::string& utf8, SourceEncoding encoding, bool bom) {

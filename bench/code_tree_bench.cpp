@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ChartNodes.h"
 #include "CodeTree.h"
 #include "NodeKinds.h"
 
@@ -37,6 +38,22 @@ void BM_BuildCodeTree(benchmark::State& state) {
   state.counters["nodes"] = double(doc.select_nodes("//*").size());
 }
 BENCHMARK(BM_BuildCodeTree)->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// A function holding ifs nested as deep as the charts take, each the only child of the one above;
+// each run also deletes the tree the run before built.
+void BM_BuildDeepCodeTree(benchmark::State& state) {
+  pugi::xml_document doc;
+  ResetStructureDocument(doc);
+  XmlNode node = doc.append_child("Root");
+  for (int i = 0; i <= kMaxChartDepth; ++i) {
+    node = node.append_child(i == 0 ? "RT_FUNCTION" : "RT_IF");
+    SetAttr(node, "Mode", i == 0 ? NodeKind::Function : NodeKind::If);
+    SetAttr(node, "Name", "($a)");
+  }
+  QTreeWidget tree;
+  for (auto _ : state) BuildCodeTree(doc, &tree);
+}
+BENCHMARK(BM_BuildDeepCodeTree)->Unit(benchmark::kMillisecond);
 
 // A document of 64 functions and its code tree.
 struct BuiltTree {

@@ -23,6 +23,7 @@
 #include "NSChart.h"
 #include "OneClassPhp.h"
 #include "OpenPipeline.h"
+#include "PaintView.h"
 #include "PeakMemory.h"
 #include "Settings.h"
 #include "SysVars.h"
@@ -108,16 +109,6 @@ void BM_FullCollapseClass(benchmark::State& state) {
   TimeCommand(state, window, &TForm_View::PopItem_FullExpandNodeClick, &TForm_View::PopItem_FullShrinkNodeClick);
 }
 BENCHMARK(BM_FullCollapseClass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-// Paints the part of the chart the window shows into an image at the tiles' device pixel ratio, as
-// the view's paint event does.
-void PaintView(ChartTiles& image, QRect view) {
-  QImage shown(view.size() * image.Ratio(), QImage::Format_ARGB32_Premultiplied);
-  shown.setDevicePixelRatio(image.Ratio());
-  QPainter painter(&shown);
-  painter.translate(-view.topLeft());
-  image.Draw(painter, view);
-}
 
 // From a layout made outside the clock, the tiles of the first view a window shows, on a screen of
 // device pixel ratio range(1) / 100.

@@ -3,7 +3,8 @@
 // a flowchart and as an NS chart, painting the view a window opens on and the view at the chart's
 // end. Prints each file's stage times, peak memory and the smallest scale drawn relative to the
 // settings' (a flowchart never below half), a reason for each file that fails (and goes on), and
-// the totals with each stage's throughput.
+// the totals with each stage's throughput, and for each chart kind the time of the first view after
+// the layout over all charts (median, 99th percentile, how many over 100 ms, the slowest).
 //
 // Usage: whole_file_bench [--analysis-only | --paint-whole] FILE... ; a FILE of - reads file names
 // from standard input, one a line. --analysis-only stops each file after the structure XML;
@@ -47,7 +48,8 @@ struct FileRun {
   PipelineStage Stage = Read;  // the stage running, or where the file failed
   size_t Bytes = 0;
   int Charts = 0;
-  std::array<float, 2> SmallestScale{1, 1};  // flowchart, NS chart: drawn scale / settings' scale
+  std::array<float, 2> SmallestScale{1, 1};             // flowchart, NS chart: drawn scale / settings' scale
+  std::array<std::vector<double>, 2> FirstViewSeconds;  // flowchart, NS chart: one a chart, in order
 
   void Drawn(bool flowChart, const ChartLayoutResult& layout) {
     float& smallest = SmallestScale[flowChart ? 0 : 1];
@@ -57,13 +59,35 @@ struct FileRun {
 
 enum class Painting { None, Views, Whole };
 
-// Paints what a window shows first and what it shows scrolled to the END below node (centred on
-// endX), or every tile.
-void PaintChart(ChartTiles& image, double endX, Painting painting) {
+// Paints what a window shows first, recording how long that took for the chart kind, and what it
+// shows scrolled to the END below node (centred on endX); or every tile.
+void PaintChart(ChartTiles& image, double endX, Painting painting, std::vector<double>& firstViewSeconds) {
   if (painting == Painting::Whole) return image.Prepare(image.Rect());
   const QSize view(1200, 900);
+  const Clock::time_point start = Clock::now();
   image.Prepare(QRect(QPoint(0, 0), view));
+  firstViewSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   image.Prepare(QRect(QPoint(int(endX) - view.width() / 2, image.height() - view.height()), view));
+}
+
+// A chart's first view after the layout, and where the chart is.
+struct FirstView {
+  double Seconds = 0;
+  const std::string* File = nullptr;
+  size_t Chart = 0;  // the top-level node's index
+};
+
+void PrintFirstViews(const char* kind, std::vector<FirstView> views) {
+  if (views.empty()) return;
+  std::sort(views.begin(), views.end(), [](const FirstView& a, const FirstView& b) { return a.Seconds < b.Seconds; });
+  const auto at = [&](double share) { return views[std::min(views.size() - 1, size_t(share * double(views.size())))]; };
+  const size_t slow =
+      size_t(std::count_if(views.begin(), views.end(), [](const FirstView& v) { return v.Seconds > 0.1; }));
+  std::printf(
+      "first view after the layout, %s: %zu charts, median %.1f ms, p99 %.1f ms, %zu over 100 ms, slowest %.1f ms (%s, "
+      "top-level node %zu)\n",
+      kind, views.size(), at(0.5).Seconds * 1e3, at(0.99).Seconds * 1e3, slow, views.back().Seconds * 1e3,
+      views.back().File->c_str(), views.back().Chart);
 }
 
 class StageTimer {
@@ -111,11 +135,11 @@ void RunFile(const std::string& path, Painting painting, FileRun& run) {
     });
     time(FlowChart, [&] {
       run.Drawn(true, DrawXmlFlowChart(node, image, GlobalConfig, *measurer));
-      PaintChart(image, LayoutReal(node, "X"), painting);
+      PaintChart(image, LayoutReal(node, "X"), painting, run.FirstViewSeconds[0]);
     });
     time(NSChart, [&] {
       run.Drawn(false, DrawXmlNSChart(node, image, GlobalConfig, *measurer));
-      PaintChart(image, LayoutReal(node, "X") + LayoutReal(node, "W") / 2, painting);
+      PaintChart(image, LayoutReal(node, "X") + LayoutReal(node, "W") / 2, painting, run.FirstViewSeconds[1]);
     });
     ++run.Charts;
   }
@@ -163,6 +187,7 @@ int main(int argc, char** argv) {
   size_t totalBytes = 0, failures = 0, charts = 0;
   double largestPeak = 0;
   std::array<float, 2> smallestScale{1, 1};
+  std::array<std::vector<FirstView>, 2> firstViews;
   for (const std::string& name : names) {
     FileRun run;
     const size_t messagesBefore = messages.Requests().size();
@@ -182,8 +207,11 @@ int main(int argc, char** argv) {
       std::printf(" %s %.1f ms", kStageNames[size_t(stage)], run.Seconds[size_t(stage)] * 1e3);
     std::printf(", %d charts, %zu messages, peak %.0f MiB, smallest scale %.3g / %.3g\n", run.Charts,
                 messages.Requests().size() - messagesBefore, peak, run.SmallestScale[0], run.SmallestScale[1]);
-    for (size_t kind = 0; kind < 2; ++kind)
+    for (size_t kind = 0; kind < 2; ++kind) {
       smallestScale[kind] = std::min(smallestScale[kind], run.SmallestScale[kind]);
+      for (size_t chart = 0; chart < run.FirstViewSeconds[kind].size(); ++chart)
+        firstViews[kind].push_back({run.FirstViewSeconds[kind][chart], &name, chart});
+    }
     if (!failure.empty()) {
       std::printf("       reason (%s): %s\n", kStageNames[run.Stage], failure.c_str());
       ++failures;
@@ -206,5 +234,7 @@ int main(int argc, char** argv) {
                 seconds > 0 ? MB(totalBytes) / seconds : 0.0);
   }
   std::printf("%-10s %10.6f %10.1f\n", "all", all, all > 0 ? MB(totalBytes) / all : 0.0);
+  PrintFirstViews("flowchart", firstViews[0]);
+  PrintFirstViews("NS chart", firstViews[1]);
   return failures == 0 ? 0 : 1;
 }

@@ -31,7 +31,19 @@ int32_t StructureBuilder::AbsorbStatementEnds(int32_t last) const {
   return last;
 }
 
-std::string StructureBuilder::Cut(int32_t beg, int32_t end) const { return RepairUtf8(CopyTextRange(text_, beg, end)); }
+std::string StructureBuilder::Cut(int32_t beg, int32_t end) const {
+  std::string text = RepairUtf8(CopyTextRange(text_, beg, end));
+  if (text.find('\0') == std::string::npos) return text;
+  std::string cut;
+  cut.reserve(text.size() + 16);
+  for (const char byte : text) {
+    if (byte == '\0')
+      cut += "\xEF\xBF\xBD";  // U+FFFD
+    else
+      cut += byte;
+  }
+  return cut;
+}
 
 void StructureBuilder::FlushCode(XmlNode parent, int32_t& first, int32_t last) const {
   if (first < 0) return;

@@ -56,7 +56,8 @@ class StructureBuilder {
   int32_t GroupEnd(int32_t index) const;
   // The last of the statement ends right after word last, or last when none follows.
   int32_t AbsorbStatementEnds(int32_t last) const;
-  // The source bytes from beg to end, both included, as valid UTF-8.
+  // The source bytes from beg to end, both included, as valid UTF-8 that an attribute can hold:
+  // XML has no form for U+0000, so a NUL becomes U+FFFD.
   std::string Cut(int32_t beg, int32_t end) const;
 
   // The parenthesised text after word from: sets name on element and yields the closing

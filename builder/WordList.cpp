@@ -42,6 +42,5 @@ int32_t FindCaseLabel(WordSpan words, int32_t from) {
 std::string CopyTextRange(std::string_view text, int32_t beg, int32_t end) {
   if (end < beg || beg < 0 || size_t(beg) >= text.size()) return {};
   size_t last = std::min(size_t(end), text.size() - 1);
-  std::string_view range = text.substr(size_t(beg), last - size_t(beg) + 1);
-  return std::string(range.substr(0, range.find('\0')));
+  return std::string(text.substr(size_t(beg), last - size_t(beg) + 1));
 }

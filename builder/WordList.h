@@ -39,5 +39,5 @@ int32_t FindKind(WordSpan words, int32_t from, int kind);
 // The first case or default label at from or after; -1 when there is none.
 int32_t FindCaseLabel(WordSpan words, int32_t from);
 
-// The source bytes beg to end, both included, stopping early at a NUL; empty when end < beg.
+// The source bytes beg to end, both included, NUL bytes among them; empty when end < beg.
 std::string CopyTextRange(std::string_view text, int32_t beg, int32_t end);

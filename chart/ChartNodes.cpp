@@ -51,6 +51,10 @@ void RequireChartChildren(XmlNode node, int kind, int count) {
     throw XmlError(DescribeNode(node) + ": " + fault);
 }
 
+void ThrowNestedTooDeep(XmlNode top) {
+  throw XmlError(DescribeNode(top) + ": nested deeper than " + std::to_string(kMaxChartDepth) + " levels");
+}
+
 void ClearLayoutSizes(XmlNode top) {
   // An explicit walk, so that a subtree too deep for the recursive passes is refused, not overflowed.
   int depth = 0;
@@ -60,8 +64,7 @@ void ClearLayoutSizes(XmlNode top) {
     RemoveAttr(node, "H");
     RemoveAttr(node, "E");
     if (XmlNode child = FirstElement(node)) {
-      if (++depth > kMaxChartDepth)
-        throw XmlError(DescribeNode(top) + ": nested deeper than " + std::to_string(kMaxChartDepth) + " levels");
+      if (++depth > kMaxChartDepth) ThrowNestedTooDeep(top);
       node = child;
       continue;
     }

@@ -31,8 +31,11 @@ std::string ChartChildrenFault(int kind, int count);
 // Throws XmlError naming the node when ChartChildrenFault finds one.
 void RequireChartChildren(XmlNode node, int kind, int count);
 
-// The deepest nesting the recursive layout and drawing passes take.
+// The deepest nesting the recursive layout and drawing passes take, and the code tree holds.
 inline constexpr int kMaxChartDepth = 10000;
+
+// Refuses top, whose subtree is nested deeper than kMaxChartDepth levels, with an XmlError naming it.
+[[noreturn]] void ThrowNestedTooDeep(XmlNode top);
 
 // Removes W, H and E from top and all its descendants; X and Y stay. Throws XmlError naming top
 // when the subtree is nested deeper than kMaxChartDepth levels.

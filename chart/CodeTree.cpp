@@ -53,21 +53,61 @@ void BuildCodeTree(const pugi::xml_document& doc, QTreeWidget* tree) {
 }
 
 void AddXmlChildNodes(XmlNode node, QTreeWidgetItem* item) {
-  for (XmlNode child = FirstElement(node); child; child = NextElement(child)) {
+  // An explicit walk in document order: the tree's items, and Qt's own walks over them, stay within
+  // the depth the charts take, however deep the document is nested.
+  struct Level {
+    XmlNode Next;  // the next child to add, null when all are added
+    QTreeWidgetItem* Item;
+  };
+  std::vector<Level> levels{{FirstElement(node), item}};
+  XmlNode top;
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    const XmlNode child = level.Next;
+    if (!child) {
+      levels.pop_back();
+      continue;
+    }
+    level.Next = NextElement(child);
+    if (levels.size() == 1) top = child;
     if (!HasAttr(child, "Name")) ReportMissingName(child);
     QTreeWidgetItem* childItem = NewTreeItem(child);
-    item->addChild(childItem);
+    level.Item->addChild(childItem);
     SetImage(childItem, ModeToImageIndex(int(AttrInt(child, "Mode"))));
-    AddXmlChildNodes(child, childItem);
+    if (const XmlNode grandchild = FirstElement(child)) {
+      if (levels.size() > size_t(kMaxChartDepth)) ThrowNestedTooDeep(top);
+      levels.push_back({grandchild, childItem});
+    }
   }
 }
 
 void SyncExpandedToXml(const QTreeWidgetItem* item, XmlNode node) {
-  SetAttr(node, "Expanded", item->isExpanded() && item->childCount() > 0 ? "True" : "False");
-  XmlNode child = FirstElement(node);
-  for (int i = 0; i < item->childCount(); ++i, child = NextElement(child)) {
-    if (!child) throw XmlError(DescribeNode(node) + ": the code tree has more children than the XML node");
-    SyncExpandedToXml(item->child(i), child);
+  const auto sync = [](const QTreeWidgetItem* item, XmlNode node) {
+    SetAttr(node, "Expanded", item->isExpanded() && item->childCount() > 0 ? "True" : "False");
+  };
+  // An explicit walk, however deep the tree; in the order of a recursive one, so that a fault is
+  // met at the same point.
+  struct Level {
+    const QTreeWidgetItem* Item;
+    XmlNode Node;
+    int NextIndex;
+    XmlNode NextChild;
+  };
+  sync(item, node);
+  std::vector<Level> levels{{item, node, 0, FirstElement(node)}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.NextIndex == level.Item->childCount()) {
+      levels.pop_back();
+      continue;
+    }
+    if (!level.NextChild)
+      throw XmlError(DescribeNode(level.Node) + ": the code tree has more children than the XML node");
+    const QTreeWidgetItem* childItem = level.Item->child(level.NextIndex++);
+    const XmlNode child = level.NextChild;
+    level.NextChild = NextElement(child);
+    sync(childItem, child);
+    levels.push_back({childItem, child, 0, FirstElement(child)});
   }
 }
 

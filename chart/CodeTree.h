@@ -15,10 +15,13 @@ inline constexpr int CodeTreeImageRole = Qt::UserRole + 1;
 inline constexpr const char* NoNodeNameMessage = "Error when no node Name at %s : %d - %d";
 
 // Rebuilds the tree from doc: one root item for the document element, then its children. A
-// malformed Mode, BegPos or EndPos throws XmlError; the tree then keeps the items added so far.
+// malformed Mode, BegPos or EndPos, or a subtree nested too deep (AddXmlChildNodes), throws
+// XmlError; the tree then keeps the items added so far.
 void BuildCodeTree(const pugi::xml_document& doc, QTreeWidget* tree);
 
-// Adds the element children of node under item, recursively, each collapsed.
+// Adds the element children of node under item, and theirs below them, each collapsed, in document
+// order. A child of node whose subtree is nested deeper than kMaxChartDepth levels is refused as the
+// chart layouts refuse it (ThrowNestedTooDeep) when the walk first goes below that depth.
 void AddXmlChildNodes(XmlNode node, QTreeWidgetItem* item);
 
 // Writes the expanded state of item and all its descendants into the Expanded attributes ("True"

@@ -6,14 +6,17 @@
 
 #include "ChartArea.h"
 #include "ChartLayoutResult.h"
+#include "ChartTextLayouts.h"
 #include "ChartTiles.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
-// is the chart's device pixel at origin (CanvasArea); index skips the subtrees that cannot reach it.
+// is the chart's device pixel at origin (CanvasArea), its text laid out in textLayouts; index skips
+// the subtrees that cannot reach it.
 using PaintLaidOutChart = void (*)(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
-                                   const ChartLayoutResult& layout, const ChartAreaIndex* index);
+                                   const ChartLayoutResult& layout, ChartTextLayouts& textLayouts,
+                                   const ChartAreaIndex* index);
 
 // Starts image, of layout's image size (at least one pixel a side), on the chart of the laid-out
 // subtree of node, and returns layout with that size. It paints from a copy of the subtree, so

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string_view>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -32,12 +32,13 @@ std::string SourceName(std::string_view rest) {
 std::vector<std::string> ReadDspSourceFiles(const std::string& projectFile) {
   std::vector<std::string> files;
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(projectFile, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return files;
-  if (!std::filesystem::is_regular_file(status)) throw DspError("Cannot read " + projectFile + ": not a file");
-
-  std::ifstream in(projectFile, std::ios::binary);
-  if (!in) throw DspError("Cannot read " + projectFile + ": " + std::strerror(errno));
+  if (std::filesystem::status(projectFile, ec).type() == std::filesystem::file_type::not_found) return files;
+  std::istringstream in;
+  try {
+    in.str(platform::ReadRegularFile(projectFile));
+  } catch (const platform::FileReadError& error) {
+    throw DspError(error.what());
+  }
   std::string folder = std::filesystem::path(projectFile).parent_path().string();
   if (!folder.empty() && folder.back() != '/') folder += '/';
 
@@ -48,6 +49,5 @@ std::vector<std::string> ReadDspSourceFiles(const std::string& projectFile) {
     const std::string name = folder + SourceName(std::string_view(line).substr(SourcePrefix.size()));
     if (IsCSource(name) && std::filesystem::is_regular_file(name, ec)) files.push_back(name);
   }
-  if (in.bad()) throw DspError("Cannot read " + projectFile + ": " + std::strerror(errno));
   return files;
 }

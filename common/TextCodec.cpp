@@ -85,6 +85,34 @@ size_t CutSequenceStart(std::string_view text) {
   return text.size();
 }
 
+// The characters of Windows-1252's bytes 80 to 9F; its five undefined bytes are the control
+// characters of the same value.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+// The Windows-1252 byte of a character beyond ASCII; -1 when Windows-1252 lacks it.
+int Windows1252Byte(uint32_t cp) {
+  if (cp >= 0xA0 && cp <= 0xFF) return int(cp);
+  for (int i = 0; i < 32; ++i)
+    if (kWindows1252High[i] == cp) return 0x80 + i;
+  return -1;
+}
+
 }  // namespace
 
 struct Gb2312XmlEncoder::Converter : IconvHandle {
@@ -153,6 +181,37 @@ std::string Utf8ToGb2312Xml(std::string_view utf8) {
   Gb2312XmlEncoder encoder(out);
   encoder.Append(utf8);
   encoder.Finish();
+  return out;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t ascii = AsciiRunEnd(bytes, i);
+    out.append(bytes.substr(i, ascii - i));
+    for (i = ascii; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i) {
+      const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+      AppendUtf8(out, byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte);
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t ascii = AsciiRunEnd(utf8, i);
+    out.append(utf8.substr(i, ascii - i));
+    if ((i = ascii) == utf8.size()) break;
+    const size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
+    const std::string_view sequence = utf8.substr(i, length);
+    const int byte = sequence.size() == length && IsValidUtf8(sequence) ? Windows1252Byte(DecodeUtf8(sequence)) : -1;
+    if (byte < 0) throw CodecError("cannot convert text from UTF-8 to Windows-1252 at byte " + std::to_string(i));
+    out += char(byte);
+    i += length;
+  }
   return out;
 }
 

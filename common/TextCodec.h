@@ -41,6 +41,13 @@ class Gb2312XmlEncoder {
   size_t converted_ = 0;                  // input bytes converted so far
 };
 
+// Windows-1252 to UTF-8. The five bytes Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) read as
+// the control characters of the same value, so every byte reads and writes back.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252, the five control characters above included; throws CodecError naming the
+// byte offset of the first character Windows-1252 lacks.
+std::string Utf8ToWindows1252(std::string_view utf8);
+
 bool IsValidUtf8(std::string_view bytes);
 
 // The bytes as valid UTF-8: each byte that starts no valid sequence becomes U+FFFD.

@@ -156,7 +156,9 @@ void ParseStructureXml(pugi::xml_document& doc, std::string_view bytes) {
   std::string text;
   if (encoding == "GB2312" || encoding == "GBK" || encoding == "GB18030") {
     try {
-      text = ConvertText(bytes, "GB18030", "UTF-8");
+      // The declared table itself: glibc's GB2312 maps A1A4 and A1AA to other characters than GBK
+      // and GB18030 do, and the writer uses GB2312.
+      text = ConvertText(bytes, encoding.c_str(), "UTF-8");
     } catch (const CodecError& error) {
       throw XmlError(std::string("XML document: ") + error.what());
     }

@@ -47,7 +47,7 @@ void ResetStructureDocument(pugi::xml_document& doc);
 // expectedBytes is taken at once, so that a large document is not copied as it grows.
 std::string SerializeStructureXml(const pugi::xml_document& doc, const char* indent = "\t", size_t expectedBytes = 0);
 
-// Parses text decoded by its declared encoding (GB2312/GBK/GB18030 through GB18030, else UTF-8).
-// A document type declaration is refused, so no DTD is read and no entity expanded. Throws
-// XmlError with the line and column of the fault.
+// Parses text decoded by its declared encoding (GB2312, GBK or GB18030, each by its own table,
+// else UTF-8). A document type declaration is refused, so no DTD is read and no entity expanded.
+// Throws XmlError with the line and column of the fault.
 void ParseStructureXml(pugi::xml_document& doc, std::string_view bytes);

@@ -20,6 +20,18 @@ struct NoLayoutError : ExportError {
 // any drawing of it.
 void RequireChartLayout(XmlNode top);
 
+// A chart that no export can draw: an overall size that is not positive, or a shape of negative size.
+struct ChartSizeError : ExportError {
+  using ExportError::ExportError;
+};
+
+// The check every chart export makes before it writes anything: RequireChartLayout, then throws
+// ChartSizeError when top's chart, drawn with sizes, is not positive in overall width (E + W + 2 SH)
+// or height (H + 2 BH + 4 SV: room for the START and END terminals), or holds a shape of negative
+// width or height: BW or BH (the boxes', decisions' and terminals' size) below 0, or a shown node
+// with a figure (W not -1) whose W or H is. A width of 0, as a vertical line has, is drawn.
+void RequireExportableChart(XmlNode top, const ScaledSizes& sizes);
+
 // A node's W, H and E as whole numbers, as the exports' GetNodeWHE read them.
 struct NodeWHE {
   int W = 0, H = 0, E = 0;

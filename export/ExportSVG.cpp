@@ -60,7 +60,7 @@ constexpr const char* kSvgSuccess = "\r   ---   Export SVG successfully!   ---  
 }  // namespace
 
 std::string FlowChartSVG(XmlNode node, const TKxConfig& config) {
-  RequireChartLayout(node);
+  RequireExportableChart(node, ComputeSvgSizes(config));
   SvgFile svg(node, config);
   const ScaledSizes& s = svg.Sizes();
   const double x = LayoutReal(node, "X");
@@ -73,7 +73,7 @@ std::string FlowChartSVG(XmlNode node, const TKxConfig& config) {
 }
 
 std::string NSChartSVG(XmlNode node, const TKxConfig& config) {
-  RequireChartLayout(node);
+  RequireExportableChart(node, ComputeSvgSizes(config));
   SvgFile svg(node, config);
   const ScaledSizes& s = svg.Sizes();
   const double xc = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;

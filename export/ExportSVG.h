@@ -8,7 +8,8 @@
 #include "XmlDoc.h"
 
 // The SVG file of node's flowchart, as bytes. Throws NoLayoutError when a node it draws has no
-// layout, XmlError when the structure is malformed.
+// layout, ChartSizeError when the chart's size cannot be drawn, XmlError when the structure is
+// malformed.
 std::string FlowChartSVG(XmlNode node, const TKxConfig& config);
 // The SVG file of node's NS chart, as bytes; errors as FlowChartSVG.
 std::string NSChartSVG(XmlNode node, const TKxConfig& config);

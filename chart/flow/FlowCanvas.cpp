@@ -33,14 +33,16 @@ void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
 void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
               const QString& text) {
   canvas.Painter.setPen(canvas.TextColor);
-  DrawChartText(canvas.Painter, font, rect, alignment, text);
+  DrawChartText(canvas.Painter, font, rect, alignment, text, canvas.TextLayouts);
 }
 
 }  // namespace
 
-FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout)
+FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
+                       ChartTextLayouts& textLayouts)
     : FlowTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
       Painter(painter),
+      TextLayouts(textLayouts),
       S(layout.Scale),
       Pen(ChartPen(config.Color_Line)),
       TextColor(ToQColor(config.FontColor)),

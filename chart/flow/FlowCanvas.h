@@ -14,18 +14,21 @@
 
 #include "ChartFont.h"
 #include "ChartLayoutResult.h"
+#include "ChartTextLayouts.h"
 #include "FlowTarget.h"
 #include "SysRecords.h"
 
 // One flowchart drawing on the screen: the surface and the objects made from the settings.
 struct FlowCanvas : FlowTarget {
-  FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout);
+  FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
+             ChartTextLayouts& textLayouts);
 
   QPainter& Painter;
-  float S;               // the scale of the layout that stands
-  QPen Pen;              // Color_Line, 2 pixels whatever the scale
-  QColor TextColor;      // FontColor
-  QColor DecisionColor;  // Color_IF
+  ChartTextLayouts& TextLayouts;  // the drawing's text, laid out once per box
+  float S;                        // the scale of the layout that stands
+  QPen Pen;                       // Color_Line, 2 pixels whatever the scale
+  QColor TextColor;               // FontColor
+  QColor DecisionColor;           // Color_IF
   ChartFont Regular, Bold;
 
   void Lines(std::initializer_list<QPointF> points) override;

@@ -14,12 +14,12 @@ void DrawFlowNode(XmlNode node, FlowTarget& c, const ChartArea& area) {
 }
 
 void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
-                    const ChartLayoutResult& layout, const ChartAreaIndex* index) {
+                    const ChartLayoutResult& layout, ChartTextLayouts& textLayouts, const ChartAreaIndex* index) {
   const QRectF area = CanvasArea(canvas, origin);
   QPainter painter(&canvas);
   painter.translate(-area.topLeft());
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  FlowCanvas flow(painter, config, layout);
+  FlowCanvas flow(painter, config, layout, textLayouts);
   DrawFlowTerminals(flow, LayoutReal(top, "X"),
                     std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H")));
   DrawFlowNode(top, flow, ChartArea::Of(area.toAlignedRect(), index));

@@ -12,9 +12,11 @@
 #include "ColorToArgb.h"
 #include "NSFigures.h"
 
-NSCanvas::NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout)
+NSCanvas::NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
+                   ChartTextLayouts& textLayouts)
     : NSTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
       Painter(painter),
+      TextLayouts(textLayouts),
       Pen(ToQColor(config.Color_Line), kNSLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
       TextPen(ToQColor(config.FontColor)),
       Regular(config.FontName, ChartFontPixelSize(config, layout.Scale)),
@@ -46,7 +48,8 @@ void DrawNSLines(NSCanvas& canvas, std::initializer_list<QPointF> points) {
 
 void DrawNSText(NSCanvas& canvas, const QString& text, bool bold, double x, double y, double w, double h) {
   canvas.Painter.setPen(canvas.TextPen);
-  DrawChartText(canvas.Painter, bold ? canvas.Bold : canvas.Regular, QRectF(x, y, w, h), Qt::AlignCenter, text);
+  DrawChartText(canvas.Painter, bold ? canvas.Bold : canvas.Regular, QRectF(x, y, w, h), Qt::AlignCenter, text,
+                canvas.TextLayouts);
 }
 
 void DrawNSBox(NSCanvas& canvas, const QString& text, double x, double y, double w, double h) {

@@ -12,6 +12,7 @@
 
 #include "ChartFont.h"
 #include "ChartLayoutResult.h"
+#include "ChartTextLayouts.h"
 #include "NSTarget.h"
 #include "SysRecords.h"
 #include "XmlDoc.h"
@@ -21,10 +22,11 @@ inline constexpr double kNSLineWidth = 1.0;
 
 // One NS chart drawing on the screen: the painter and the pens and fonts made from the settings.
 struct NSCanvas : NSTarget {
-  NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout);
+  NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout, ChartTextLayouts& textLayouts);
   QPainter& Painter;
-  QPen Pen;      // Color_Line, kNSLineWidth
-  QPen TextPen;  // FontColor
+  ChartTextLayouts& TextLayouts;  // the drawing's text, laid out once per box
+  QPen Pen;                       // Color_Line, kNSLineWidth
+  QPen TextPen;                   // FontColor
   ChartFont Regular, Bold;
 
   void Lines(std::initializer_list<QPointF> points) override;

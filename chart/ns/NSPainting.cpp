@@ -12,12 +12,12 @@ void DrawNSNode(XmlNode node, NSTarget& target, const ChartArea& area) {
 }
 
 void PaintNSChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config, const ChartLayoutResult& layout,
-                  const ChartAreaIndex* index) {
+                  ChartTextLayouts& textLayouts, const ChartAreaIndex* index) {
   const QRectF area = CanvasArea(canvas, origin);
   QPainter painter(&canvas);
   painter.translate(-area.topLeft());
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  NSCanvas ns(painter, config, layout);
+  NSCanvas ns(painter, config, layout, textLayouts);
   DrawNSTerminals(ns, LayoutReal(top, "X"), LayoutReal(top, "Y"), LayoutReal(top, "W"), LayoutReal(top, "H"));
   DrawNSNode(top, ns, ChartArea::Of(area.toAlignedRect(), index));
 }

@@ -46,7 +46,8 @@ void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config, TextMeasur
   {
     QPainter painter(&chart);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    FlowCanvas canvas(painter, config, layout);
+    ChartTextLayouts textLayouts;
+    FlowCanvas canvas(painter, config, layout, textLayouts);
     DrawFlowTerminals(canvas, top->Data.X, double(top->Data.Y) + double(top->Data.H));
     WalkPreviewSubtree(top, [&](Node* node) { DrawFlowFigure(nodes, node, canvas); });
   }

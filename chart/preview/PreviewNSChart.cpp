@@ -37,7 +37,8 @@ void DrawPreviewNSChart(Node* top, QImage& image, TKxConfig config, double ratio
   {
     QPainter painter(&chart);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    NSCanvas canvas(painter, config, layout);
+    ChartTextLayouts textLayouts;
+    NSCanvas canvas(painter, config, layout, textLayouts);
     const TPreviewNode& d = top->Data;
     DrawNSTerminals(canvas, d.X, d.Y, d.W, d.H);
     WalkPreviewSubtree(top, [&](Node* node) {

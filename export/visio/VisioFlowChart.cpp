@@ -46,7 +46,7 @@ void WriteFlowNodeVisio(visio::Drawing& drawing, XmlNode node) {
 }
 
 void ExportFlowChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config) {
-  RequireChartLayout(node);
+  RequireExportableChart(node, ComputeScaledSizes(config));
   const double x = LayoutReal(node, "X");
   visio::Drawing drawing = StartVisioDrawing(config, x);
   AddVisioTerminal(drawing, "END", x, RoundHalfEven(LayoutReal(node, "Y")) + RoundHalfEven(LayoutReal(node, "H")));

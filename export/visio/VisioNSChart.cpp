@@ -46,7 +46,7 @@ void WriteNSNodeVisio(visio::Drawing& drawing, XmlNode node) {
 }
 
 void ExportNSChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config) {
-  RequireChartLayout(node);
+  RequireExportableChart(node, ComputeScaledSizes(config));
   const double cx = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
   visio::Drawing drawing = StartVisioDrawing(config, cx);
   const ScaledSizes s = ComputeScaledSizes(config);

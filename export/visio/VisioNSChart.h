@@ -9,7 +9,8 @@
 
 // Draws the START and END terminals and the NS chart that the node's last layout describes, saves
 // the drawing as fileName and reports success. Throws (writing nothing) NoLayoutError when the
-// node's chart was not laid out, and any error before the file is written.
+// node's chart was not laid out, ChartSizeError when its size cannot be drawn, and any error before
+// the file is written.
 void ExportNSChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config);
 
 // The node's figure and, when it is expanded, its children's, in drawing order.

@@ -33,7 +33,8 @@ void WriteFlowNodeWord(WordChart& chart, XmlNode node);
 void WriteNSNodeWord(WordChart& chart, XmlNode node);
 
 // Writes node's chart as a .docx named fileName and shows the success message. Throws (writing
-// nothing) NoLayoutError when the chart was not laid out, ExportError when the file cannot be written.
+// nothing) NoLayoutError when the chart was not laid out, ChartSizeError when its size cannot be drawn,
+// ExportError when the file cannot be written.
 void ExportFlowChartToWord(XmlNode node, const std::string& fileName, TKxConfig settings);
 void ExportNSChartToWord(XmlNode node, const std::string& fileName, TKxConfig settings);
 

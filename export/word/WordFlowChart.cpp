@@ -53,7 +53,7 @@ void WriteFlowChartWord(WordChart& chart, XmlNode node) {
 }
 
 void ExportFlowChartToWord(XmlNode node, const std::string& fileName, TKxConfig settings) {
-  RequireChartLayout(node);
+  RequireExportableChart(node, ComputeScaledSizes(settings));
   WordChart chart(settings);
   WriteFlowChartWord(chart, node);
   SaveWordChart(chart, fileName);

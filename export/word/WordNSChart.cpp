@@ -83,7 +83,7 @@ void WriteNSChartWord(WordChart& chart, XmlNode node) {
 }
 
 void ExportNSChartToWord(XmlNode node, const std::string& fileName, TKxConfig settings) {
-  RequireChartLayout(node);
+  RequireExportableChart(node, ComputeScaledSizes(settings));
   WordChart chart(settings);
   WriteNSChartWord(chart, node);
   SaveWordChart(chart, fileName);

@@ -28,6 +28,49 @@ TEST_F(MainWindowTest, TheBitmapExportOfAWindowThatDrewNoChartSaysSo) {
   EXPECT_FALSE(fs::exists(dir_.File("chart.bmp")));
 }
 
+TEST_F(MainWindowTest, TheChartExportsRefuseAChartWithAShapeOfNegativeWidthAndWriteNothing) {
+  GlobalConfig.BaseWidth = -100;  // as a hand-edited Main.ini can give it
+  Open({Write("a.php", kPhpA)});
+  form_->MenuItem_FullExpand->trigger();
+  TForm_View* view = form_->ActiveView();
+  const std::string refusal =
+      "Cannot export the chart of RT_FUNCTION at 21-88: the box width (BaseWidth times Scale) is -100; a shape cannot "
+      "be drawn at a negative size.";
+  const struct {
+    const char* Name;
+    bool FlowChart;
+    QAction* TMainForm::*Command;
+    const char* File;
+    bool Refused;
+  } cases[] = {
+      {"SVG of a flowchart", true, &TMainForm::MenuItem_ExportSVG, "chart.svg", true},
+      {"Word of a flowchart", true, &TMainForm::MenuItem_ExportWord, "chart.docx", true},
+      {"Visio of a flowchart", true, &TMainForm::MenuItem_ExportVisio, "chart.vsdx", true},
+      // The window draws a flowchart's negative sizes as their magnitudes: its picture holds none.
+      {"bitmap of a flowchart", true, &TMainForm::MenuItem_ExportBitmap, "chart.bmp", false},
+      {"SVG of an NS chart", false, &TMainForm::MenuItem_ExportSVG, "chart.svg", true},
+      {"Word of an NS chart", false, &TMainForm::MenuItem_ExportWord, "chart.docx", true},
+      {"Visio of an NS chart", false, &TMainForm::MenuItem_ExportVisio, "chart.vsdx", true},
+      {"bitmap of an NS chart", false, &TMainForm::MenuItem_ExportBitmap, "chart.bmp", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (view->SpTBXItem_FlowChart->isChecked() != c.FlowChart) view->SpTBXItem_NSChart->trigger();
+    const std::string file = dir_.File(c.File);
+    WriteBytes(file, "the user's old file");
+    platform::MessageRecorder messages;
+    dialogs_.Answer({QString::fromStdString(file)});
+    (form_->*c.Command)->trigger();
+    if (c.Refused) {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{refusal});
+      EXPECT_EQ(ReadBytes(file), "the user's old file");
+    } else {
+      EXPECT_TRUE(messages.Texts().empty());
+      EXPECT_EQ(ReadBytes(file).substr(0, 2), "BM");
+    }
+  }
+}
+
 TEST_F(MainWindowTest, TheExportFrameHandsTheSelectedNodeToTheWriterOfTheChartKind) {
   Open({Write("a.php", kPhpA)});
   TForm_View* view = form_->ActiveView();
@@ -82,3 +125,44 @@ TEST_F(MainWindowTest, AnExportFromAWindowWithoutTreeEndsAfterTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// PHP whose one if holds `levels` more, each in the yes branch of the one above.
+std::string NestedIfs(int levels) {
+  std::string source = "<?php\n";
+  for (int i = 0; i < levels; ++i) source += "if ($a) {\n";
+  for (int i = 0; i < levels; ++i) source += "}\n";
+  return source;
+}
+
+}  // namespace
+
+// Every export walks the chart the window drew, however deep the layouts let it nest.
+TEST_F(MainWindowTest, EveryExportTakesTheDeepestChartTheLayoutsTake) {
+  Open({Write("deep.php", NestedIfs(5000))});
+  TForm_View* view = form_->ActiveView();
+  form_->MenuItem_FullExpand->trigger();
+  struct Export {
+    const char* Name;
+    QAction* Command;
+    const char* File;
+  };
+  const Export exports[] = {
+      {"SVG", form_->MenuItem_ExportSVG, "chart.svg"},
+      {"XML", form_->MenuItem_ExportXML, "chart.xml"},
+      {"Word", form_->MenuItem_ExportWord, "chart.docx"},
+      {"Visio", form_->MenuItem_ExportVisio, "chart.vsdx"},
+  };
+  for (QAction* kind : {view->SpTBXItem_FlowChart, view->SpTBXItem_NSChart}) {
+    if (!kind->isChecked()) kind->trigger();
+    for (const Export& e : exports) {
+      SCOPED_TRACE(kind->text().toStdString() + " " + e.Name);
+      const std::string file = dir_.File(e.File);
+      fs::remove(file);
+      dialogs_.Answer({QString::fromStdString(file)});
+      e.Command->trigger();
+      EXPECT_TRUE(fs::exists(file));
+    }
+  }
+}

@@ -1,6 +1,8 @@
 // Save and Save all of the main window.
 #include "MainWindowFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST_F(MainWindowTest, SaveWritesTheEditorTextAndClearsTheModifiedMark) {
@@ -29,6 +31,8 @@ TEST_F(MainWindowTest, UnchangedFilesSaveBackByteForByteInTheirOwnEncoding) {
   QStringList names;
   for (const auto& file : files) names << Write(file.Name, file.Bytes);
   Open(names);
+  // Save all writes edited windows only.
+  for (TForm_View* view : form_->Views()) view->SynEdit->setModified(true);
   form_->MenuItem_SaveAll->trigger();
   for (const auto& file : files) {
     SCOPED_TRACE(file.Name);
@@ -58,6 +62,30 @@ TEST_F(MainWindowTest, SaveAllSkipsAWindowWithoutFile) {
   EXPECT_TRUE(messages_.Requests().empty());
   EXPECT_FALSE(fs::exists(dir_.File("missing.php")));
   EXPECT_EQ(ReadBytes(a.toStdString()), std::string(kPhpA) + "echo 1;\n");
+}
+
+TEST_F(MainWindowTest, SaveAllWritesOnlyTheEditedWindowsAndLeavesTheOtherFilesAlone) {
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB), c = Write("c.php", kPhpA);
+  Open({a, b, c});
+  form_->Views()[1]->SynEdit->append("echo 'b';\n");
+  // Another program rewrites a after the window loaded it; c stays as it was.
+  const std::string newer = "<?php\necho 'written by a build step';\n";
+  WriteBytes(a.toStdString(), newer);
+  struct stat before {};
+  ASSERT_EQ(stat(c.toUtf8().constData(), &before), 0);
+  Touch(c, -10);
+  const auto cTime = fs::last_write_time(c.toStdString());
+
+  form_->MenuItem_SaveAll->trigger();
+
+  EXPECT_TRUE(messages_.Requests().empty());
+  EXPECT_EQ(ReadBytes(a.toStdString()), newer);
+  EXPECT_EQ(ReadBytes(b.toStdString()), std::string(kPhpB) + "echo 'b';\n");
+  struct stat after {};
+  ASSERT_EQ(stat(c.toUtf8().constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(fs::last_write_time(c.toStdString()), cTime);
+  for (TForm_View* view : form_->Views()) EXPECT_FALSE(view->SynEdit->isModified()) << view->FileName.toStdString();
 }
 
 }  // namespace

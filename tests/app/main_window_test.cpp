@@ -168,6 +168,21 @@ TEST_F(MainWindowTest, AnOpenFileOnlyComesToTheFront) {
   EXPECT_EQ(ViewFiles(), (QStringList{b, a}));
 }
 
+TEST_F(MainWindowTest, AFileOpenUnderAnotherNameOnlyComesToTheFront) {
+  const QString good = Write("good.php", kPhpA), other = Write("other.php", kPhpB);
+  fs::create_symlink("good.php", dir_.File("link.php"));
+  fs::create_hard_link(good.toStdString(), dir_.File("hard.php"));
+  Open({good, other});
+  TForm_View* goodView = form_->Views().last();
+  for (const char* name : {"link.php", "hard.php"}) {
+    SCOPED_TRACE(name);
+    Open({QString::fromStdString(dir_.File(name))});
+    EXPECT_EQ(form_->ActiveView(), goodView);
+    EXPECT_EQ(ViewFiles(), (QStringList{good, other}));
+    Open({other});
+  }
+}
+
 TEST_F(MainWindowTest, NamesDifferingInCaseAreDifferentFiles) {
   const QString lower = Write("a.php", kPhpA), upper = Write("A.php", kPhpB);
   Open({lower, upper});
@@ -196,7 +211,7 @@ TEST_F(MainWindowTest, AFileOrProjectThatFailsIsReportedAndTheOtherFilesStillOpe
   const std::vector<std::string> texts = messages_.Texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NE(texts[0].find(plain.toStdString()), std::string::npos) << texts[0];  // the analysis error
-  EXPECT_EQ(texts[1], "Cannot read " + dir_.File("broken.dsp") + ": not a file");
+  EXPECT_EQ(texts[1], "Cannot read " + dir_.File("broken.dsp") + ": it is a folder, not a regular file");
   EXPECT_TRUE(form_->ActiveView()->DocumentUsable());
 }
 
@@ -348,5 +363,61 @@ TEST_F(MainWindowTest, CloseAllRunsEachSavePromptAndACancelKeepsOnlyThatWindow) 
   EXPECT_FALSE(form_->close());
   EXPECT_EQ(ViewFiles(), (QStringList{a}));
 }
+
+// Exit with c.php and a.php edited and b.php unchanged, window order c, b, a: every save prompt runs
+// before any window closes.
+struct ExitCase {
+  const char* Name;
+  std::vector<MessageAnswer> Answers;  // to the prompts of c, then a
+  bool SaveOfCFails;                   // c holds a character its Latin-1 file cannot
+  std::vector<std::string> Messages;   // a part of each message box's text, in order
+  bool Closed;                         // the main window closed, and every document window with it
+  bool CSaved, ASaved;
+};
+
+void PrintTo(const ExitCase& exitCase, std::ostream* out) { *out << exitCase.Name; }
+
+class ExitTest : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitTest, AsksEveryEditedWindowFirstAndARefusalKeepsThemAllOpen) {
+  const ExitCase& c = GetParam();
+  const std::string latin1 = "<?php\necho 'caf\xE9';\n";
+  const QString a = Write("a.php", kPhpA), b = Write("b.php", kPhpB), cFile = Write("c.php", latin1);
+  Open({a, b, cFile});
+  const QList<TForm_View*> views = form_->Views();
+  ASSERT_EQ(ViewFiles(), (QStringList{cFile, b, a}));
+  views[0]->SynEdit->append(c.SaveOfCFails ? QString::fromUtf8("echo '\xE4\xB8\xAD';\n") : "echo 'c';\n");
+  views[2]->SynEdit->append("echo 'a';\n");
+  for (MessageAnswer answer : c.Answers) messages_.Answer(answer);
+
+  form_->MenuItem_Exit->trigger();
+  EXPECT_EQ(form_->isVisible(), !c.Closed);
+
+  const std::vector<std::string> texts = messages_.Texts();
+  ASSERT_EQ(texts.size(), c.Messages.size());
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_NE(texts[i].find(c.Messages[i]), std::string::npos) << texts[i];
+  if (c.Closed) {
+    EXPECT_TRUE(form_->Views().isEmpty());
+  } else {
+    EXPECT_EQ(ViewFiles(), (QStringList{cFile, b, a}));
+    EXPECT_EQ(views[0]->SynEdit->isModified(), !c.CSaved);
+    EXPECT_TRUE(views[2]->SynEdit->isModified());
+  }
+  EXPECT_EQ(ReadBytes(cFile.toStdString()), c.CSaved ? latin1 + "echo 'c';\n" : latin1);
+  EXPECT_EQ(ReadBytes(a.toStdString()), c.ASaved ? std::string(kPhpA) + "echo 'a';\n" : kPhpA);
+}
+
+using enum MessageAnswer;
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowTest, ExitTest,
+    ::testing::Values(
+        ExitCase{"CancelOnTheFirstPrompt", {Cancel}, false, {"/c.php"}, false, false, false},
+        ExitCase{
+            "CancelOnTheSecondKeepsTheWindowsBeforeIt", {No, Cancel}, false, {"/c.php", "/a.php"}, false, false, false},
+        ExitCase{"YesThenCancelKeepsTheSavedWindow", {Yes, Cancel}, false, {"/c.php", "/a.php"}, false, true, false},
+        ExitCase{"AFailedSaveStopsLikeACancel", {Yes}, true, {"/c.php", "encoding"}, false, false, false},
+        ExitCase{"NoToBothClosesEveryWindowAskingEachOnce", {No, No}, false, {"/c.php", "/a.php"}, true, false, false},
+        ExitCase{"YesToBothSavesBothAndCloses", {Yes, Yes}, false, {"/c.php", "/a.php"}, true, true, true}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

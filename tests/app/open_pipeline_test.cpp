@@ -13,6 +13,7 @@
 #include "ClickSplitter.h"
 #include "CodeView.h"
 #include "MessageSeam.h"
+#include "NodeKinds.h"
 #include "Settings.h"
 #include "ShowProgress.h"
 #include "SysVars.h"
@@ -163,6 +164,35 @@ TEST_F(OpenPipeline, FileWithoutCodeRegionLeavesADeadTreeUntilAReloadSucceeds) {
   EXPECT_EQ(SelectedText(), NodeText(view->SelectedXmlNode()));
 }
 
+// Generated code can nest far deeper than a chart or the tree's view can take: the tree refuses it
+// as the charts do, and the window keeps its source, expands in full and closes.
+TEST_F(OpenPipeline, FileNestedDeeperThanTheChartsTakeKeepsItsSource) {
+  std::string source = "<?php\n";
+  for (int i = 0; i < 100000; ++i) source += "if ($a) {\n";
+  for (int i = 0; i < 100000; ++i) source += "}\n";
+  const QString name = appDir.filePath("deep.php");
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(source.data(), qint64(source.size()));
+  file.close();
+  view->show();
+  try {
+    OpenCodeFile(*view, name, GlobalConfig);
+    ADD_FAILURE() << "no error";
+  } catch (const XmlError& error) {
+    EXPECT_EQ(std::string(error.what()), "RT_IF at 6-1200004: nested deeper than 10000 levels");
+  }
+  EXPECT_EQ(view->EditorText(), source);
+  QTreeWidgetItem* root = view->TreeView->topLevelItem(0);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->childCount(), 1);
+  view->TreeView->setCurrentItem(root);
+  view->PopItem_FullExpandNodeClick();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(root->child(0)->child(0)->isExpanded());
+  EXPECT_TRUE(view->close());
+}
+
 TEST_F(OpenPipeline, ReloadAnalysesTheEditorTextNotTheFile) {
   Open("orders.php");
   const auto stamp = view->FileTime;
@@ -253,31 +283,80 @@ TEST_F(OpenPipeline, NodeWithoutSourceRangeEndsTheRedrawWithAMessage) {
   EXPECT_EQ(SelectedText(), "f();");
 }
 
-struct EncodingRow {
-  const char* Fixture;
-  SourceEncoding Encoding;
-  const char* IfNeedle;  // text the if node's source must hold
-};
+// A function whose comment, condition and statement hold text written in one encoding.
+std::string FunctionWith(std::string_view comment, std::string_view word) {
+  const std::string text(word);
+  return "<?php\n// " + std::string(comment) + "\nfunction f($a)\n{\n    if ($a == \"" + text +
+         "\") {\n        $s = \"" + text + "\";\n    }\n    return $s;\n}\n";
+}
 
-TEST_F(OpenPipeline, FilesInOtherEncodingsSelectTheRightSource) {
-  const EncodingRow rows[] = {{"gb18030.php", SourceEncoding::Gb18030, "\xE7\x8E\x8B"},  // 王
-                              {"latin1.php", SourceEncoding::Latin1, "if ($n > 2)"}};
-  for (const EncodingRow& row : rows) {
-    SCOPED_TRACE(row.Fixture);
-    Open(row.Fixture);
+void CollectItems(QTreeWidgetItem* item, std::vector<QTreeWidgetItem*>& items) {
+  items.push_back(item);
+  for (int i = 0; i < item->childCount(); ++i) CollectItems(item->child(i), items);
+}
+
+std::string WithNulShown(std::string text) {
+  for (size_t nul; (nul = text.find('\0')) != std::string::npos;) text.replace(nul, 1, "\xEF\xBF\xBD");
+  return text;
+}
+
+TEST_F(OpenPipeline, EveryCharacterReadsShowsSelectsAndSavesAsWritten) {
+  using namespace std::string_literals;
+  struct Row {
+    const char* Name;
+    SourceEncoding Encoding;
+    std::string Comment, Word;          // the file's bytes
+    std::string CommentText, WordText;  // what the editor shows, UTF-8
+  } rows[] = {
+      // clang-format off
+      {"UTF-8", SourceEncoding::Utf8, "中文 café", "€ 中", "中文 café", "€ 中"},
+      {"dash and dot that GB2312 and GB18030 read apart", SourceEncoding::Utf8, "A―B", "A―B・C", "A―B", "A―B・C"},
+      {"NUL inside a string", SourceEncoding::Utf8, "nul", "x\0y 中"s, "nul", "x\0y 中"s},
+      {"Latin-1 words", SourceEncoding::Windows1252,
+       "Author: M\xE9nager", "Stra\xDF" "e \xDC" "bung fa\xE7" "ade pr\xFC" "fe",
+       "Author: Ménager", "Straße Übung façade prüfe"},
+      {"Windows-1252 quotes and euro", SourceEncoding::Windows1252, "\x93quoted\x94", "\x80 5", "“quoted”", "€ 5"},
+      {"GB2312 Chinese", SourceEncoding::Gb18030, "\xD6\xD0\xCE\xC4\xD7\xA2\xCA\xCD", "\xCD\xF5", "中文注释", "王"},
+      {"GBK beyond GB2312", SourceEncoding::Gb18030, "\xD6\xEC\xE9\x46\xBB\xF9", "\xE9\x46", "朱镕基", "镕"},
+      {"short Chinese comment in an ASCII file", SourceEncoding::Gb18030, "\xD7\xA2\xCA\xCD", "ascii", "注释", "ascii"},
+      // clang-format on
+  };
+  QTemporaryDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const QString fileName = dir.filePath("case.php");
+    const std::string bytes = FunctionWith(row.Comment, row.Word);
+    {
+      QFile file(fileName);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes.data(), qint64(bytes.size()));
+    }
+    OpenCodeFile(*view, fileName, GlobalConfig);
     ASSERT_TRUE(view->DocumentUsable());
     EXPECT_EQ(view->Encoding, row.Encoding);
+    EXPECT_EQ(view->EditorText(), FunctionWith(row.CommentText, row.WordText));
+
     QTreeWidgetItem* function = view->TreeView->topLevelItem(0)->child(0);
-    XmlNode node = view->SelectedXmlNode();
-    EXPECT_EQ(SelectedText(), NodeText(node));
-    const std::vector<std::string> captions = Captions(function);
-    ASSERT_GE(captions.size(), 2u);
-    view->TreeView->setCurrentItem(function->child(1));
-    const std::string ifSource = SelectedText();
-    EXPECT_EQ(ifSource, NodeText(view->SelectedXmlNode()));
-    EXPECT_EQ(ifSource.rfind("if", 0), 0u) << ifSource;
-    EXPECT_NE(ifSource.find(row.IfNeedle), std::string::npos) << ifSource;
-    EXPECT_EQ(ifSource.back(), '}');
+    EXPECT_EQ(function->child(0)->text(0).toStdString(), WithNulShown("($a == \"" + row.WordText + "\")"));
+    std::vector<QTreeWidgetItem*> items;
+    CollectItems(function, items);
+    for (QTreeWidgetItem* item : items) {
+      view->TreeView->setCurrentItem(item);
+      const XmlNode node = view->SelectedXmlNode();
+      SCOPED_TRACE(item->text(0).toStdString());
+      const long long beg = AttrInt(node, "BegPos"), end = AttrInt(node, "EndPos");
+      if (beg < 0) continue;  // a branch without source
+      EXPECT_EQ(view->SynEdit->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), beg);
+      EXPECT_EQ(view->SynEdit->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND), end + 1);
+      const std::string source = WithNulShown(NodeText(node));
+      const long long kind = AttrInt(node, "Mode");
+      if (kind == NodeKind::If || kind == NodeKind::Return) {
+        EXPECT_NE(source.find(AttrText(node, "Name")), std::string::npos) << source;
+      }
+    }
+
+    view->SaveCodeFile();
+    EXPECT_EQ(FileText(fileName), bytes);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QPdfView>
 #include <QToolBar>
 
+#include "../SpecialFiles.h"
+
 namespace {
 
 // The picture object's corner on the page, in pixels at 96 per inch.
@@ -120,6 +122,16 @@ TEST_F(ReportPreviewTest, ASavedReportLoadsBackAsTheSamePage) {
     preview.LoadBtn->trigger();
     ASSERT_EQ(messages_.Texts().size(), 1u);
     EXPECT_NE(messages_.Texts()[0].find(notPdf.toStdString()), std::string::npos);
+    EXPECT_EQ(Shown(preview), page);
+
+    // So is a pipe, without waiting for a writer.
+    const std::string pipe = ScratchFile("pipe.pdf").toStdString();
+    MakeFifo(pipe);
+    const PipeReaderRelease release(pipe);
+    dialogs_.Answer({QString::fromStdString(pipe)});
+    preview.LoadBtn->trigger();
+    ASSERT_EQ(messages_.Texts().size(), 2u);
+    EXPECT_EQ(messages_.Texts()[1], "Cannot read " + pipe + ": it is a named pipe, not a regular file");
     EXPECT_EQ(Shown(preview), page);
   });
 }

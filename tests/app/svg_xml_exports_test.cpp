@@ -126,15 +126,20 @@ TEST_F(SvgXmlExportsTest, AFailedWriteNamesTheFileWritesNothingAndKeepsTheOldFil
   fs::create_directory(folder);
   const std::string existing = (folder / "chart.old").string();
   WriteBytes(existing, "old bytes");
+  fs::permissions(existing, fs::perms::owner_read);
+  const std::string added = (folder / "chart.new").string();
   const struct {
     const char* Name;
     QAction* Command;
     std::string Target;
     bool ReadOnly;
   } cases[] = {
-      {"svg over an existing file in a folder that cannot be written", form_->MenuItem_ExportSVG, existing, true},
-      {"xml over an existing file in a folder that cannot be written", form_->MenuItem_ExportXML, existing, true},
-      {"bitmap over an existing file in a folder that cannot be written", form_->MenuItem_ExportBitmap, existing, true},
+      {"svg over a read-only file", form_->MenuItem_ExportSVG, existing, false},
+      {"xml over a read-only file", form_->MenuItem_ExportXML, existing, false},
+      {"bitmap over a read-only file", form_->MenuItem_ExportBitmap, existing, false},
+      {"svg as a new file in a folder that cannot be written", form_->MenuItem_ExportSVG, added, true},
+      {"xml as a new file in a folder that cannot be written", form_->MenuItem_ExportXML, added, true},
+      {"bitmap as a new file in a folder that cannot be written", form_->MenuItem_ExportBitmap, added, true},
       {"svg into a folder that does not exist", form_->MenuItem_ExportSVG, (folder / "no/chart.svg").string(), false},
   };
   for (const auto& c : cases) {
@@ -149,6 +154,38 @@ TEST_F(SvgXmlExportsTest, AFailedWriteNamesTheFileWritesNothingAndKeepsTheOldFil
     EXPECT_EQ(messages.Texts()[0].rfind("Cannot write " + c.Target + ": ", 0), 0u) << messages.Texts()[0];
     EXPECT_EQ(ReadBytes(existing), "old bytes");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  }
+}
+
+TEST_F(SvgXmlExportsTest, AnExportOverAnExistingFileKeepsWhatTheFileIs) {
+  OpenFunction();
+  const fs::path folder = dir_.Path() / "out";
+  fs::create_directory(folder);
+  const std::string existing = (folder / "chart.old").string(), other = (folder / "second name").string();
+  const struct {
+    const char* Name;
+    QAction* Command;
+  } cases[] = {
+      {"svg", form_->MenuItem_ExportSVG},
+      {"xml", form_->MenuItem_ExportXML},
+      {"bitmap", form_->MenuItem_ExportBitmap},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    platform::MessageRecorder messages;
+    fs::remove(other);
+    WriteBytes(existing, "old bytes");
+    fs::create_hard_link(existing, other);
+    {
+      // Its folder takes no new file, and a new file would cut its second name.
+      ReadOnlyFolder readOnly(folder);
+      Export(c.Command, existing);
+    }
+    EXPECT_EQ(messages.Texts().size(), c.Command == form_->MenuItem_ExportBitmap ? 0u : 1u);
+    EXPECT_NE(ReadBytes(existing), "old bytes");
+    EXPECT_EQ(ReadBytes(other), ReadBytes(existing));
+    EXPECT_EQ(fs::hard_link_count(existing), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "../PackageCheck.h"
-#include "../ReadOnlyFolder.h"
 #include "../export/visio/visio_test_page.h"
 #include "ChartNumbers.h"
 
@@ -89,13 +88,11 @@ TEST_F(MainWindowTest, AVisioExportThatCannotBeWrittenLeavesTheOldFileAndSaysWhy
   Open({Write("a.php", kPhpA)});
   const std::string file = dir_.File("old.vsdx");
   WriteBytes(file, "old drawing");
-  {
-    ReadOnlyFolder readOnly(dir_.Path());
-    dialogs_.Answer({QString::fromStdString(file)});
-    form_->MenuItem_ExportVisio->trigger();
-  }
+  fs::permissions(file, fs::perms::owner_read);
+  dialogs_.Answer({QString::fromStdString(file)});
+  form_->MenuItem_ExportVisio->trigger();
   EXPECT_EQ(ReadBytes(file), "old drawing");
-  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Cannot write " + file + ": Permission denied"}));
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Cannot write " + file + ": the file is read-only"}));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "../PackageCheck.h"
-#include "../ReadOnlyFolder.h"
 #include "../export/ZipReader.h"
 #include "ChartNumbers.h"
 #include "ExportWord.h"
@@ -130,12 +129,10 @@ TEST_F(WordExportTest, ATargetThatCannotBeWrittenKeepsTheOldFileAndShowsWhy) {
   OpenWarehouse();
   const std::string old = dir_.File("old.docx");
   WriteBytes(old, "old bytes");
-  {
-    ReadOnlyFolder readOnly(dir_.Path());
-    ExportWord(old);
-  }
+  fs::permissions(old, fs::perms::owner_read);
+  ExportWord(old);
   ExportWord(dir_.File("no such folder/chart.docx"));
-  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Cannot write " + old + ": Permission denied",
+  EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{"Cannot write " + old + ": the file is read-only",
                                                          "Cannot write " + dir_.File("no such folder/chart.docx") +
                                                              ": No such file or directory"}));
   EXPECT_EQ(ReadBytes(old), "old bytes");

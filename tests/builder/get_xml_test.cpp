@@ -144,6 +144,34 @@ TEST(GetXML, TextCutInsideACharacterBecomesReplacementCharacters) {
   EXPECT_EQ(AttrText(doc.select_node("//RT_Code").node(), "Text"), "\xEF\xBF\xBD\xEF\xBF\xBD ;");
 }
 
+TEST(GetXML, NulShowsAsAReplacementCharacterAndKeepsTheRestOfTheText) {
+  using namespace std::string_literals;
+  const std::string source = "<?php if ( $a == \"x\0y\" ) { $s = \"ab\0cd \xE4\xB8\xAD\" ; return \"\x01\" ; }"s;
+  struct Case {
+    const char* Name;
+    const char* Node;
+    const char* Attribute;
+    std::string Source;  // the bytes BegPos..EndPos select
+    std::string Value;
+  } cases[] = {
+      {"condition", "//RT_IF", "Name", "( $a == \"x\0y\" )"s, "( $a == \"x\xEF\xBF\xBDy\" )"},
+      {"run", "//RT_Code", "Text", "$s = \"ab\0cd \xE4\xB8\xAD\" ;"s,
+       "$s = \"ab\xEF\xBF\xBD"
+       "cd \xE4\xB8\xAD\" ;"},
+      {"other control characters stay", "//RT_JUMP", "Name", "return \"\x01\" ;", "return \"\x01\" ;"},
+  };
+  pugi::xml_document doc;
+  ParseStructureXml(doc, Build(source));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    XmlNode node = doc.select_node(c.Node).node();
+    EXPECT_EQ(AttrText(node, c.Attribute), c.Value);
+    const long long beg = AttrInt(node, "BegPos");
+    const std::string selected = source.substr(size_t(beg), size_t(AttrInt(node, "EndPos") - beg + 1));
+    EXPECT_NE(selected.find(c.Source), std::string::npos) << selected;
+  }
+}
+
 TEST(GetXML, CountedBoundaryFailureAndReferenceCount) {
   const std::string source = "<?php a ; ?>";
   std::vector<TKxWord> scanned = TestWords(source);

@@ -69,10 +69,13 @@ TEST(WordList, CopyTextRange) {
   struct Case {
     const char* Name;
     int32_t Beg, End;
-    const char* Expected;
+    std::string Expected;
   } cases[] = {
-      {"one byte", 3, 3, "("},       {"name", 0, 2, "foo"},           {"adjacent cut", 3, 7, "(bar)"},
-      {"end before beg", 10, 9, ""}, {"stops at NUL", 4, 12, "bar)"},
+      {"one byte", 3, 3, "("},
+      {"name", 0, 2, "foo"},
+      {"adjacent cut", 3, 7, "(bar)"},
+      {"end before beg", 10, 9, ""},
+      {"across a NUL", 4, 12, std::string("bar)") + '\0' + "tail"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -67,11 +67,23 @@ TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
   }
 }
 
+// Lines of code around one line of about 2,000 characters.
+std::string LongCodeWithALongLine() {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "$total += $values[" + std::to_string(i) + "] * 2;\r\n";
+  text += "$table = array(";
+  for (int i = 0; i < 400; ++i) text += "0x" + std::to_string(i % 97) + ", ";
+  text += ");\r\n";
+  for (int i = 0; i < 60; ++i) text += "$rest[" + std::to_string(i) + "] = 'ключ';\r\n";
+  return text;
+}
+
 TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const StartupGlobals globals;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
-  // deep elseif chain have tiles side by side whose subtrees reach across many of them.
+  // deep elseif chain have tiles side by side whose subtrees reach across many of them; a long code
+  // box crosses many tiles down and, with a very long line, across.
   const struct {
     const char* Name;
     XmlNode (*Make)(pugi::xml_document&);
@@ -83,6 +95,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 1.0f, 2500},
       {"switch", [](pugi::xml_document& d) { return MakeBigSwitch(d, 40); }, 1.0f, 8000},
       {"elseif", [](pugi::xml_document& d) { return MakeElseIfChain(d, 30); }, 1.25f, 8000},
+      {"long code", [](pugi::xml_document& d) { return MakeCodeFunction(d, LongCodeWithALongLine()); }, 1.0f, 8000},
+      {"long code", [](pugi::xml_document& d) { return MakeCodeFunction(d, LongCodeWithALongLine()); }, 0.85f, 8000},
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {
@@ -97,7 +111,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       const ChartLayoutResult layout = engine.Draw(top, tiles, config, *measurer);
       ASSERT_GT(tiles.width() * tiles.height(), 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
       QImage whole = MakeChartImage(tiles.size());
-      engine.Paint(top, whole, {0, 0}, config, layout, nullptr);
+      ChartTextLayouts textLayouts;
+      engine.Paint(top, whole, {0, 0}, config, layout, textLayouts, nullptr);
       // Parts asked for out of order, as scrolling asks for them, then the rest.
       const int w = tiles.width(), h = tiles.height();
       for (QPoint p : {QPoint(w - 1, h - 1), QPoint(w / 2, h / 2), QPoint(0, 0), QPoint(w / 3, h / 3)})
@@ -305,7 +320,8 @@ TEST(ChartEngines, AtAnyRatioTheTilesShowThePixelsOfOnePaintingOfTheWhole) {
       const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
       ASSERT_GT(tiles.width() * tiles.height() * ratio * ratio, 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
       QImage whole = MakeChartImageAt(tiles.size(), ratio);
-      engine.Paint(top, whole, {0, 0}, StartupChartConfig(), layout, nullptr);
+      ChartTextLayouts textLayouts;
+      engine.Paint(top, whole, {0, 0}, StartupChartConfig(), layout, textLayouts, nullptr);
       EXPECT_TRUE(WholeView(tiles, ratio) == whole);
     }
 }

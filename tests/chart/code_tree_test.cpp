@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../SmallStack.h"
 #include "KindCaptions.h"
 #include "MessageSeam.h"
 
@@ -161,4 +162,62 @@ TEST_F(CodeTree, SyncRefusesATreeThatOutgrewItsDocument) {
   Build(R"(<Root><RT_IF Name="if" Mode="301"><RT_Yes Name="y" Mode="303"/></RT_IF></Root>)");
   ChildAt(doc.document_element(), 0).remove_child("RT_Yes");
   EXPECT_THROW(SyncExpandedToXml(Root(), doc.document_element()), XmlError);
+}
+
+namespace {
+
+// A file whose one function holds `levels` nested ifs, each the only child of the one above.
+std::string NestedIfsXml(int levels) {
+  std::string xml = R"(<Root Name="deep.php"><RT_FUNCTION Name="f" Mode="1201" BegPos="0" EndPos="9">)";
+  for (int i = 0; i < levels; ++i) xml += R"X(<RT_IF Name="(a)" Mode="301" BegPos="1" EndPos="8">)X";
+  for (int i = 0; i < levels; ++i) xml += "</RT_IF>";
+  return xml + "</RT_FUNCTION></Root>";
+}
+
+int LevelsBelow(const QTreeWidgetItem* item) {
+  int levels = 0;
+  for (; item->childCount() > 0; item = item->child(0)) ++levels;
+  return levels;
+}
+
+}  // namespace
+
+// The tree holds no more levels than a chart takes: deeper ones would overflow the stack in the
+// view's own walks (laying out expanded rows, deleting items).
+TEST_F(CodeTree, NestingDeeperThanTheChartsTakeIsRefused) {
+  const struct Case {
+    const char* Name;
+    int Levels;
+    bool Refused;
+  } cases[] = {
+      {"AtTheLimit", 10000, false},
+      {"OneLevelTooDeep", 10001, true},
+      {"HundredThousandLevels", 100000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTreeWidget view;
+    ParseStructureXml(doc, NestedIfsXml(c.Levels));
+    try {
+      BuildCodeTree(doc, &view);
+      EXPECT_FALSE(c.Refused) << "no error";
+    } catch (const XmlError& error) {
+      EXPECT_TRUE(c.Refused);
+      EXPECT_EQ(std::string(error.what()), "RT_FUNCTION at 0-9: nested deeper than 10000 levels");
+    }
+    // The items added stay, down to the deepest level a chart takes.
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    QTreeWidgetItem* function = view.topLevelItem(0)->child(0);
+    ASSERT_NE(function, nullptr);
+    EXPECT_EQ(LevelsBelow(function), 10000);
+    view.expandAll();
+    view.show();
+    // The view only answers while this thread waits: the walk itself must not recurse per level.
+    const XmlNode functionNode = FindXmlNodeOfTreeNode(doc, function);
+    RunOnSmallStack([&] { SyncExpandedToXml(function, functionNode); });
+    const QTreeWidgetItem* lastParent = function;
+    while (lastParent->child(0)->childCount() > 0) lastParent = lastParent->child(0);
+    EXPECT_EQ(AttrText(FindXmlNodeOfTreeNode(doc, lastParent), "Expanded"), "True");
+    EXPECT_EQ(AttrText(FindXmlNodeOfTreeNode(doc, lastParent->child(0)), "Expanded"), "False");
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../SpecialFiles.h"
 #include "../TestFiles.h"
 
 namespace {
@@ -34,15 +35,16 @@ TEST(DspProject, ExistingCSourcesInOrder) {
 
 TEST(DspProject, MissingProjectGivesNoFiles) { EXPECT_TRUE(ReadDspSourceFiles("/no/such/folder/demo.dsp").empty()); }
 
-TEST(DspProject, ProjectThatCannotBeReadIsAnError) {
+TEST(DspProject, AProjectNameThatIsNoRegularFileIsAnErrorNamingItsKind) {
   ScratchDir dir;
-  std::filesystem::create_directory(dir.File("folder.dsp"));
-  try {
-    ReadDspSourceFiles(dir.File("folder.dsp"));
-    ADD_FAILURE() << "no error";
-  } catch (const DspError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot read " + dir.File("folder.dsp") + ": not a file");
-  }
+  ForEachNotRegularFile(dir.Path(), ".dsp", [](const std::string& path, const std::string& reason) {
+    try {
+      ReadDspSourceFiles(path);
+      ADD_FAILURE() << "no error";
+    } catch (const DspError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot read " + path + ": " + reason);
+    }
+  });
 }
 
 TEST(DspProject, LastLineWithoutLineEnd) {

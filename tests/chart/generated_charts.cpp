@@ -50,9 +50,13 @@ XmlNode NewFunction(pugi::xml_document& doc) {
 }  // namespace
 
 XmlNode MakeLongFunction(pugi::xml_document& doc, int lines) {
-  XmlNode function = NewFunction(doc);
   std::string text;
   for (int i = 0; i < lines; ++i) text += "    $total += $values[" + std::to_string(i) + "] * 2;\r\n";
+  return MakeCodeFunction(doc, text);
+}
+
+XmlNode MakeCodeFunction(pugi::xml_document& doc, const std::string& text) {
+  XmlNode function = NewFunction(doc);
   AddCode(function, text);
   return function;
 }

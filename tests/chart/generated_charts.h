@@ -2,10 +2,14 @@
 // node is expanded.
 #pragma once
 
+#include <string>
+
 #include "XmlDoc.h"
 
 // A function whose body is one code node of the given number of lines.
 XmlNode MakeLongFunction(pugi::xml_document& doc, int lines);
+// A function whose body is one code node of text.
+XmlNode MakeCodeFunction(pugi::xml_document& doc, const std::string& text);
 // An if whose no branch holds the next if, count deep (an elseif chain).
 XmlNode MakeElseIfChain(pugi::xml_document& doc, int count);
 // Loops nested depth deep (for, while and do-while in turn) around one code node.

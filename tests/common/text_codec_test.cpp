@@ -125,3 +125,49 @@ TEST(TextCodec, RepairUtf8ReplacesWhatIsNotUtf8) {
     EXPECT_EQ(RepairUtf8(c.Bytes), c.Repaired);
   }
 }
+
+TEST(TextCodec, Windows1252ReadsAndWritesBackEveryByte) {
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += char(byte);
+  const std::string text = Windows1252ToUtf8(everyByte);
+  EXPECT_TRUE(IsValidUtf8(text));
+  EXPECT_EQ(Utf8ToWindows1252(text), everyByte);
+
+  struct Case {
+    const char* Name;
+    std::string Byte;
+    std::string Utf8;
+  } cases[] = {
+      {"euro sign", "\x80", "\xE2\x82\xAC"},          {"left double quote", "\x93", "\xE2\x80\x9C"},
+      {"right double quote", "\x94", "\xE2\x80\x9D"}, {"undefined byte 81", "\x81", "\xC2\x81"},
+      {"undefined byte 9D", "\x9D", "\xC2\x9D"},      {"Latin-1 letter", "\xE9", "\xC3\xA9"},
+      {"no-break space", "\xA0", "\xC2\xA0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Windows1252ToUtf8(c.Byte), c.Utf8);
+    EXPECT_EQ(Utf8ToWindows1252(c.Utf8), c.Byte);
+  }
+}
+
+TEST(TextCodec, Windows1252RefusesWhatItLacksNamingTheByte) {
+  struct Case {
+    const char* Name;
+    std::string Utf8;
+    const char* Message;
+  } cases[] = {
+      {"Chinese", "ab\xE4\xB8\xAD", "at byte 2"},
+      {"a control character Windows-1252 gives a letter", "a\xC2\x80", "at byte 1"},
+      {"not UTF-8", "\xE9t\xC3\xA9", "at byte 0"},
+      {"sequence cut at the end", "abc\xE2\x82", "at byte 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    try {
+      Utf8ToWindows1252(c.Utf8);
+      ADD_FAILURE() << "no error";
+    } catch (const CodecError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
+    }
+  }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../SmallStack.h"
+#include "TextCodec.h"
+
 namespace {
 
 std::vector<std::string> AttributeNames(XmlNode node) {
@@ -85,6 +88,48 @@ TEST(XmlDoc, RoundTripKeepsValuesOrderAndWritesGb2312WithCrLf) {
   EXPECT_EQ(AttrText(backCode, "Text"), text);
   EXPECT_EQ(AttributeNames(backCode), (std::vector<std::string>{"Mode", "Text", "Name"}));
   EXPECT_EQ(AttributeNames(back.document_element()), (std::vector<std::string>{"ID", "Name"}));
+}
+
+TEST(XmlDoc, EveryGb2312CharacterReadsBackAsItself) {
+  // Each character of the writer's GB2312 table in an element of its own, UTF-8 as the builder
+  // gives it.
+  std::vector<std::string> characters;
+  for (int lead = 0xA1; lead <= 0xF7; ++lead)
+    for (int trail = 0xA1; trail <= 0xFE; ++trail) try {
+        characters.push_back(ConvertText(std::string{char(lead), char(trail)}, "GB2312", "UTF-8"));
+      } catch (const CodecError&) {  // a cell GB2312 leaves empty
+      }
+  ASSERT_EQ(characters.size(), 7445u);
+  pugi::xml_document doc;
+  ResetStructureDocument(doc);
+  XmlNode root = doc.append_child("Root");
+  for (const std::string& character : characters) SetAttr(root.append_child("RT_Code"), "Text", character);
+
+  pugi::xml_document back;
+  ParseStructureXml(back, SerializeStructureXml(doc));
+  ASSERT_EQ(ChildCount(back.document_element()), int(characters.size()));
+  int index = 0;
+  for (XmlNode node = back.document_element().first_child(); node; node = node.next_sibling(), ++index)
+    EXPECT_EQ(AttrText(node, "Text"), characters[size_t(index)]) << "character " << index;
+}
+
+// Reading, writing and freeing a document do not recurse per level, however deep it nests.
+TEST(XmlDoc, ADocumentNestedDeeperThanAStackHoldsReadsAndWritesBack) {
+  std::string xml = R"(<?xml version="1.0" encoding="GB2312"?>)";
+  for (int i = 0; i < 100000; ++i) xml += R"(<RT_IF Mode="301">)";
+  for (int i = 0; i < 100000; ++i) xml += "</RT_IF>";
+  RunOnSmallStack([&] {
+    pugi::xml_document doc;
+    ParseStructureXml(doc, xml);
+    const std::string bytes = SerializeStructureXml(doc, "");
+    pugi::xml_document back;
+    ParseStructureXml(back, bytes);
+    XmlNode deepest = back.document_element();
+    int levels = 1;
+    for (; ChildAt(deepest, 0); deepest = ChildAt(deepest, 0)) ++levels;
+    EXPECT_EQ(levels, 100000);
+    EXPECT_EQ(AttrInt(deepest, "Mode"), 301);
+  });
 }
 
 TEST(XmlDoc, BadDocumentsGiveClearErrors) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../SmallStack.h"
 #include "Settings.h"
 
 namespace {
@@ -59,6 +60,23 @@ TEST(ChartXML, TheCopyEqualsTheWindowsSubtreeAndLeavesTheWindowUnchanged) {
     EXPECT_EQ(ChartXML(node, StartupConfig()), bytes);  // the same node twice gives the same file
   }
   EXPECT_EQ(Serialized(window), before);
+}
+
+// The copy, the text check and the writing walk the subtree without recursing per level.
+TEST(ChartXML, ASubtreeNestedDeeperThanAStackHoldsIsExportedWhole) {
+  pugi::xml_document window;
+  XmlNode node = window.append_child("RT_FUNCTION");
+  for (int i = 0; i < 100000; ++i) node = node.append_child("RT_IF");
+  SetAttr(node, "Name", "\xE4\xB8\xAD");  // text the export must check and escape, at the bottom
+  RunOnSmallStack([&] {
+    pugi::xml_document exported;
+    ASSERT_TRUE(exported.load_string(ChartXML(window.document_element(), StartupConfig()).c_str()));
+    XmlNode deepest = exported.document_element();
+    int levels = 0;
+    for (; deepest.first_child(); deepest = deepest.first_child()) ++levels;
+    EXPECT_EQ(levels, 100001);
+    EXPECT_STREQ(deepest.attribute("Name").value(), "\xE4\xB8\xAD");
+  });
 }
 
 }  // namespace

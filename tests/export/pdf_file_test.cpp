@@ -1,6 +1,8 @@
 // Printed pages reach a PDF file whole or not at all: a failure leaves an existing file as it was.
 #include "PdfFile.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -8,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "../PdfTools.h"
-#include "../ReadOnlyFolder.h"
 #include "../TestFiles.h"
 #include "ExportFile.h"
 
@@ -36,11 +37,10 @@ TEST(PdfFileTest, APrintedFileReplacesTheOldOneOnlyWhenPrintingAndWritingSucceed
     EXPECT_ANY_THROW(PrintToPdfFile(printer, file, failure.Print));
     EXPECT_EQ(ReadBytes(target), "old");
   }
-  {
-    ReadOnlyFolder readOnly(dir.Path());
-    EXPECT_THROW(PrintToPdfFile(printer, file, printPage), ExportError);
-  }
+  ::chmod(target.c_str(), 0444);
+  EXPECT_THROW(PrintToPdfFile(printer, file, printPage), ExportError);
   EXPECT_EQ(ReadBytes(target), "old");
+  ::chmod(target.c_str(), 0644);
 
   PrintToPdfFile(printer, file, printPage);
   EXPECT_EQ(PdfPageCount(file), 1);

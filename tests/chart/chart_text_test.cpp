@@ -1,0 +1,100 @@
+// Chart text drawn from layouts kept per box gives, part by part, the pixels of QPainter::drawText
+// drawing the whole text into the same part.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <string>
+
+#include "ChartFont.h"
+#include "ChartImage.h"
+#include "ChartText.h"
+#include "ChartTextLayouts.h"
+
+namespace {
+
+constexpr int kPart = 256;
+
+QString Repeated(const char* text, int times) { return QString::fromUtf8(text).repeated(times); }
+
+// What a chart's text drawing did before layouts were kept: drawText on the whole text.
+void DrawWholeText(QPainter& painter, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
+                   const QString& text) {
+  painter.save();
+  const QRectF box = EnterChartTextBox(painter, font, rect);
+  painter.setFont(font.Reference);
+  painter.drawText(box, int(alignment) | Qt::TextWordWrap, text);
+  painter.restore();
+}
+
+template <typename Draw>
+QImage PaintPart(QPoint origin, Draw draw) {
+  QImage part = MakeChartImage({kPart, kPart});
+  QPainter painter(&part);
+  painter.translate(-origin);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  draw(painter);
+  return part;
+}
+
+TEST(ChartText, EachPartDrawnFromAKeptLayoutHasThePixelsOfDrawingTheWholeText) {
+  const struct {
+    const char* Name;
+    QString Text;
+    Qt::Alignment Alignment;
+    double PixelSize;
+    QRectF Rect;
+  } cases[] = {
+      {"code lines, left",
+       Repeated("if ($a == 1) {\n    $x = $values[12] * 2;\n}\n", 40),
+       Qt::AlignLeft | Qt::AlignVCenter,
+       12,
+       {3.5, 2.25, 400, 2100}},
+      {"code lines at a fractional scale",
+       Repeated("$total += $values[7] * 2;\n", 60),
+       Qt::AlignLeft | Qt::AlignVCenter,
+       12 * 0.557,
+       {0.4, 0.7, 180, 800}},
+      {"wrapped words, centred", Repeated("plain words that wrap ", 80), Qt::AlignCenter, 12, {10, 10, 300, 700}},
+      {"fallback faces, tabs and CR", Repeated("$s = '日本語\tтекст';\r\n", 30), Qt::AlignCenter, 13, {1, 1, 330, 600}},
+      {"large glyphs drawn as outlines", Repeated("$y = 1;\n", 8), Qt::AlignCenter, 90, {5, 5, 600, 900}},
+      {"a long line",
+       Repeated("0x12,0xab,'ключ'=>'日本',", 150),
+       Qt::AlignLeft | Qt::AlignVCenter,
+       12,
+       {2.5, 300.25, 30000, 40}},
+      {"a long line centred among short ones",
+       "<?php\n" + Repeated("0x55, ", 1000) + "\n?>",
+       Qt::AlignCenter,
+       11,
+       {0.75, 0.5, 30000, 90}},
+      {"lines beyond the box", Repeated("$x = 1;\n", 100), Qt::AlignLeft | Qt::AlignVCenter, 12, {0, 0, 200, 300}},
+      {"length variants",
+       QString("a text too long for the box") + QChar(0x9C) + "short",
+       Qt::AlignCenter,
+       12,
+       {0, 0, 90, 30}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const ChartFont font("", c.PixelSize);
+    ChartTextLayouts layouts;
+    const QRect covered = c.Rect.toAlignedRect().adjusted(-kPart / 2, -kPart / 2, kPart / 2, kPart / 2);
+    int differing = 0, parts = 0;
+    for (int y = covered.top(); y < covered.bottom(); y += kPart)
+      for (int x = covered.left(); x < covered.right(); x += kPart) {
+        const QPoint origin(x, y);
+        const QImage whole =
+            PaintPart(origin, [&](QPainter& p) { DrawWholeText(p, font, c.Rect, c.Alignment, c.Text); });
+        const QImage kept =
+            PaintPart(origin, [&](QPainter& p) { DrawChartText(p, font, c.Rect, c.Alignment, c.Text, layouts); });
+        differing += whole != kept;
+        ++parts;
+      }
+    EXPECT_EQ(differing, 0) << "of " << parts << " parts";
+  }
+}
+
+}  // namespace
