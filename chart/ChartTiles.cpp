@@ -1,7 +1,5 @@
 #include "ChartTiles.h"
 
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
