@@ -1,0 +1,70 @@
+// The bitmap export of the main window on the fully expanded NS chart of the one large class of a
+// ~1 MB PHP file, as the command runs it: a chart too large for the format is drawn again smaller,
+// then painted and written. ORVANE_BENCH_PHP names a real file to use instead of the generated one
+// (bench/fetch_real_php.sh unpacks tcpdf.php); ORVANE_BENCH_BMP where to write (a file in /tmp
+// otherwise), removed afterwards.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CodeView.h"
+#include "FileDialogSeam.h"
+#include "LargestNode.h"
+#include "Main.h"
+#include "MessageSeam.h"
+#include "OneClassPhp.h"
+#include "Settings.h"
+#include "SysVars.h"
+
+namespace {
+
+std::string BitmapFileName() {
+  if (const char* named = std::getenv("ORVANE_BENCH_BMP"); named && *named) return named;
+  return (std::filesystem::temp_directory_path() / "orvane_bitmap_export_bench.bmp").string();
+}
+
+void BM_ExportBitmapOfClass(benchmark::State& state) {
+  GlobalConfig = StartupConfig();
+  GlobalConfig.Language = 3;
+  GlobalConfig.DefaultChartType = 1;  // NS chart
+  platform::MessageRecorder quiet;
+  platform::FileDialogRecorder dialogs;
+  TMainForm form;
+  MainForm = &form;
+  AppDir = std::string(ORVANE_BENCH_BIN_DIR) + "/";  // the language modules, after the form set its own
+  form.show();
+  dialogs.Answer({QString::fromStdString(LargeOneClassFile())});
+  form.MenuItem_Open->trigger();
+  TForm_View* opened = form.ActiveView();
+  if (!opened || opened->TreeView->topLevelItem(0) == nullptr) {
+    const std::vector<std::string> texts = quiet.Texts();
+    return state.SkipWithError(("the file did not open: " + (texts.empty() ? "" : texts.front())).c_str());
+  }
+  TForm_View& view = *opened;
+  const int nodes = SelectLargestTopLevelNode(*view.TreeView);
+  view.PopItem_FullExpandNodeClick();
+  QApplication::processEvents();
+  const std::string bitmap = BitmapFileName();
+  for (auto _ : state) {
+    dialogs.Answer({QString::fromStdString(bitmap)});
+    form.MenuItem_ExportBitmap->trigger();
+  }
+  state.counters["nodes"] = nodes;
+  state.counters["width"] = view.Image.width();
+  state.counters["height"] = view.Image.height();
+  state.counters["file_MB"] = double(std::filesystem::file_size(bitmap)) / 1e6;
+  state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["messages"] = double(quiet.Texts().size());
+  std::filesystem::remove(bitmap);
+  MainForm = nullptr;
+}
+BENCHMARK(BM_ExportBitmapOfClass)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
