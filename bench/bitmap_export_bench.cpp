@@ -1,8 +1,8 @@
 // The bitmap export of the main window on the fully expanded NS chart of the one large class of a
 // ~1 MB PHP file, as the command runs it: a chart too large for the format is drawn again smaller,
 // then painted and written. ORVANE_BENCH_PHP names a real file to use instead of the generated one
-// (bench/fetch_real_php.sh unpacks tcpdf.php); ORVANE_BENCH_BMP where to write (a file in /tmp
-// otherwise), removed afterwards.
+// (bench/fetch_real_php.sh unpacks tcpdf.php); ORVANE_BENCH_BMP names the file to write and keep,
+// for comparing exports (otherwise a file in /tmp, removed afterwards).
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -25,9 +25,9 @@
 
 namespace {
 
-std::string BitmapFileName() {
-  if (const char* named = std::getenv("ORVANE_BENCH_BMP"); named && *named) return named;
-  return (std::filesystem::temp_directory_path() / "orvane_bitmap_export_bench.bmp").string();
+const char* NamedBitmapFile() {
+  const char* named = std::getenv("ORVANE_BENCH_BMP");
+  return named && *named ? named : nullptr;
 }
 
 void BM_ExportBitmapOfClass(benchmark::State& state) {
@@ -51,7 +51,9 @@ void BM_ExportBitmapOfClass(benchmark::State& state) {
   const int nodes = SelectLargestTopLevelNode(*view.TreeView);
   view.PopItem_FullExpandNodeClick();
   QApplication::processEvents();
-  const std::string bitmap = BitmapFileName();
+  const std::string bitmap = NamedBitmapFile()
+                                 ? NamedBitmapFile()
+                                 : (std::filesystem::temp_directory_path() / "orvane_bitmap_export_bench.bmp").string();
   for (auto _ : state) {
     dialogs.Answer({QString::fromStdString(bitmap)});
     form.MenuItem_ExportBitmap->trigger();
@@ -62,7 +64,7 @@ void BM_ExportBitmapOfClass(benchmark::State& state) {
   state.counters["file_MB"] = double(std::filesystem::file_size(bitmap)) / 1e6;
   state.counters["cores"] = std::thread::hardware_concurrency();
   state.counters["messages"] = double(quiet.Texts().size());
-  std::filesystem::remove(bitmap);
+  if (!NamedBitmapFile()) std::filesystem::remove(bitmap);
   MainForm = nullptr;
 }
 BENCHMARK(BM_ExportBitmapOfClass)->Iterations(1)->Unit(benchmark::kMillisecond);
