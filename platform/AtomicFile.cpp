@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr off_t kWriteBackBytes = 64 << 20;
+
 std::string ErrnoText() { return std::strerror(errno); }
 
 // The file that really gets replaced: a symbolic link's final target.
@@ -38,6 +40,7 @@ void WriteFileAtomically(const std::string& path, const std::function<void(const
   const mode_t mode = exists ? old.st_mode & 07777 : 0644;
   bool written = ::fchmod(fd, mode) == 0;
   std::string error = written ? "" : ErrnoText();
+  off_t total = 0, writtenBack = 0;
   const WriteBytes write = [&](std::string_view bytes) {
     for (size_t done = 0; written && done < bytes.size();) {
       const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -46,6 +49,13 @@ void WriteFileAtomically(const std::string& path, const std::function<void(const
         done += size_t(count);
       else
         error = ErrnoText();
+    }
+    total += off_t(bytes.size());
+    // A large file goes to the disk while the rest is made, so the final sync has little left;
+    // only a hint: fsync below reports any error.
+    if (total - writtenBack >= kWriteBackBytes) {
+      ::sync_file_range(fd, writtenBack, total - writtenBack, SYNC_FILE_RANGE_WRITE);
+      writtenBack = total;
     }
   };
   try {
