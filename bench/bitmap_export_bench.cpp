@@ -20,7 +20,6 @@
 #include "Main.h"
 #include "MessageSeam.h"
 #include "OneClassPhp.h"
-#include "Settings.h"
 #include "SysVars.h"
 
 namespace {
@@ -31,15 +30,14 @@ const char* NamedBitmapFile() {
 }
 
 void BM_ExportBitmapOfClass(benchmark::State& state) {
-  GlobalConfig = StartupConfig();
-  GlobalConfig.Language = 3;
-  GlobalConfig.DefaultChartType = 1;  // NS chart
   platform::MessageRecorder quiet;
   platform::FileDialogRecorder dialogs;
   TMainForm form;
   MainForm = &form;
-  AppDir = std::string(ORVANE_BENCH_BIN_DIR) + "/";  // the language modules, after the form set its own
   form.show();
+  // After the form has loaded its settings: the language modules, and NS charts.
+  AppDir = std::string(ORVANE_BENCH_BIN_DIR) + "/";
+  GlobalConfig.DefaultChartType = 1;
   dialogs.Answer({QString::fromStdString(LargeOneClassFile())});
   form.MenuItem_Open->trigger();
   TForm_View* opened = form.ActiveView();
@@ -59,6 +57,8 @@ void BM_ExportBitmapOfClass(benchmark::State& state) {
     form.MenuItem_ExportBitmap->trigger();
   }
   state.counters["nodes"] = nodes;
+  state.counters["flowchart"] = view.SpTBXItem_FlowChart->isChecked();
+  state.counters["scale"] = view.LastLayout.Scale;
   state.counters["width"] = view.Image.width();
   state.counters["height"] = view.Image.height();
   state.counters["file_MB"] = double(std::filesystem::file_size(bitmap)) / 1e6;
