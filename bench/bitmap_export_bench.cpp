@@ -63,7 +63,8 @@ void BM_ExportBitmapOfClass(benchmark::State& state) {
   state.counters["height"] = view.Image.height();
   state.counters["file_MB"] = double(std::filesystem::file_size(bitmap)) / 1e6;
   state.counters["cores"] = std::thread::hardware_concurrency();
-  state.counters["messages"] = double(quiet.Texts().size());
+  // The message of an export drawn smaller names the scale written.
+  if (const std::vector<std::string> texts = quiet.Texts(); !texts.empty()) state.SetLabel(texts.back());
   if (!NamedBitmapFile()) std::filesystem::remove(bitmap);
   MainForm = nullptr;
 }
