@@ -16,12 +16,13 @@ uint64_t TileKey(int column, int row) { return uint64_t(uint32_t(column)) << 32 
 
 }  // namespace
 
-void ChartTiles::Reset(QSize size, Paint paint, int edgePixels) {
+void ChartTiles::Reset(QSize size, MakePaint makePaint, int edgePixels) {
   if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxChartSide || size.height() > kMaxChartSide)
     throw std::runtime_error("A chart of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
                              " pixels cannot be drawn");
   size_ = size;
-  paint_ = std::move(paint);
+  makePaint_ = std::move(makePaint);
+  paint_ = makePaint_();
   edge_ = std::max(edgePixels, kMinEdgePixels);
   tiles_.clear();
   uses_.clear();
@@ -32,14 +33,35 @@ QRect ChartTiles::TileArea(int column, int row) const {
   return QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide).intersected(Rect());
 }
 
+QImage ChartTiles::BlankCanvas(int column, int row) const {
+  return MakeChartImage(TileArea(column, row).size() + QSize(2 * edge_, 2 * edge_));
+}
+
+QPoint ChartTiles::CanvasOrigin(int column, int row) const {
+  return TileArea(column, row).topLeft() - QPoint(edge_, edge_);
+}
+
+QImage ChartTiles::TileOfCanvas(int column, int row, const QImage& canvas) const {
+  const QRect area = TileArea(column, row);
+  QImage tile = canvas.copy(edge_, edge_, area.width(), area.height());
+  for (const Overlay& overlay : xors_)
+    XorPixels(tile, overlay.Area.intersected(area).translated(-area.topLeft()), overlay.Mask);
+  return tile;
+}
+
+QImage ChartTiles::PaintTile(int column, int row, const Paint& paint) const {
+  QImage canvas = BlankCanvas(column, row);
+  paint(canvas, CanvasOrigin(column, row));
+  return TileOfCanvas(column, row, canvas);
+}
+
 const QImage& ChartTiles::TileAt(int column, int row) {
   const uint64_t key = TileKey(column, row);
   if (const auto found = tiles_.find(key); found != tiles_.end()) {
     uses_.splice(uses_.begin(), uses_, found->second.Use);
     return found->second.Image;
   }
-  const QRect area = TileArea(column, row);
-  QImage canvas = MakeChartImage(area.size() + QSize(2 * edge_, 2 * edge_));
+  QImage canvas = BlankCanvas(column, row);
   // A tile whose painting fails keeps what it got, as a picture painted at once would.
   const auto keep = [&]() -> const QImage& {
     if (int(tiles_.size()) >= kCachedTiles) {
@@ -49,13 +71,11 @@ const QImage& ChartTiles::TileAt(int column, int row) {
     uses_.push_front(key);
     Tile& tile = tiles_[key];
     tile.Use = uses_.begin();
-    tile.Image = canvas.copy(edge_, edge_, area.width(), area.height());
-    for (const Overlay& overlay : xors_)
-      XorPixels(tile.Image, overlay.Area.intersected(area).translated(-area.topLeft()), overlay.Mask);
+    tile.Image = TileOfCanvas(column, row, canvas);
     return tile.Image;
   };
   try {
-    paint_(canvas, area.topLeft() - QPoint(edge_, edge_));
+    paint_(canvas, CanvasOrigin(column, row));
   } catch (...) {
     keep();
     throw;

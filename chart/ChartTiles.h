@@ -19,16 +19,21 @@ class ChartTiles {
   // Paints the chart onto canvas, white when called, whose top-left pixel is the chart's pixel at
   // origin.
   using Paint = std::function<void(QImage& canvas, QPoint origin)>;
+  // Makes a painter of the chart that shares nothing it changes (what it keeps between canvases)
+  // with the others it makes, so that threads can paint at once, each with its own.
+  using MakePaint = std::function<Paint()>;
 
   static constexpr int kTileSide = 256;
   static constexpr int kCachedTiles = 256;  // 64 MiB
 
-  // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied. Each
-  // tile is painted with edgePixels round it, at least 4, which are then dropped: the painter draws
-  // what the device cuts a little differently (a glyph, the antialiasing of the pixels at an edge),
-  // so the edge must be as wide as the largest glyph. Throws std::runtime_error, leaving the
-  // picture as it was, for a size that is not positive or too large to address.
-  void Reset(QSize size, Paint paint, int edgePixels = 4);
+  // Starts a chart of size with nothing painted yet, painted by a painter of makePaint's (the chart
+  // and what makePaint reads stay unchanged while the picture lasts); the cache and the XOR areas
+  // are emptied. Each tile is painted with edgePixels round it, at least 4, which are then dropped:
+  // the painter draws what the device cuts a little differently (a glyph, the antialiasing of the
+  // pixels at an edge), so the edge must be as wide as the largest glyph. Throws
+  // std::runtime_error, leaving the picture as it was, for a size that is not positive or too large
+  // to address.
+  void Reset(QSize size, MakePaint makePaint, int edgePixels = 4);
 
   bool isNull() const { return !paint_; }
   QSize size() const { return size_; }
@@ -53,6 +58,16 @@ class ChartTiles {
   // How many tiles are held: the cache's bound, whatever the chart's size.
   int CachedTileCount() const { return int(tiles_.size()); }
 
+  // The chart's tiles in columns and rows, and the chart pixels of one.
+  int Columns() const { return (width() + kTileSide - 1) / kTileSide; }
+  int Rows() const { return (height() + kTileSide - 1) / kTileSide; }
+  QRect TileArea(int column, int row) const;
+  // A painter of the chart of its own, for a thread that paints tiles with PaintTile.
+  Paint NewPaint() const { return makePaint_(); }
+  // The tile's pixels, XOR areas included, painted afresh with paint and not kept: threads may call
+  // it at once, each with a painter of its own, while the picture does not change.
+  QImage PaintTile(int column, int row, const Paint& paint) const;
+
  private:
   struct Tile {
     QImage Image;
@@ -64,13 +79,18 @@ class ChartTiles {
     bool operator==(const Overlay&) const = default;
   };
 
-  QRect TileArea(int column, int row) const;
+  // A white canvas of the tile with its edge round it, and the chart pixel of its top-left pixel.
+  QImage BlankCanvas(int column, int row) const;
+  QPoint CanvasOrigin(int column, int row) const;
+  // The tile's pixels of a painted canvas, XOR areas included.
+  QImage TileOfCanvas(int column, int row, const QImage& canvas) const;
   const QImage& TileAt(int column, int row);
   template <typename Visit>
   void ForEachTile(const QRect& area, Visit visit);
 
   QSize size_;
-  Paint paint_;
+  MakePaint makePaint_;
+  Paint paint_;  // the cache's
   int edge_ = 4;
   std::unordered_map<uint64_t, Tile> tiles_;
   std::list<uint64_t> uses_;  // most recently used first

@@ -27,8 +27,8 @@ struct PixelPainter {
   }
 };
 
-ChartTiles::Paint Using(PixelPainter& painter) {
-  return [&painter](QImage& canvas, QPoint origin) { painter(canvas, origin); };
+ChartTiles::MakePaint Using(PixelPainter& painter) {
+  return [&painter] { return [&painter](QImage& canvas, QPoint origin) { painter(canvas, origin); }; };
 }
 
 bool Holds(const QImage& image, QPoint at) {
@@ -101,7 +101,8 @@ TEST(ChartTiles, RefusesASizeItCannotAddress) {
   ChartTiles image;
   EXPECT_TRUE(image.isNull());
   for (QSize size : {QSize(0, 10), QSize(10, -1), QSize(1 << 30 | 1, 10)})
-    EXPECT_THROW(image.Reset(size, [](QImage&, QPoint) {}), std::runtime_error) << size.width() << "x" << size.height();
+    EXPECT_THROW(image.Reset(size, [] { return [](QImage&, QPoint) {}; }), std::runtime_error)
+        << size.width() << "x" << size.height();
   EXPECT_TRUE(image.isNull());
 }
 
