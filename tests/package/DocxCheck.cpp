@@ -30,13 +30,13 @@ std::optional<long long> WholeNumber(std::string_view text) {
 }
 
 void CheckDrawingIds(pugi::xml_node document, std::vector<std::string>& problems) {
-  std::set<std::string> ids;
+  std::set<long long> ids;
   bool duplicate = false;
   for (const auto& [uri, local] : {std::pair{kWp, "docPr"}, std::pair{kWps, "cNvPr"}, std::pair{kA, "cNvPr"}})
     for (pugi::xml_node element : Descendants(document, uri, local)) {
       const std::optional<long long> id = WholeNumber(element.attribute("id").value());
       if (!id) problems.push_back(std::string("drawing object id \"") + element.attribute("id").value() + "\"");
-      duplicate |= id && !ids.insert(std::to_string(*id)).second;
+      duplicate |= id && !ids.insert(*id).second;
     }
   if (duplicate) problems.push_back("duplicate drawing object ids");
 }
