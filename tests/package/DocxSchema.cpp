@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "../ExternalTools.h"
@@ -12,15 +13,15 @@
 
 namespace {
 
-// The bytes of part in the package file at path; throws when either cannot be read.
-std::string PartBytes(const std::string& path, const std::string& part) {
+// The bytes of part in the package file at path, when both can be read.
+std::optional<std::string> PartBytes(const std::string& path, const std::string& part) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   std::vector<std::string> problems;
   const OpcPackage package = ReadOpcPackage(bytes.str(), problems);
   const auto found = package.Bytes.find(part);
-  if (!in || found == package.Bytes.end()) throw std::runtime_error(path + ": no readable " + part);
+  if (!in || found == package.Bytes.end()) return std::nullopt;
   return found->second;
 }
 
@@ -34,16 +35,12 @@ std::string SchemaFolder() {
 std::vector<std::string> DocxSchemaProblems(const std::string& path, const std::string& schemaFolder) {
   const std::string entry = (std::filesystem::path(schemaFolder) / "top-docx.xsd").string();
   if (!std::filesystem::exists(entry)) return {"no schema entry point " + entry};
-  std::string document;
-  try {
-    document = PartBytes(path, "word/document.xml");
-  } catch (const std::exception& error) {
-    return {error.what()};
-  }
+  const std::optional<std::string> document = PartBytes(path, "word/document.xml");
+  if (!document) return {path + ": no readable word/document.xml"};
   std::string file = (std::filesystem::temp_directory_path() / "orvane-schema-XXXXXX").string();
   const int descriptor = mkstemp(file.data());
   if (descriptor < 0) return {"cannot make a temporary file for xmllint"};
-  const bool written = write(descriptor, document.data(), document.size()) == ssize_t(document.size());
+  const bool written = write(descriptor, document->data(), document->size()) == ssize_t(document->size());
   close(descriptor);
   const ToolRun run = written ? RunTool({"xmllint", "--noout", "--nonet", "--schema", entry, file}) : ToolRun{};
   std::filesystem::remove(file);
