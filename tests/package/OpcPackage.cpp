@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kContentTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr const char* kRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr const char* kContentTypesPart = "[Content_Types].xml";
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -25,9 +26,9 @@ struct ZipEntry {
   std::string Bytes;
 };
 
-// The entries of the zip in their order; a problem for a zip that does not open, an entry that
-// cannot be read and an entry whose bytes do not match their CRC.
-std::vector<ZipEntry> ReadZipEntries(const std::string& bytes, std::vector<std::string>& problems) {
+// The entries of the zip in their order, none when it does not open; a problem for a zip that does
+// not open, an entry that cannot be read and an entry whose bytes do not match their CRC.
+std::optional<std::vector<ZipEntry>> ReadZipEntries(const std::string& bytes, std::vector<std::string>& problems) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -36,7 +37,7 @@ std::vector<ZipEntry> ReadZipEntries(const std::string& bytes, std::vector<std::
     problems.push_back("not a zip file: " + std::string(zip_error_strerror(&error)));
     zip_error_fini(&error);
     if (source) zip_source_free(source);
-    return {};
+    return std::nullopt;
   }
   std::vector<ZipEntry> entries;
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
@@ -72,19 +73,21 @@ std::string RelationshipSource(const std::string& relsName) {
   return parent + file.substr(0, file.size() - 5);
 }
 
-void CheckContentTypes(const OpcPackage& package, pugi::xml_node types, std::vector<std::string>& problems) {
-  std::set<std::string> defaults;
-  for (pugi::xml_node entry : ChildElements(types, kContentTypesNs, "Default"))
-    defaults.insert(Lower(entry.attribute("Extension").value()));
-  for (const std::string& name : package.Names) {
-    if (name == "[Content_Types].xml" || name.ends_with('/')) continue;
-    const size_t dot = name.rfind('.');
-    const std::string extension = dot == std::string::npos ? name : Lower(name.substr(dot + 1));
-    if (!package.Overrides.contains('/' + name) && !defaults.contains(extension))
-      problems.push_back("no content type: " + name);
-  }
+void CheckContentTypes(const OpcPackage& package, std::vector<std::string>& problems) {
+  for (const auto& [name, bytes] : package.Bytes)
+    if (name != kContentTypesPart && package.ContentType(name).empty()) problems.push_back("no content type: " + name);
   for (const auto& [partName, type] : package.Overrides)
     if (!package.Has(partName.substr(1))) problems.push_back("override for missing part " + partName);
+}
+
+// Parses the part into the package's XML parts when it is well-formed, else reports it.
+void ParseXmlPart(OpcPackage& package, const std::string& name, std::vector<std::string>& problems) {
+  const auto bytes = package.Bytes.find(name);
+  if (bytes == package.Bytes.end()) return;
+  const std::string problem = ParseWellFormedXml(bytes->second, package.Xml[name]);
+  if (problem.empty()) return;
+  problems.push_back("not well-formed: " + name + ": " + problem);
+  package.Xml.erase(name);
 }
 
 void ReadRelationships(OpcPackage& package, std::vector<std::string>& problems) {
@@ -111,6 +114,13 @@ void ReadRelationships(OpcPackage& package, std::vector<std::string>& problems) 
 
 bool OpcPackage::Has(const std::string& name) const {
   return std::find(Names.begin(), Names.end(), name) != Names.end();
+}
+
+std::string OpcPackage::ContentType(const std::string& name) const {
+  if (const auto found = Overrides.find('/' + name); found != Overrides.end()) return found->second;
+  const size_t dot = name.rfind('.');
+  const auto found = dot == std::string::npos ? Defaults.end() : Defaults.find(Lower(name.substr(dot + 1)));
+  return found == Defaults.end() ? "" : found->second;
 }
 
 pugi::xml_node OpcPackage::Root(const std::string& name) const {
@@ -156,28 +166,29 @@ std::string ResolveTarget(const std::string& source, const std::string& target) 
 
 OpcPackage ReadOpcPackage(const std::string& bytes, std::vector<std::string>& problems) {
   OpcPackage package;
+  std::optional<std::vector<ZipEntry>> entries = ReadZipEntries(bytes, problems);
+  if (!entries) return package;
   std::set<std::string> lowerNames;
   bool duplicate = false;
-  for (ZipEntry& entry : ReadZipEntries(bytes, problems)) {
+  for (ZipEntry& entry : *entries) {
     duplicate |= !lowerNames.insert(Lower(entry.Name)).second;
     package.Names.push_back(entry.Name);
-    if (entry.Name.ends_with('/')) continue;
-    const std::string problem = ParseWellFormedXml(entry.Bytes, package.Xml[entry.Name]);
-    if (!problem.empty()) {
-      problems.push_back("not well-formed: " + entry.Name + ": " + problem);
-      package.Xml.erase(entry.Name);
-    }
-    package.Bytes[entry.Name] = std::move(entry.Bytes);
+    if (!entry.Name.ends_with('/')) package.Bytes[entry.Name] = std::move(entry.Bytes);
   }
   if (duplicate) problems.push_back("duplicate part names");
-  const pugi::xml_node types = package.Root("[Content_Types].xml");
+  ParseXmlPart(package, kContentTypesPart, problems);
+  const pugi::xml_node types = package.Root(kContentTypesPart);
   if (!IsElement(types, kContentTypesNs, "Types")) {
     problems.push_back("no [Content_Types].xml");
     return package;
   }
+  for (pugi::xml_node entry : ChildElements(types, kContentTypesNs, "Default"))
+    package.Defaults[Lower(entry.attribute("Extension").value())] = entry.attribute("ContentType").value();
   for (pugi::xml_node entry : ChildElements(types, kContentTypesNs, "Override"))
     package.Overrides[entry.attribute("PartName").value()] = entry.attribute("ContentType").value();
-  CheckContentTypes(package, types, problems);
+  for (const auto& [name, partBytes] : package.Bytes)
+    if (name != kContentTypesPart && package.ContentType(name).ends_with("xml")) ParseXmlPart(package, name, problems);
+  CheckContentTypes(package, problems);
   ReadRelationships(package, problems);
   return package;
 }

@@ -18,12 +18,15 @@ struct PackageRelationship {
 struct OpcPackage {
   std::vector<std::string> Names;                 // part names in zip order
   std::map<std::string, std::string> Bytes;       // every part's bytes, by name
-  std::map<std::string, pugi::xml_document> Xml;  // every well-formed part, by name
+  std::map<std::string, pugi::xml_document> Xml;  // every well-formed XML part, by name
+  std::map<std::string, std::string> Defaults;    // content types by lower-case extension: "xml" -> type
   std::map<std::string, std::string> Overrides;   // content-type overrides: "/word/document.xml" -> type
   // Internal relationships by source part ("" for the package) and id.
   std::map<std::string, std::map<std::string, PackageRelationship>> Relationships;
 
   bool Has(const std::string& name) const;
+  // The part's content type, its override's or else its extension's; empty when it has none.
+  std::string ContentType(const std::string& name) const;
   // The parsed part, or an empty node when the part is missing or not well-formed.
   pugi::xml_node Root(const std::string& name) const;
   // The relationship id of source, if there is one.
@@ -33,8 +36,9 @@ struct OpcPackage {
 };
 
 // Reads the package bytes, appending to problems what a reader rejects in the zip (an entry whose
-// bytes do not match their CRC), the parts (duplicate names, XML that is not well-formed), the
-// content types and the relationships (duplicate ids, missing sources and targets).
+// bytes do not match their CRC), the parts (duplicate names, XML parts, by their content type,
+// that are not well-formed), the content types and the relationships (duplicate ids, missing
+// sources and targets).
 OpcPackage ReadOpcPackage(const std::string& bytes, std::vector<std::string>& problems);
 
 // The part name a relationship target names from the part source ("" for the package).

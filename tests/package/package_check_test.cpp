@@ -141,6 +141,14 @@ TEST(PackageCheckTest, TheUnbrokenPackagesPass) {
   EXPECT_EQ(Listed(PackageProblems(StoredZip(VsdxParts()), PackageKind::Vsdx)), "");
 }
 
+TEST(PackageCheckTest, APartOfAnotherContentTypeThanXmlIsNotReadAsXml) {
+  Parts parts = DocxParts();
+  parts["word/media/image1.png"] = std::string("\x89PNG\r\n\x1a\n", 8);
+  parts["[Content_Types].xml"].replace(parts["[Content_Types].xml"].find("</Types>"), 8,
+                                       R"(<Default Extension="png" ContentType="image/png"/></Types>)");
+  EXPECT_EQ(Listed(PackageProblems(StoredZip(parts), PackageKind::Docx)), "");
+}
+
 // One way of breaking a package: in Part, the first From becomes To; without From the part
 // becomes To, or goes when To is null too.
 struct BrokenPart {
