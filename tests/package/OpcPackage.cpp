@@ -73,6 +73,26 @@ std::string RelationshipSource(const std::string& relsName) {
   return parent + file.substr(0, file.size() - 5);
 }
 
+// The part name a relationship target names from the part source ("" for the package).
+std::string ResolveTarget(const std::string& source, const std::string& target) {
+  std::vector<std::string> segments;
+  const std::string base = source.substr(0, source.rfind('/') == std::string::npos ? 0 : source.rfind('/') + 1);
+  const std::string path = target.starts_with('/') ? target : base + target;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string segment = path.substr(start, end - start);
+    if (segment == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else if (!segment.empty() && segment != ".") {
+      segments.push_back(segment);
+    }
+    start = end + 1;
+  }
+  std::string resolved;
+  for (const std::string& segment : segments) resolved += (resolved.empty() ? "" : "/") + segment;
+  return resolved;
+}
+
 void CheckContentTypes(const OpcPackage& package, std::vector<std::string>& problems) {
   for (const auto& [name, bytes] : package.Bytes)
     if (name != kContentTypesPart && package.ContentType(name).empty()) problems.push_back("no content type: " + name);
@@ -143,25 +163,6 @@ std::vector<std::string> OpcPackage::TargetsOfType(const std::string& source, co
     for (const auto& [id, relationship] : found->second)
       if (relationship.Type == type) targets.push_back(relationship.Target);
   return targets;
-}
-
-std::string ResolveTarget(const std::string& source, const std::string& target) {
-  std::vector<std::string> segments;
-  const std::string base = source.substr(0, source.rfind('/') == std::string::npos ? 0 : source.rfind('/') + 1);
-  const std::string path = target.starts_with('/') ? target : base + target;
-  for (size_t start = 0; start <= path.size();) {
-    const size_t end = std::min(path.find('/', start), path.size());
-    const std::string segment = path.substr(start, end - start);
-    if (segment == "..") {
-      if (!segments.empty()) segments.pop_back();
-    } else if (!segment.empty() && segment != ".") {
-      segments.push_back(segment);
-    }
-    start = end + 1;
-  }
-  std::string resolved;
-  for (const std::string& segment : segments) resolved += (resolved.empty() ? "" : "/") + segment;
-  return resolved;
 }
 
 OpcPackage ReadOpcPackage(const std::string& bytes, std::vector<std::string>& problems) {

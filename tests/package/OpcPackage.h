@@ -24,6 +24,7 @@ struct OpcPackage {
   // Internal relationships by source part ("" for the package) and id.
   std::map<std::string, std::map<std::string, PackageRelationship>> Relationships;
 
+  // Whether the zip holds an entry of that name.
   bool Has(const std::string& name) const;
   // The part's content type, its override's or else its extension's; empty when it has none.
   std::string ContentType(const std::string& name) const;
@@ -40,6 +41,3 @@ struct OpcPackage {
 // that are not well-formed), the content types and the relationships (duplicate ids, missing
 // sources and targets).
 OpcPackage ReadOpcPackage(const std::string& bytes, std::vector<std::string>& problems);
-
-// The part name a relationship target names from the part source ("" for the package).
-std::string ResolveTarget(const std::string& source, const std::string& target);
