@@ -1,6 +1,7 @@
 // The Tool menu's chart exports: the export command frame, the four commands that run through it,
 // and the bitmap export.
 #include "BitmapFile.h"
+#include "BusyCursor.h"
 #include "CodeView.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
@@ -97,12 +98,16 @@ void TMainForm::MenuItem_ExportBitmapClick() {
   if (view->Image.isNull() || !drawn) return platform::ShowMessage(kNoChartToExport);
   const ChartLayoutResult& used = view->LastLayout;
   RequireExportableChart(drawn, {used.BW, used.BH, used.SH, used.SV});
-  if (BitmapHolds(view->Image.size())) return WriteChartBitmap(fileName, view->Image);
-  // Too large for the format: the same chart, frame included, at the largest scale it holds.
-  ChartTiles smaller;
-  const ChartLayoutResult layout =
-      DrawWithinBitmap(view->LastLayout, fileName, [&](float scale) { return view->DrawCopyAtScale(smaller, scale); });
-  WriteChartBitmap(fileName, smaller);
+  ChartLayoutResult layout;
+  {
+    const BusyCursor busy;
+    if (BitmapHolds(view->Image.size())) return WriteChartBitmap(fileName, view->Image);
+    // Too large for the format: the same chart, frame included, at the largest scale it holds.
+    ChartTiles smaller;
+    layout = DrawWithinBitmap(view->LastLayout, fileName,
+                              [&](float scale) { return view->DrawCopyAtScale(smaller, scale); });
+    WriteChartBitmap(fileName, smaller);
+  }
   platform::ShowMessage(("The chart is too large for a bitmap file at scale " + ScaleText(view->LastLayout.Scale) +
                          ": it was written at scale " + ScaleText(layout.Scale) + ".")
                             .toStdString());

@@ -19,6 +19,7 @@
 #include "CodeTree.h"
 #include "CodeView.h"
 #include "FlowChart.h"
+#include "LargestNode.h"
 #include "MessageSeam.h"
 #include "NSChart.h"
 #include "OneClassPhp.h"
@@ -29,12 +30,6 @@
 #include "SysVars.h"
 
 namespace {
-
-int SubtreeSize(const QTreeWidgetItem* item) {
-  int count = 1;
-  for (int i = 0; i < item->childCount(); ++i) count += SubtreeSize(item->child(i));
-  return count;
-}
 
 // The settings a new window takes its chart kind from: set before the window is made.
 struct ChartKindConfig {
@@ -52,12 +47,7 @@ struct ClassWindow {
   explicit ClassWindow(bool flowChart) : Config(flowChart) {
     View.show();
     OpenCodeFile(View, QString::fromStdString(LargeOneClassFile()), GlobalConfig);
-    QTreeWidgetItem* root = View.TreeView->topLevelItem(0);
-    QTreeWidgetItem* largest = root->child(0);
-    for (int i = 1; i < root->childCount(); ++i)
-      if (SubtreeSize(root->child(i)) > SubtreeSize(largest)) largest = root->child(i);
-    View.TreeView->setCurrentItem(largest);
-    Nodes = SubtreeSize(largest);
+    Nodes = SelectLargestTopLevelNode(*View.TreeView);
     QApplication::processEvents();
   }
   ChartKindConfig Config;

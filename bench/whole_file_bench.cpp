@@ -88,6 +88,8 @@ void PrintFirstViews(const char* kind, std::vector<FirstView> views) {
       "top-level node %zu)\n",
       kind, views.size(), at(0.5).Seconds * 1e3, at(0.99).Seconds * 1e3, slow, views.back().Seconds * 1e3,
       views.back().File->c_str(), views.back().Chart);
+  for (auto view = views.end() - ptrdiff_t(slow); view != views.end(); ++view)
+    std::printf("  %.1f ms: %s, top-level node %zu\n", view->Seconds * 1e3, view->File->c_str(), view->Chart);
 }
 
 class StageTimer {

@@ -1,7 +1,9 @@
 #include "ChartTextLayout.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QStringList>
+#include <QStringView>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -12,13 +14,21 @@ namespace {
 
 // Lines longer than this draw only the glyphs that reach the drawn part.
 constexpr qsizetype kLongLineCharacters = 512;
-constexpr qsizetype kSpanGlyphs = 128;
 // drawText separates the length variants of a text with this character.
 constexpr char16_t kLengthVariantSeparator = 0x9C;
 
 // drawText places a line on the text engine's fixed-point grid, truncating; glyphs drawn by
 // themselves must start from the same point to land on the same pixels.
 double OnFixedGrid(double value) { return std::trunc(value * 64) / 64; }
+
+// Right-to-left runs are reordered for display, so x no longer follows the characters' order.
+bool HasRightToLeft(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    const QChar::Direction direction = c.direction();
+    return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirRLE ||
+           direction == QChar::DirRLO || direction == QChar::DirRLI;
+  });
+}
 
 QString AsDrawn(QString text) {
   for (QChar& c : text) {
@@ -75,25 +85,11 @@ ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment al
       drawn.Origin = QPointF(centred ? (box.width() - line.horizontalAdvance()) / 2 : 0, top);
       drawn.Top = top + line.y();
       drawn.Bottom = drawn.Top + line.height();
-      if (line.textLength() <= kLongLineCharacters) continue;
-      const QPointF at(OnFixedGrid(drawn.Origin.x()), OnFixedGrid(drawn.Origin.y()));
-      for (const QGlyphRun& run : line.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype start = 0; start < glyphs.size(); start += kSpanGlyphs) {
-          GlyphSpan& span = drawn.Spans.emplace_back();
-          span.Glyphs.setRawFont(run.rawFont());
-          span.Glyphs.setFlags(run.flags());
-          span.Glyphs.setGlyphIndexes(glyphs.mid(start, kSpanGlyphs));
-          span.Glyphs.setPositions(positions.mid(start, kSpanGlyphs));
-          const auto [left, right] = std::minmax_element(
-              positions.begin() + start, positions.begin() + std::min(start + kSpanGlyphs, positions.size()),
-              [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-          span.Left = at.x() + left->x();
-          span.Right = at.x() + right->x();
-        }
-      }
-      drawn.Origin = at;
+      if (line.textLength() <= kLongLineCharacters ||
+          HasRightToLeft(QStringView(layout_.text()).mid(line.textStart(), line.textLength())))
+        continue;
+      drawn.DrawnByGlyphs = true;
+      drawn.Origin = QPointF(OnFixedGrid(drawn.Origin.x()), OnFixedGrid(drawn.Origin.y()));
     }
     break;
   }
@@ -104,11 +100,14 @@ void ChartTextLayout::Draw(QPainter& painter, const QRectF& visible) const {
   auto line = std::lower_bound(lines_.begin(), lines_.end(), reach.top(),
                                [](const Line& drawn, double top) { return drawn.Bottom < top; });
   for (; line != lines_.end() && line->Top <= reach.bottom(); ++line) {
-    if (line->Spans.empty()) {
-      layout_.lineAt(int(line - lines_.begin())).draw(&painter, line->Origin);
+    const QTextLine text = layout_.lineAt(int(line - lines_.begin()));
+    if (!line->DrawnByGlyphs) {
+      text.draw(&painter, line->Origin);
       continue;
     }
-    for (const GlyphSpan& span : line->Spans)
-      if (span.Right >= reach.left() && span.Left <= reach.right()) painter.drawGlyphRun(line->Origin, span.Glyphs);
+    const int from = text.xToCursor(reach.left() - line->Origin.x());
+    const int to = text.xToCursor(reach.right() - line->Origin.x());
+    if (to <= from) continue;
+    for (const QGlyphRun& run : text.glyphRuns(from, to - from)) painter.drawGlyphRun(line->Origin, run);
   }
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
@@ -26,15 +25,10 @@ class ChartTextLayout {
   qsizetype Characters() const { return layout_.text().size(); }
 
  private:
-  // A long line's glyphs in short runs, each with the span of its pen positions.
-  struct GlyphSpan {
-    QGlyphRun Glyphs;
-    double Left = 0, Right = 0;
-  };
   struct Line {
     QPointF Origin;  // where the line is drawn from, as the painter would place it
     double Top = 0, Bottom = 0;
-    std::vector<GlyphSpan> Spans;  // only for a long line
+    bool DrawnByGlyphs = false;  // a long line: only the glyphs that reach the drawn part
   };
 
   QTextLayout layout_;

@@ -16,7 +16,7 @@
 class ChartTextLayouts {
  public:
   // At most about this many characters are held; the least recently drawn layouts go first.
-  static constexpr qsizetype kHeldCharacters = 4 << 20;
+  static constexpr qsizetype kHeldCharacters = 2 << 20;
 
   // The layout of text in a box of size in font (its reference size) with alignment, made when
   // first asked for.

@@ -45,12 +45,13 @@ class SavedPainterState {
 
 }  // namespace
 
-void ChartTiles::Reset(QSize size, Paint paint, int edgePixels) {
+void ChartTiles::Reset(QSize size, MakePaint makePaint, int edgePixels) {
   if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxChartSide || size.height() > kMaxChartSide)
     throw std::runtime_error("A chart of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
                              " pixels cannot be drawn");
   size_ = size;
-  paint_ = std::move(paint);
+  makePaint_ = std::move(makePaint);
+  paint_ = makePaint_();
   edge_ = std::max(edgePixels, kMinEdgePixels);
   tiles_.clear();
   uses_.clear();
@@ -76,13 +77,13 @@ QRect ChartTiles::TileArea(int column, int row, double ratio) const {
   return QRect(column * side, row * side, side, side).intersected(DeviceRect(ratio));
 }
 
-QImage ChartTiles::PaintTile(int column, int row, double ratio, std::exception_ptr& error) const {
+QImage ChartTiles::PaintTile(int column, int row, double ratio, const Paint& paint, std::exception_ptr& error) const {
   const QRect area = TileArea(column, row, ratio);
   const int edge = DevicePixels(edge_, ratio, true);
   QImage canvas = MakeChartImage(area.size() + QSize(2 * edge, 2 * edge));
   canvas.setDevicePixelRatio(ratio);
   try {
-    paint_(canvas, area.topLeft() - QPoint(edge, edge));
+    paint(canvas, area.topLeft() - QPoint(edge, edge));
   } catch (...) {
     error = std::current_exception();
   }
@@ -94,6 +95,13 @@ QImage ChartTiles::PaintTile(int column, int row, double ratio, std::exception_p
   return tile;
 }
 
+QImage ChartTiles::PaintTile(int column, int row, const Paint& paint) const {
+  std::exception_ptr error;
+  QImage tile = PaintTile(column, row, 1, paint, error);
+  if (error) std::rethrow_exception(error);
+  return tile;
+}
+
 const QImage& ChartTiles::TileAt(int column, int row) {
   const uint64_t key = TileKey(column, row);
   if (const auto found = tiles_.find(key); found != tiles_.end()) {
@@ -101,7 +109,7 @@ const QImage& ChartTiles::TileAt(int column, int row) {
     return found->second.Image;
   }
   std::exception_ptr error;
-  QImage painted = PaintTile(column, row, ratio_, error);
+  QImage painted = PaintTile(column, row, ratio_, paint_, error);
   const int side = TileSide(ratio_);
   if (int(tiles_.size()) >= std::max(1, kCachedTiles * kTileSide / side * kTileSide / side)) {
     tiles_.erase(uses_.back());
@@ -147,11 +155,7 @@ QImage ChartTiles::Render(const QRect& area) {
   if (area.isEmpty()) return {};
   // Tiles of another ratio than 1 are not kept: the cache holds what the screen shows.
   const auto tileAt = [this](int column, int row) {
-    if (ratio_ == 1) return TileAt(column, row);
-    std::exception_ptr error;
-    QImage tile = PaintTile(column, row, 1, error);
-    if (error) std::rethrow_exception(error);
-    return tile;
+    return ratio_ == 1 ? TileAt(column, row) : PaintTile(column, row, paint_);
   };
   QImage image = MakeChartImage(area.size());
   QPainter painter(&image);

@@ -22,18 +22,23 @@ class ChartTiles {
   // Paints the chart onto canvas, white when called, whose top-left pixel is the chart's device
   // pixel at origin at the canvas's device pixel ratio (CanvasArea gives the chart area it covers).
   using Paint = std::function<void(QImage& canvas, QPoint origin)>;
+  // Makes a painter of the chart that shares nothing it changes (what it keeps between canvases)
+  // with the others it makes, so that threads can paint at once, each with its own.
+  using MakePaint = std::function<Paint()>;
 
   // A tile covers kTileSide logical pixels across: kTileSide × ratio device pixels, rounded, so a
   // tile's painting costs at any ratio what it does at 1 but for its pixels.
   static constexpr int kTileSide = 256;
   static constexpr int kCachedTiles = 256;  // at ratio 1; at any ratio as many as fill 64 MiB
 
-  // Starts a chart of size with nothing painted yet; the cache and the XOR areas are emptied. Each
-  // tile is painted with edgePixels (logical) round it, at least 4, which are then dropped: the
-  // painter draws what the device cuts a little differently (a glyph, the antialiasing of the pixels
-  // at an edge), so the edge must be as wide as the largest glyph. Throws std::runtime_error,
-  // leaving the picture as it was, for a size that is not positive or too large to address.
-  void Reset(QSize size, Paint paint, int edgePixels = 4);
+  // Starts a chart of size with nothing painted yet, painted by a painter of makePaint's (the chart
+  // and what makePaint reads stay unchanged while the picture lasts); the cache and the XOR areas
+  // are emptied. Each tile is painted with edgePixels (logical) round it, at least 4, which are then
+  // dropped: the painter draws what the device cuts a little differently (a glyph, the antialiasing
+  // of the pixels at an edge), so the edge must be as wide as the largest glyph. Throws
+  // std::runtime_error, leaving the picture as it was, for a size that is not positive or too large
+  // to address.
+  void Reset(QSize size, MakePaint makePaint, int edgePixels = 4);
   // Paints the tiles from now on at ratio device pixels to a logical one (1 until set; at least
   // 1/64); a new ratio empties the cache, and the chart and its XOR areas stay.
   void SetRatio(double ratio);
@@ -63,6 +68,16 @@ class ChartTiles {
   // How many tiles are held: at most the cache's bound, whatever the chart's size.
   int CachedTileCount() const { return int(tiles_.size()); }
 
+  // The chart's tiles at ratio 1 in columns and rows, and the chart pixels of one.
+  int Columns() const { return (width() + kTileSide - 1) / kTileSide; }
+  int Rows() const { return (height() + kTileSide - 1) / kTileSide; }
+  QRect TileArea(int column, int row) const { return TileArea(column, row, 1); }
+  // A painter of the chart of its own, for a thread that paints tiles with PaintTile.
+  Paint NewPaint() const { return makePaint_(); }
+  // The tile's pixels at ratio 1, XOR areas included, painted afresh with paint and not kept:
+  // threads may call it at once, each with a painter of its own, while the picture does not change.
+  QImage PaintTile(int column, int row, const Paint& paint) const;
+
  private:
   struct Tile {
     QImage Image;
@@ -80,8 +95,8 @@ class ChartTiles {
   QRect DeviceRect(double ratio) const;
   // The device pixels of a tile at ratio.
   QRect TileArea(int column, int row, double ratio) const;
-  // A tile painted at ratio with the XOR areas; an error in its painting goes to error.
-  QImage PaintTile(int column, int row, double ratio, std::exception_ptr& error) const;
+  // A tile painted at ratio by paint with the XOR areas; an error in its painting goes to error.
+  QImage PaintTile(int column, int row, double ratio, const Paint& paint, std::exception_ptr& error) const;
   // A tile at the tiles' ratio, from the cache or painted and kept.
   const QImage& TileAt(int column, int row);
   // Visits, for each tile of the grid at ratio within deviceArea, the tile got by tileAt, the part
@@ -90,7 +105,8 @@ class ChartTiles {
   void ForEachTile(const QRect& deviceArea, double ratio, TileAtFunction tileAt, Visit visit);
 
   QSize size_;
-  Paint paint_;
+  MakePaint makePaint_;
+  Paint paint_;  // the cache's
   int edge_ = 4;
   double ratio_ = 1;
   std::unordered_map<uint64_t, Tile> tiles_;

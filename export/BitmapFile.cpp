@@ -1,10 +1,13 @@
 #include "BitmapFile.h"
 
+#include <QImage>
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "AtomicFile.h"
+#include "ChartTileRows.h"
 #include "ExportFile.h"
 
 namespace {
@@ -44,6 +47,28 @@ std::string BitmapHeader(QSize size) {
   return header;
 }
 
+// The pixel rows of one row of tiles, bottom up, each 24 bits a pixel and padded to 4 bytes.
+std::string BitmapRows(const std::vector<QImage>& tiles) {
+  const int height = tiles.empty() ? 0 : tiles.front().height();
+  int width = 0;
+  for (const QImage& tile : tiles) width += tile.width();
+  const size_t rowBytes = RowBytes(width);
+  std::string bytes(rowBytes * size_t(height), '\0');
+  for (int y = 0; y < height; ++y) {
+    char* out = bytes.data() + rowBytes * size_t(height - 1 - y);
+    for (const QImage& tile : tiles) {
+      const auto* pixels = reinterpret_cast<const uint32_t*>(tile.constScanLine(y));
+      for (int x = 0; x < tile.width(); ++x) {
+        const QRgb pixel = pixels[x];
+        *out++ = char(qBlue(pixel));
+        *out++ = char(qGreen(pixel));
+        *out++ = char(qRed(pixel));
+      }
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 
 uint64_t BitmapFileBytes(QSize size) { return kHeaderBytes + RowBytes(size.width()) * uint64_t(size.height()); }
@@ -63,28 +88,16 @@ ChartLayoutResult DrawWithinBitmap(const ChartLayoutResult& drawn, const std::st
   }
 }
 
-void WriteChartBitmap(const std::string& fileName, ChartTiles& image) {
+void WriteChartBitmap(const std::string& fileName, const ChartTiles& image) {
   const QSize size = image.size();
   if (!BitmapHolds(size))
     throw ExportError("Cannot write " + fileName + ": a bitmap file cannot hold a picture of " +
                       std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels");
+  // The file holds the bottom row first: rows of tiles from the bottom up.
+  std::vector<int> rows(size_t(image.Rows()));
+  for (int row = 0; row < image.Rows(); ++row) rows[size_t(row)] = image.Rows() - 1 - row;
   platform::WriteFileAtomicallyOrThrow<ExportError>(fileName, [&](const platform::WriteBytes& write) {
     write(BitmapHeader(size));
-    std::vector<char> row(RowBytes(size.width()), 0);
-    // The file holds the bottom row first: bands of tile rows from the bottom up.
-    const int band = ChartTiles::kTileSide;
-    for (int top = (size.height() - 1) / band * band; top >= 0; top -= band) {
-      const QImage rows = image.Render(QRect(0, top, size.width(), std::min(band, size.height() - top)));
-      for (int y = rows.height() - 1; y >= 0; --y) {
-        const auto* pixels = reinterpret_cast<const uint32_t*>(rows.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-          const QRgb pixel = pixels[x];
-          row[3 * x] = char(qBlue(pixel));
-          row[3 * x + 1] = char(qGreen(pixel));
-          row[3 * x + 2] = char(qRed(pixel));
-        }
-        write(std::string_view(row.data(), row.size()));
-      }
-    }
+    PaintTileRows(image, rows, BitmapRows, [&](const std::string& bytes) { write(bytes); });
   });
 }

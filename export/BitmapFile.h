@@ -1,4 +1,4 @@
-// Bitmap files of chart pictures: 24-bit BMP, painted and written a band of rows at a time, so that
+// Bitmap files of chart pictures: 24-bit BMP, painted and written a row of tiles at a time, so that
 // no image of the whole chart is held.
 #pragma once
 
@@ -25,7 +25,8 @@ ChartLayoutResult DrawWithinBitmap(const ChartLayoutResult& drawn, const std::st
                                    const std::function<ChartLayoutResult(float scale)>& drawAt,
                                    uint64_t maxBytes = kMaxBitmapFileBytes);
 
-// Writes the pixels of image, as they are shown, to fileName as a 24-bit BMP. Throws ExportError
-// when the file cannot be written or cannot hold the picture (the old file stays as it was); an
-// error painting the chart goes to the caller as it is.
-void WriteChartBitmap(const std::string& fileName, ChartTiles& image);
+// Writes the pixels of image, as they are shown, to fileName as a 24-bit BMP, painted on every core
+// without image's cache, which the picture a window shows keeps as it was. Throws ExportError when
+// the file cannot be written or cannot hold the picture (the old file stays as it was); an error
+// painting the chart goes to the caller as it is.
+void WriteChartBitmap(const std::string& fileName, const ChartTiles& image);

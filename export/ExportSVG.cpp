@@ -2,6 +2,7 @@
 #include "ExportSVG.h"
 
 #include "ChartNumbers.h"
+#include "ExportFigures.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
 #include "FlowPainting.h"
@@ -19,7 +20,7 @@ struct SvgFlowTarget : FlowTarget {
   void Arrow(ArrowDirection direction, QPointF at) override {
     Svg.AddSVGArrowHead(direction == ArrowDirection::Down, at.x(), at.y());
   }
-  void CaseFootArrow(double x, double foot) override { Svg.AddSVGArrowHead(true, x, foot - 3); }
+  void CaseFootArrow(double x, double foot) override { Svg.AddSVGArrowHead(true, x, foot - kArrowHeadHalfLength); }
   void Decision(const QString& text, double x, double y) override { Svg.AddSVGDecision(text.toStdString(), x, y); }
   void Box(const QString& text, bool sideBars, double x, double y) override {
     Svg.AddSVGBox(text.toStdString(), sideBars, x, y);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ChartFigureSizes.h"
 #include "ChartNumbers.h"
 #include "ExportFigures.h"
 #include "ExportLayout.h"
@@ -101,8 +102,8 @@ void SvgFile::AddSVGBox(const std::string& text, bool innerLines, double X, doub
   AddRect(X - BW, Y, 2 * BW, BH, nullptr);
   AddText(text, X, Y + 0.7 * BH, "text-anchor:middle", 0.4 * BH);
   if (!innerLines) return;
-  AddSVGPolyline({{X - BW + 5, Y}, {X - BW + 5, Y + BH}});
-  AddSVGPolyline({{X + BW - 5, Y}, {X + BW - 5, Y + BH}});
+  AddSVGPolyline({{X - BW + kSideBarInset, Y}, {X - BW + kSideBarInset, Y + BH}});
+  AddSVGPolyline({{X + BW - kSideBarInset, Y}, {X + BW - kSideBarInset, Y + BH}});
 }
 
 void SvgFile::AddSVGCodeBox(const std::string& text, double X, double Y, double Wb, double Hb) {
@@ -125,9 +126,7 @@ void SvgFile::AddSVGDecision(const std::string& text, double x, double y) {
 }
 
 void SvgFile::AddSVGArrowHead(bool down, double x, double y) {
-  const double tip = down ? y + 3 : y - 3;
-  const double back = down ? tip - 6 : tip + 6;
-  AddSVGPolyline({{x, tip}, {x - 1.5, back}, {x + 1.5, back}, {x, tip}, {x, back}});
+  ArrowHeadOutline(down, x, y, [this](std::initializer_list<QPointF> points) { AddSVGPolyline(points); });
 }
 
 void SvgFile::AddSVGTryShape(const std::string& text, bool innerLine, int kind, double X, double Y) {
@@ -136,7 +135,7 @@ void SvgFile::AddSVGTryShape(const std::string& text, bool innerLine, int kind, 
   TryOutline(kind, X, Y, bw, bh, [this](std::initializer_list<QPointF> points) { AddSVGPolyline(points); });
   const double labelX = kind == 1 ? X - bh / 4 : X;
   AddText(text, labelX, Y + 0.7 * bh, "text-anchor:middle", 0.4 * bh);
-  if (kind == 1 && innerLine) AddSVGPolyline({{X - bw + 5, Y}, {X - bw + 5, Y + bh}});
+  if (kind == 1 && innerLine) AddSVGPolyline({{X - bw + kSideBarInset, Y}, {X - bw + kSideBarInset, Y + bh}});
   AddSVGPolyline({{X, Y + bh}, {X, Y + bh + sv}});
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Orvane and runs every test through ctest.
+# Installs what is missing, builds Orvane and runs every test through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
 bash scripts/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"

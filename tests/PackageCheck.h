@@ -1,22 +1,21 @@
-// The check every .docx and .vsdx the tests write must pass: validate.py of the shared Office
-// package checks, in ../shared/ooxml beside the source tree (it runs python3 and xmllint).
+// The check every .docx and .vsdx the tests write must pass: the project's package checks, and the
+// schema step for a .docx where ORVANE_OOXML_SCHEMAS names the schemas.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "ExternalTools.h"
+#include "package/DocxSchema.h"
+#include "package/PackageCheck.h"
 
-// Fails the test, with the checker's reasons, unless the checker passes the package at path. The
-// checker is found from the source folder that ctest names in ORVANE_SOURCE_DIR.
+// Fails the test, with the checker's reasons, unless the package at path passes.
 inline void ExpectPackagePasses(const std::string& path) {
-  const char* source = std::getenv("ORVANE_SOURCE_DIR");
-  ASSERT_TRUE(source) << "ORVANE_SOURCE_DIR is not set: run the tests through ctest";
-  const std::string checker = (std::filesystem::path(source).parent_path() / "shared/ooxml/validate.py").string();
-  ASSERT_TRUE(std::filesystem::exists(checker)) << "no package checker at " << checker;
-  const ToolRun run = RunTool({"python3", checker, path});
-  EXPECT_EQ(run.ExitCode, 0) << run.Output;
+  std::vector<std::string> problems = PackageFileProblems(path);
+  if (const std::string schemas = SchemaFolder(); !schemas.empty() && path.ends_with(".docx"))
+    for (std::string& problem : DocxSchemaProblems(path, schemas)) problems.push_back(std::move(problem));
+  std::string listed;
+  for (const std::string& problem : problems) listed += "\n  " + problem;
+  EXPECT_TRUE(problems.empty()) << path << ":" << listed;
 }

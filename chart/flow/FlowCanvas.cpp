@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include "AxisStroke.h"
+#include "ChartFigureSizes.h"
 #include "ChartNumbers.h"
 #include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
 
 namespace {
+
+// The screen's arrowhead, times the chart's scale: half its width and half its length. The switch's
+// arrowheads stand half an unscaled length above their columns' bottoms.
+constexpr double kFlowArrowHalfWidth = 2;
+constexpr double kFlowArrowHalfLength = 3.5;
 
 QPen ChartPen(int32_t color) {
   QPen pen(ToQColor(color), 2.0);
@@ -53,7 +59,9 @@ FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLa
 void FlowCanvas::Lines(std::initializer_list<QPointF> points) { DrawFlowLines(*this, points); }
 void FlowCanvas::ForShape(std::initializer_list<QPointF> points) { FillFlowPolygon(*this, points, DecisionColor); }
 void FlowCanvas::Arrow(ArrowDirection direction, QPointF at) { DrawFlowArrow(*this, direction, at); }
-void FlowCanvas::CaseFootArrow(double x, double foot) { DrawFlowArrow(*this, ArrowDirection::Down, {x, foot - 3.5}); }
+void FlowCanvas::CaseFootArrow(double x, double foot) {
+  DrawFlowArrow(*this, ArrowDirection::Down, {x, foot - kFlowArrowHalfLength});
+}
 void FlowCanvas::Decision(const QString& text, double x, double y) { DrawFlowDecision(*this, text, x, y); }
 void FlowCanvas::Box(const QString& text, bool sideBars, double x, double y) {
   DrawFlowBox(*this, text, sideBars, x, y);
@@ -77,7 +85,8 @@ void FillFlowPolygon(FlowCanvas& canvas, std::initializer_list<QPointF> points, 
 }
 
 void DrawFlowArrow(FlowCanvas& canvas, ArrowDirection direction, QPointF at) {
-  const double half = 2.0 * canvas.S, tip = (direction == ArrowDirection::Down ? 3.5 : -3.5) * canvas.S;
+  const double half = kFlowArrowHalfWidth * canvas.S;
+  const double tip = (direction == ArrowDirection::Down ? kFlowArrowHalfLength : -kFlowArrowHalfLength) * canvas.S;
   const double x = at.x(), y = at.y();
   DrawFlowLines(canvas, {{x, y + tip}, {x + half, y - tip}, {x - half, y - tip}, {x, y + tip}});
 }
@@ -97,8 +106,8 @@ void DrawFlowBox(FlowCanvas& canvas, const QString& text, bool sideBars, double 
   DrawFlowLines(canvas, {{x - bw, y}, {x + bw, y}, {x + bw, y + bh}, {x - bw, y + bh}, {x - bw, y}});
   DrawText(canvas, canvas.Regular, QRectF(x - bw, y, 2 * bw, bh), Qt::AlignCenter, text);
   if (!sideBars) return;
-  DrawFlowLines(canvas, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
-  DrawFlowLines(canvas, {{x + bw - 5, y}, {x + bw - 5, y + bh}});
+  DrawFlowLines(canvas, {{x - bw + kSideBarInset, y}, {x - bw + kSideBarInset, y + bh}});
+  DrawFlowLines(canvas, {{x + bw - kSideBarInset, y}, {x + bw - kSideBarInset, y + bh}});
 }
 
 void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double y, double w, double h) {
@@ -137,7 +146,7 @@ void DrawFlowTryShape(FlowCanvas& canvas, const QString& text, bool collapsed, T
                              {x + bw, top + bh},
                              {x, top + bh},
                              {x, top + bh + sv}});
-      if (collapsed) DrawFlowLines(canvas, {{x - bw + 5, top}, {x - bw + 5, top + bh}});
+      if (collapsed) DrawFlowLines(canvas, {{x - bw + kSideBarInset, top}, {x - bw + kSideBarInset, top + bh}});
       break;
     case TryShape::End:
       DrawFlowLines(canvas, {{x, top + bh},

@@ -27,8 +27,6 @@ class TPreviewTree {
 
   // The invisible root, parent of the top-level nodes.
   Node* Root() { return &root_; }
-  // Deletes every node below the root.
-  void Clear() { root_.Children.clear(); }
   // Appends a collapsed node carrying data as the last child of parent.
   Node* AddChild(Node* parent, TPreviewNode data);
   // Expands node and all its descendants.

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "ChartFigureSizes.h"
 #include "ExportFigures.h"
 #include "ExportFile.h"
 #include "ExportLayout.h"
@@ -63,8 +64,8 @@ void AddVisioPolyline(visio::Drawing& drawing, std::initializer_list<QPointF> po
 }
 
 void AddVisioArrowHead(visio::Drawing& drawing, bool down, double x, double y) {
-  const double tip = down ? y + 3 : y - 3, base = down ? tip - 6 : tip + 6;
-  AddVisioPolyline(drawing, {{x, tip}, {x - 1.5, base}, {x + 1.5, base}, {x, tip}, {x, base}});
+  ArrowHeadOutline(down, x, y,
+                   [&drawing](std::initializer_list<QPointF> points) { AddVisioPolyline(drawing, points); });
   if (drawing.Shapes.size() >= 2) GroupLastShapes(drawing, 2);
 }
 
@@ -86,8 +87,8 @@ void AddVisioProcessBox(visio::Drawing& drawing, const std::string& text, bool b
   AddVisioShape(drawing, ShapeKind::Rectangle, x - s.BW, y, w, h - s.SV);
   SetLastShapeText(drawing, text);
   if (!bars) return;
-  AddVisioLine(drawing, x - s.BW + 5, y, x - s.BW + 5, y + h - s.SV);
-  AddVisioLine(drawing, x + s.BW - 5, y, x + s.BW - 5, y + h - s.SV);
+  AddVisioLine(drawing, x - s.BW + kSideBarInset, y, x - s.BW + kSideBarInset, y + h - s.SV);
+  AddVisioLine(drawing, x + s.BW - kSideBarInset, y, x + s.BW - kSideBarInset, y + h - s.SV);
 }
 
 void AddVisioDetailBox(visio::Drawing& drawing, const std::string& text, double x, double y, double w, double h) {
@@ -105,7 +106,7 @@ void AddVisioTryShape(visio::Drawing& drawing, const std::string& text, bool bar
   TryOutline(kind, x, y, bw, bh,
              [&drawing](std::initializer_list<QPointF> points) { AddVisioPolyline(drawing, points); });
   SetLastShapeText(drawing, text);
-  if (kind == 1 && bar) AddVisioPolyline(drawing, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
+  if (kind == 1 && bar) AddVisioPolyline(drawing, {{x - bw + kSideBarInset, y}, {x - bw + kSideBarInset, y + bh}});
   AddVisioPolyline(drawing, {{x, y + bh}, {x, y + bh + s.SV}});
 }
 

@@ -1,6 +1,7 @@
 #include "VisioFlowChart.h"
 
 #include "ChartNumbers.h"
+#include "ExportFigures.h"
 #include "ExportLayout.h"
 #include "FlowPainting.h"
 
@@ -17,7 +18,9 @@ class VisioFlowTarget : public FlowTarget {
   void Arrow(ArrowDirection direction, QPointF at) override {
     AddVisioArrowHead(drawing_, direction == ArrowDirection::Down, at.x(), at.y());
   }
-  void CaseFootArrow(double x, double foot) override { AddVisioArrowHead(drawing_, true, x, foot - 3); }
+  void CaseFootArrow(double x, double foot) override {
+    AddVisioArrowHead(drawing_, true, x, foot - kArrowHeadHalfLength);
+  }
   void Decision(const QString& text, double x, double y) override {
     AddVisioDecision(drawing_, text.toStdString(), x, y);
   }

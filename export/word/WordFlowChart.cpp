@@ -1,5 +1,6 @@
 // The flowchart writer of the Word export: the screen's flowchart walk, each figure part as shapes.
 #include "ChartNumbers.h"
+#include "ExportFigures.h"
 #include "ExportLayout.h"
 #include "ExportWord.h"
 #include "FlowPainting.h"
@@ -17,7 +18,7 @@ class WordFlowTarget : public FlowTarget {
   void Arrow(ArrowDirection direction, QPointF at) override {
     AddWordArrowHead(chart_, direction == ArrowDirection::Down, at.x(), at.y());
   }
-  void CaseFootArrow(double x, double foot) override { AddWordArrowHead(chart_, true, x, foot - 3); }
+  void CaseFootArrow(double x, double foot) override { AddWordArrowHead(chart_, true, x, foot - kArrowHeadHalfLength); }
   void Decision(const QString& text, double x, double y) override { AddWordDecision(chart_, text.toStdString(), x, y); }
   void Box(const QString& text, bool sideBars, double x, double y) override {
     AddWordBox(chart_, text.toStdString(), sideBars, x, y);

@@ -1,6 +1,7 @@
 // The shape routines both Word writers use: each adds shape records to the chart's drawing.
 #include <algorithm>
 
+#include "ChartFigureSizes.h"
 #include "ChartNumbers.h"
 #include "ExportFigures.h"
 #include "ExportFile.h"
@@ -61,9 +62,9 @@ void AddWordPolyline(WordChart& chart, std::initializer_list<QPointF> points) {
 }
 
 void AddWordArrowHead(WordChart& chart, bool down, double x, double y) {
-  const double d = down ? 1 : -1;  // the tip's side
-  AddPolylineShape(chart, ShapeKind::ArrowHead,
-                   {{x, y + 3 * d}, {x - 1.5, y - 3 * d}, {x + 1.5, y - 3 * d}, {x, y + 3 * d}, {x, y - 3 * d}});
+  ArrowHeadOutline(down, x, y, [&chart](std::initializer_list<QPointF> points) {
+    AddPolylineShape(chart, ShapeKind::ArrowHead, points);
+  });
 }
 
 void AddWordBox(WordChart& chart, const std::string& text, bool predefined, double x, double y) {
@@ -121,6 +122,6 @@ void AddWordTryShape(WordChart& chart, const std::string& text, bool flag, doubl
   if (kind < 0 || kind > 2) return;
   TryOutline(kind, x, y, bw, bh, [&chart](std::initializer_list<QPointF> points) { AddWordPolyline(chart, points); });
   AddWordLabelOverLast(chart, text);
-  if (kind == 1 && flag) AddWordPolyline(chart, {{x - bw + 5, y}, {x - bw + 5, y + bh}});
+  if (kind == 1 && flag) AddWordPolyline(chart, {{x - bw + kSideBarInset, y}, {x - bw + kSideBarInset, y + bh}});
   AddWordPolyline(chart, {{x, y + bh}, {x, y + bh + sv}});
 }

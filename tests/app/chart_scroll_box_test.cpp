@@ -19,7 +19,7 @@ void PaintPixels(QImage& canvas, QPoint origin) {
 // The scroll box shows the chart where it stands in its window, scrolled, whatever its place there.
 TEST(ChartScrollBox, ShowsTheScrolledChartInItsOwnPlace) {
   ChartTiles image;
-  image.Reset({900, 800}, PaintPixels);
+  image.Reset({900, 800}, [] { return PaintPixels; });
   QWidget window;
   window.resize(400, 300);
   ChartScrollBox box(&image, &window);

@@ -1,6 +1,12 @@
 // The export command frame and the bitmap export.
 #include "MainWindowFixture.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <atomic>
+#include <stdexcept>
+
 namespace {
 
 TEST_F(MainWindowTest, TheBitmapExportWritesTheChartImage) {
@@ -17,6 +23,33 @@ TEST_F(MainWindowTest, TheBitmapExportWritesTheChartImage) {
   ASSERT_EQ(written.size(), chart.size());
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(messages_.Requests().empty());
+}
+
+TEST_F(MainWindowTest, TheBusyCursorShowsWhileTheBitmapExportPaintsAndGoesWhenItEnds) {
+  Open({Write("a.php", kPhpA)});
+  const struct {
+    const char* Name;
+    bool PaintingFails;
+    size_t Messages;  // a failure is reported
+  } cases[] = {{"written", false, 0}, {"painting fails", true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ChartTiles& image = form_->ActiveView()->Image;
+    std::atomic<int> busyTiles = 0;
+    image.Reset(image.size(), [&busyTiles, fails = c.PaintingFails] {
+      return [&busyTiles, fails](QImage&, QPoint) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        if (cursor && cursor->shape() == Qt::WaitCursor) ++busyTiles;
+        if (fails) throw std::runtime_error("painting failed");
+      };
+    });
+    platform::MessageRecorder messages;
+    dialogs_.Answer({QString::fromStdString(dir_.File("chart.bmp"))});
+    form_->MenuItem_ExportBitmap->trigger();
+    EXPECT_EQ(busyTiles, image.Rows() * image.Columns());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(messages.Texts().size(), c.Messages);
+  }
 }
 
 TEST_F(MainWindowTest, TheBitmapExportOfAWindowThatDrewNoChartSaysSo) {

@@ -67,17 +67,6 @@ TEST(ChartEngines, DrawingTwiceGivesTheSameAttributesAndPixels) {
   }
 }
 
-// Lines of code around one line of about 2,000 characters.
-std::string LongCodeWithALongLine() {
-  std::string text;
-  for (int i = 0; i < 60; ++i) text += "$total += $values[" + std::to_string(i) + "] * 2;\r\n";
-  text += "$table = array(";
-  for (int i = 0; i < 400; ++i) text += "0x" + std::to_string(i % 97) + ", ";
-  text += ");\r\n";
-  for (int i = 0; i < 60; ++i) text += "$rest[" + std::to_string(i) + "] = 'ключ';\r\n";
-  return text;
-}
-
 TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const StartupGlobals globals;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
@@ -95,8 +84,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 600); }, 1.0f, 2500},
       {"switch", [](pugi::xml_document& d) { return MakeBigSwitch(d, 40); }, 1.0f, 8000},
       {"elseif", [](pugi::xml_document& d) { return MakeElseIfChain(d, 30); }, 1.25f, 8000},
-      {"long code", [](pugi::xml_document& d) { return MakeCodeFunction(d, LongCodeWithALongLine()); }, 1.0f, 8000},
-      {"long code", [](pugi::xml_document& d) { return MakeCodeFunction(d, LongCodeWithALongLine()); }, 0.85f, 8000},
+      {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 1.0f, 8000},
+      {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 0.85f, 8000},
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {

@@ -28,8 +28,8 @@ struct PixelPainter {
   }
 };
 
-ChartTiles::Paint Using(PixelPainter& painter) {
-  return [&painter](QImage& canvas, QPoint origin) { painter(canvas, origin); };
+ChartTiles::MakePaint Using(PixelPainter& painter) {
+  return [&painter] { return [&painter](QImage& canvas, QPoint origin) { painter(canvas, origin); }; };
 }
 
 bool Holds(const QImage& image, QPoint at) {
@@ -67,7 +67,8 @@ TEST(ChartTiles, HoldsABoundedNumberOfTilesForAChartOfAnySize) {
     image.Reset({2'000'000, 3'000'000}, Using(painter));
     const QRect far(1'999'000, 2'999'000, 1000, 1000);
     EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));
-    for (int x = 0; x < 40 * kTile; x += kTile) image.Prepare(QRect(x, 0, kTile, 10 * kTile));
+    // More tiles than the bound, whose tiles are larger at a larger ratio.
+    for (int x = 0; x < 40 * kTile / (ratio * ratio); x += kTile) image.Prepare(QRect(x, 0, kTile, 10 * kTile));
     EXPECT_EQ(image.CachedTileCount(), int(ChartTiles::kCachedTiles / (ratio * ratio)));
     EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));  // painted again once it was dropped
   }
@@ -144,6 +145,7 @@ TEST(ChartTiles, AtAnyRatioTheTilesAreCutFromTheChartsDevicePixelsAndJoinWithout
   }
 }
 
+// Exports and printing take the chart at ratio 1, whatever the screen's, and leave its tiles alone.
 TEST(ChartTiles, RendersAtRatio1WhateverTheScreensRatioAndKeepsTheScreensTiles) {
   PixelPainter painter;
   ChartTiles image;
@@ -161,6 +163,10 @@ TEST(ChartTiles, RendersAtRatio1WhateverTheScreensRatioAndKeepsTheScreensTiles) 
       const QRgb plain = PixelColour(x, y).rgba();
       ASSERT_EQ(whole.pixel(x, y), frame.contains(x, y) ? plain ^ 0x00FFFFFFu : plain) << x << "," << y;
     }
+  // So are the tiles the bitmap export paints itself.
+  const QImage tile = image.PaintTile(1, 1, image.NewPaint());
+  EXPECT_EQ(tile.size(), QSize(ChartTiles::kTileSide, ChartTiles::kTileSide));
+  EXPECT_EQ(tile, whole.copy(image.TileArea(1, 1)));
   EXPECT_EQ(image.CachedTileCount(), held);
   EXPECT_EQ(image.Ratio(), 2);
 }
@@ -185,7 +191,8 @@ TEST(ChartTiles, RefusesASizeItCannotAddress) {
   ChartTiles image;
   EXPECT_TRUE(image.isNull());
   for (QSize size : {QSize(0, 10), QSize(10, -1), QSize(1 << 30 | 1, 10)})
-    EXPECT_THROW(image.Reset(size, [](QImage&, QPoint) {}), std::runtime_error) << size.width() << "x" << size.height();
+    EXPECT_THROW(image.Reset(size, [] { return [](QImage&, QPoint) {}; }), std::runtime_error)
+        << size.width() << "x" << size.height();
   EXPECT_TRUE(image.isNull());
 }
 

@@ -61,6 +61,16 @@ XmlNode MakeCodeFunction(pugi::xml_document& doc, const std::string& text) {
   return function;
 }
 
+XmlNode MakeCodeAroundALongLine(pugi::xml_document& doc) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "$total += $values[" + std::to_string(i) + "] * 2;\r\n";
+  text += "$table = array(";
+  for (int i = 0; i < 400; ++i) text += "0x" + std::to_string(i % 97) + ", ";
+  text += ");\r\n";
+  for (int i = 0; i < 60; ++i) text += "$rest[" + std::to_string(i) + "] = 'ключ';\r\n";
+  return MakeCodeFunction(doc, text);
+}
+
 XmlNode MakeElseIfChain(pugi::xml_document& doc, int count) {
   XmlNode function = NewFunction(doc);
   XmlNode parent = function;

@@ -10,6 +10,8 @@
 XmlNode MakeLongFunction(pugi::xml_document& doc, int lines);
 // A function whose body is one code node of text.
 XmlNode MakeCodeFunction(pugi::xml_document& doc, const std::string& text);
+// A function whose body is one code node of 120 lines around one line of about 2,000 characters.
+XmlNode MakeCodeAroundALongLine(pugi::xml_document& doc);
 // An if whose no branch holds the next if, count deep (an elseif chain).
 XmlNode MakeElseIfChain(pugi::xml_document& doc, int count);
 // Loops nested depth deep (for, while and do-while in turn) around one code node.

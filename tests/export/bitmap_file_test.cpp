@@ -4,11 +4,17 @@
 
 #include <QImage>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "../TestFiles.h"
 #include "ExportFile.h"
+#include "FlowChart.h"
+#include "NSChart.h"
+#include "Settings.h"
+#include "SysVars.h"
+#include "generated_charts.h"
 
 namespace {
 
@@ -17,10 +23,13 @@ QColor PixelColour(int x, int y) { return QColor(x % 251, y % 241, (3 * x + y) %
 // A chart whose every pixel has its own colour, failing on the tile at failAt when asked to.
 ChartTiles Chart(QSize size, QPoint failAt = {-1000, -1000}) {
   ChartTiles tiles;
-  tiles.Reset(size, [failAt](QImage& canvas, QPoint origin) {
-    for (int y = 0; y < canvas.height(); ++y)
-      for (int x = 0; x < canvas.width(); ++x) canvas.setPixelColor(x, y, PixelColour(origin.x() + x, origin.y() + y));
-    if (QRect(origin, canvas.size()).contains(failAt)) throw std::runtime_error("painting failed");
+  tiles.Reset(size, [failAt] {
+    return [failAt](QImage& canvas, QPoint origin) {
+      for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+          canvas.setPixelColor(x, y, PixelColour(origin.x() + x, origin.y() + y));
+      if (QRect(origin, canvas.size()).contains(failAt)) throw std::runtime_error("painting failed");
+    };
   });
   return tiles;
 }
@@ -35,6 +44,37 @@ TEST(BitmapFile, HoldsEveryPixelOfAChartOfSeveralBandsInPlace) {
   ASSERT_EQ(written.size(), chart.size());
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.Whole().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(ReadBytes(dir.File("chart.bmp")).size(), BitmapFileBytes(chart.size()));
+}
+
+TEST(BitmapFile, ChartsPaintedOnEveryCoreHoldThePixelsTheWindowShows) {
+  GlobalConfig = StartupConfig();
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  // A code box across rows and columns of tiles, and a frame XORed over them.
+  const struct {
+    const char* Name;
+    ChartLayoutResult (*Draw)(XmlNode node, ChartTiles& image, TKxConfig config, TextMeasurer& measurer);
+  } cases[] = {{"flowchart", DrawXmlFlowChart}, {"NS chart", DrawXmlNSChart}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScratchDir dir;
+    pugi::xml_document doc;
+    ChartTiles chart;
+    c.Draw(MakeCodeAroundALongLine(doc), chart, StartupConfig(), *measurer);
+    ASSERT_GT(chart.Rows(), 1);
+    ASSERT_GT(chart.Columns(), 1);
+    chart.Xor(QRect(30, 40, chart.width() - 60, chart.height() - 80), 0x00FFFFFF);
+    WriteChartBitmap(dir.File("chart.bmp"), chart);
+    const QImage written(QString::fromStdString(dir.File("chart.bmp")), "BMP");
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.Whole().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST(BitmapFile, LeavesTheTilesTheWindowKeepsAlone) {
+  ScratchDir dir;
+  ChartTiles chart = Chart({700, 5 * ChartTiles::kTileSide});
+  chart.Prepare(QRect(0, 0, 10, 10));
+  WriteChartBitmap(dir.File("chart.bmp"), chart);
+  EXPECT_EQ(chart.CachedTileCount(), 1);
 }
 
 TEST(BitmapFile, AFailedPaintingLeavesTheOldFileAsItWas) {

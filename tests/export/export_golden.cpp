@@ -31,10 +31,15 @@ std::string GoldenDataDir() {
   return std::string(source) + "/tests/data/export";
 }
 
-namespace {
+TKxConfig GoldenSettings(const GoldenCase& golden) {
+  TKxConfig settings = StartupConfig();
+  settings.Language = golden.Language;
+  settings.Scale = golden.Scale;
+  settings.BaseHeight = golden.BaseHeight;
+  return settings;
+}
 
-// The input laid out as a chart of the kind; config takes the scale the layout really used.
-XmlNode LaidOut(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& config, bool flowChart) {
+XmlNode LaidOutGolden(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& config, bool flowChart) {
   ParseStructureXml(doc, ReadBytes(GoldenDataDir() + "/" + golden.Input + ".xml"));
   XmlNode top = doc.document_element();
   FixedTextMeasurer measurer;
@@ -42,24 +47,19 @@ XmlNode LaidOut(pugi::xml_document& doc, const GoldenCase& golden, TKxConfig& co
   return top;
 }
 
-}  // namespace
-
 std::map<std::string, std::string> GoldenOutputs(const GoldenCase& golden) {
   GlobalConfig.ShowDetailCode = true;
-  TKxConfig settings = StartupConfig();
-  settings.Language = golden.Language;
-  settings.Scale = golden.Scale;
-  settings.BaseHeight = golden.BaseHeight;
+  const TKxConfig settings = GoldenSettings(golden);
   std::map<std::string, std::string> files;
   {
     pugi::xml_document doc;
     TKxConfig config = settings;
-    const XmlNode top = LaidOut(doc, golden, config, true);
+    const XmlNode top = LaidOutGolden(doc, golden, config, true);
     files[golden.Name + ".flow.svg"] = FlowChartSVG(top, config);
     files[golden.Name + ".export.xml"] = ChartXML(top, config);
   }
   pugi::xml_document doc;
   TKxConfig config = settings;
-  files[golden.Name + ".ns.svg"] = NSChartSVG(LaidOut(doc, golden, config, false), config);
+  files[golden.Name + ".ns.svg"] = NSChartSVG(LaidOutGolden(doc, golden, config, false), config);
   return files;
 }
