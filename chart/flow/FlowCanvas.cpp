@@ -46,7 +46,7 @@ void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt:
 
 FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
                        ChartTextLayouts& textLayouts)
-    : FlowTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
+    : FlowTarget(UsedSizes(layout), config.Language),
       Painter(painter),
       TextLayouts(textLayouts),
       S(layout.Scale),

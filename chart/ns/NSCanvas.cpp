@@ -14,7 +14,7 @@
 
 NSCanvas::NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
                    ChartTextLayouts& textLayouts)
-    : NSTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
+    : NSTarget(UsedSizes(layout), config.Language),
       Painter(painter),
       TextLayouts(textLayouts),
       Pen(ToQColor(config.Color_Line), kNSLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
