@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#include "LinePieces.h"
 
 namespace {
 
@@ -40,59 +43,166 @@ QString AsDrawn(QString text) {
   return text;
 }
 
+// Where a line of the text starts and ends (before its separator).
+struct LineSpan {
+  qsizetype Start = 0, End = 0;
+  qsizetype Length() const { return End - Start; }
+};
+
+std::vector<LineSpan> LineSpans(const QString& text) {
+  std::vector<LineSpan> spans;
+  for (qsizetype start = 0;;) {
+    qsizetype end = text.indexOf(QChar::LineSeparator, start);
+    if (end < 0) end = text.size();
+    spans.push_back({start, end});
+    if (end == text.size()) return spans;
+    start = end + 1;
+  }
+}
+
+QTextOption ChartTextOption(QTextOption::WrapMode wrap) {
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  option.setWrapMode(wrap);
+  return option;
+}
+
+// Draws with draw(origin); where origin is beyond Qt's fixed-point positions, moves the painter
+// there and draws from its origin instead.
+template <typename Draw>
+void DrawFrom(QPainter& painter, QPointF origin, Draw draw) {
+  if (std::abs(origin.x()) < kWidestLaidOutLine && std::abs(origin.y()) < kWidestLaidOutLine) {
+    draw(origin);
+    return;
+  }
+  painter.save();
+  painter.translate(origin);
+  draw(QPointF());
+  painter.restore();
+}
+
 }  // namespace
 
 ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment alignment, const QString& text)
     : margin_(2.0 * QFontMetricsF(font).height()) {
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setAlignment(Qt::AlignLeft);
-  layout_.setFont(font);
-  layout_.setTextOption(option);
-  layout_.setCacheEnabled(true);
   const QFontMetricsF metrics(font);
   const bool centred = alignment & Qt::AlignHCenter;
   // Of several length variants the first that fits is drawn, else the last.
   const QStringList variants = text.split(QChar(kLengthVariantSeparator));
   for (qsizetype variant = 0; variant < variants.size(); ++variant) {
-    layout_.setText(AsDrawn(variants[variant]));
+    const QString drawn = AsDrawn(variants[variant]);
+    layouts_.clear();
     lines_.clear();
-    double height = metrics.height(), width = 0;
-    if (!layout_.text().isEmpty()) {
+    characters_ = 0;
+    double height = metrics.height();
+    if (!drawn.isEmpty()) {
       height = -metrics.leading();
-      layout_.beginLayout();
-      for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(std::max(0.0, box.width()));
-        height = std::ceil(height + metrics.leading());
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
-        width = std::max(width, line.naturalTextWidth());
-        if (height >= box.height()) break;
+      // Runs of lines are laid out together; a line too long for that, by itself in pieces.
+      const std::vector<LineSpan> spans = LineSpans(drawn);
+      for (auto span = spans.begin(); span != spans.end() && height < box.height();) {
+        if (span->Length() > kLinePieceCharacters) {
+          height = LayOutPieces(font, box.width(), centred, drawn.sliced(span->Start, span->Length()), height);
+          ++span;
+          continue;
+        }
+        const auto first = span;
+        while (span != spans.end() && span->Length() <= kLinePieceCharacters) ++span;
+        const qsizetype end = std::prev(span)->End;
+        height = LayOutLines(font, box, centred, drawn.sliced(first->Start, end - first->Start), height);
       }
-      layout_.endLayout();
     }
     double top = 0;
     if (alignment & Qt::AlignBottom)
       top = box.height() - height;
     else if (alignment & Qt::AlignVCenter)
       top = (box.height() - height) / 2;
+    double width = 0;
+    for (const Line& line : lines_) width = std::max(width, line.Width);
     const QRectF bounds(centred ? (box.width() - width) / 2 : 0, top, width, height);
     if (variant + 1 < variants.size() && !QRectF(QPointF(0, 0), box).contains(bounds)) continue;
 
-    for (int index = 0; index < layout_.lineCount(); ++index) {
-      const QTextLine line = layout_.lineAt(index);
-      Line& drawn = lines_.emplace_back();
-      drawn.Origin = QPointF(centred ? (box.width() - line.horizontalAdvance()) / 2 : 0, top);
-      drawn.Top = top + line.y();
-      drawn.Bottom = drawn.Top + line.height();
-      if (line.textLength() <= kLongLineCharacters ||
-          HasRightToLeft(QStringView(layout_.text()).mid(line.textStart(), line.textLength())))
-        continue;
-      drawn.DrawnByGlyphs = true;
-      drawn.Origin = QPointF(OnFixedGrid(drawn.Origin.x()), OnFixedGrid(drawn.Origin.y()));
+    for (Line& line : lines_) {
+      line.Origin.ry() += top;
+      line.Top += top;
+      line.Bottom += top;
+      if (line.DrawnByGlyphs) line.Origin = QPointF(OnFixedGrid(line.Origin.x()), OnFixedGrid(line.Origin.y()));
     }
     break;
   }
+}
+
+QTextLayout& ChartTextLayout::AddLayout(const QFont& font, const QString& text, QTextOption::WrapMode wrap) {
+  QTextLayout& layout = *layouts_.emplace_back(std::make_unique<QTextLayout>(text, font));
+  layout.setTextOption(ChartTextOption(wrap));
+  layout.setCacheEnabled(true);
+  characters_ += text.size();
+  return layout;
+}
+
+double ChartTextLayout::LayOutLines(const QFont& font, QSizeF box, bool centred, const QString& text, double height) {
+  const QFontMetricsF metrics(font);
+  QTextLayout& layout = AddLayout(font, text, QTextOption::WordWrap);
+  const int index = int(layouts_.size()) - 1;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::clamp(box.width(), 0.0, kWidestLaidOutLine));
+    height = std::ceil(height + metrics.leading());
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    Line& drawn = lines_.emplace_back();
+    drawn.Layout = index;
+    drawn.Index = line.lineNumber();
+    drawn.Width = line.naturalTextWidth();
+    drawn.Origin = QPointF(centred ? (box.width() - line.horizontalAdvance()) / 2 : 0, 0);
+    drawn.Right = drawn.Origin.x() + line.horizontalAdvance();
+    drawn.Top = line.y();
+    drawn.Bottom = drawn.Top + line.height();
+    drawn.DrawnByGlyphs = line.textLength() > kLongLineCharacters &&
+                          !HasRightToLeft(QStringView(text).sliced(line.textStart(), line.textLength()));
+    if (height >= box.height()) break;
+  }
+  layout.endLayout();
+  return height;
+}
+
+double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool centred, const QString& text,
+                                     double height) {
+  const QFontMetricsF metrics(font);
+  const size_t first = lines_.size();
+  std::vector<double> ascents;
+  double ascent = 0, descent = 0, advance = 0;
+  qsizetype start = 0;
+  for (const qsizetype end : LinePieceEnds(text)) {
+    const QString piece = text.sliced(start, end - start);
+    QTextLayout& layout = AddLayout(font, piece, QTextOption::NoWrap);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Line& drawn = lines_.emplace_back();
+    drawn.Layout = int(layouts_.size()) - 1;
+    drawn.Origin = QPointF(advance, 0);
+    drawn.DrawnByGlyphs = piece.size() > kLongLineCharacters && !HasRightToLeft(piece);
+    advance += line.horizontalAdvance();
+    drawn.Right = advance;
+    ascents.push_back(line.ascent());
+    ascent = std::max(ascent, line.ascent());
+    descent = std::max(descent, line.descent());
+    start = end;
+  }
+  // The pieces share the line's baseline, which the tallest piece sets, as in a line laid out whole.
+  height = std::ceil(height + metrics.leading());
+  const double left = centred ? (boxWidth - advance) / 2 : 0;
+  for (size_t i = first; i < lines_.size(); ++i) {
+    Line& drawn = lines_[i];
+    layouts_[drawn.Layout]->lineAt(0).setPosition(QPointF(0, height + ascent - ascents[i - first]));
+    drawn.Origin.rx() += left;
+    drawn.Right += left;
+    drawn.Top = height;
+    drawn.Bottom = height + ascent + descent;
+  }
+  lines_.back().Width = advance;
+  return height + ascent + descent;
 }
 
 void ChartTextLayout::Draw(QPainter& painter, const QRectF& visible) const {
@@ -100,14 +210,18 @@ void ChartTextLayout::Draw(QPainter& painter, const QRectF& visible) const {
   auto line = std::lower_bound(lines_.begin(), lines_.end(), reach.top(),
                                [](const Line& drawn, double top) { return drawn.Bottom < top; });
   for (; line != lines_.end() && line->Top <= reach.bottom(); ++line) {
-    const QTextLine text = layout_.lineAt(int(line - lines_.begin()));
+    if (line->Right < reach.left() || line->Origin.x() > reach.right()) continue;
+    const QTextLine text = layouts_[line->Layout]->lineAt(line->Index);
     if (!line->DrawnByGlyphs) {
-      text.draw(&painter, line->Origin);
+      DrawFrom(painter, line->Origin, [&](QPointF origin) { text.draw(&painter, origin); });
       continue;
     }
     const int from = text.xToCursor(reach.left() - line->Origin.x());
     const int to = text.xToCursor(reach.right() - line->Origin.x());
     if (to <= from) continue;
-    for (const QGlyphRun& run : text.glyphRuns(from, to - from)) painter.drawGlyphRun(line->Origin, run);
+    const QList<QGlyphRun> runs = text.glyphRuns(from, to - from);
+    DrawFrom(painter, line->Origin, [&](QPointF origin) {
+      for (const QGlyphRun& run : runs) painter.drawGlyphRun(origin, run);
+    });
   }
 }

@@ -8,12 +8,15 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
+#include <QTextOption>
 
+#include <memory>
 #include <vector>
 
 // Text in a box of size, laid out as QPainter::drawText lays it out with word wrap and the
 // alignment (horizontally left or centred), in the font's own units: the same lines at the same
-// places, so that it draws the same pixels.
+// places, so that it draws the same pixels. A line too long for Qt's fixed-point positions is laid
+// out unwrapped in pieces placed one after another, so that it is drawn whole.
 class ChartTextLayout {
  public:
   ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment alignment, const QString& text);
@@ -22,16 +25,30 @@ class ChartTextLayout {
   // (the painter's origin at the box's top-left).
   void Draw(QPainter& painter, const QRectF& visible) const;
   // How many characters the layout holds, for the memory it takes.
-  qsizetype Characters() const { return layout_.text().size(); }
+  qsizetype Characters() const { return characters_; }
 
  private:
+  // A line as drawn, or a piece of a line too long to lay out whole.
   struct Line {
-    QPointF Origin;  // where the line is drawn from, as the painter would place it
+    int Layout = 0, Index = 0;  // which line of which of layouts_
+    QPointF Origin;             // where the line is drawn from, as the painter would place it
     double Top = 0, Bottom = 0;
+    double Right = 0;            // where its pen ends
+    double Width = 0;            // its text's width, for the fit of length variants
     bool DrawnByGlyphs = false;  // a long line: only the glyphs that reach the drawn part
   };
 
-  QTextLayout layout_;
+  // A layout of text in font, kept with the others, wrapping as wrap says.
+  QTextLayout& AddLayout(const QFont& font, const QString& text, QTextOption::WrapMode wrap);
+  // Lays out text, lines that Qt can lay out whole, wrapped at the box's width, from height down
+  // until one reaches the box's bottom; returns the height reached.
+  double LayOutLines(const QFont& font, QSizeF box, bool centred, const QString& text, double height);
+  // Lays out one line too long for that, unwrapped, in pieces from height down; returns the height
+  // reached.
+  double LayOutPieces(const QFont& font, double boxWidth, bool centred, const QString& text, double height);
+
+  std::vector<std::unique_ptr<QTextLayout>> layouts_;
   std::vector<Line> lines_;
+  qsizetype characters_ = 0;
   double margin_ = 0;  // how far a glyph's ink may reach beyond its line and pen position
 };

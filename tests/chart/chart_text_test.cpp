@@ -12,6 +12,7 @@
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "ChartTextLayouts.h"
+#include "LinePieces.h"
 
 namespace {
 
@@ -99,6 +100,34 @@ TEST(ChartText, EachPartDrawnFromAKeptLayoutHasThePixelsOfDrawingTheWholeText) {
         ++parts;
       }
     EXPECT_EQ(differing, 0) << "of " << parts << " parts";
+  }
+}
+
+TEST(ChartText, ALineTooLongToLayOutWholeKeepsTheLinesAroundItInPlace) {
+  // A long line of blanks has no ink: the text draws as the same text with a short blank line.
+  const QString blanks = QString(2 * kLinePieceCharacters + 5, u' ');
+  const struct {
+    const char* Name;
+    QString Text;
+    Qt::Alignment Alignment;
+  } cases[] = {
+      {"between short lines", "$a = 1;\n" + blanks + "\n$b = 'ключ';\n$c = 3;", Qt::AlignLeft | Qt::AlignVCenter},
+      {"first, centred", blanks + "\n$b = 2;\n\n$c = 3;", Qt::AlignCenter},
+      {"last, before an empty line", "$a = 1;\n$b = 2;\n" + blanks + "\n", Qt::AlignLeft | Qt::AlignVCenter},
+      {"two in a row", "$a = 1;\n" + blanks + "\n" + blanks + "\n$b = 2;", Qt::AlignLeft | Qt::AlignVCenter},
+  };
+  const ChartFont font("", 12);
+  const QRectF rect(0.5, 0.25, 200, 200);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QString shortText = c.Text;
+    shortText.replace(blanks, " ");
+    ChartTextLayouts layouts;
+    const QImage expected =
+        PaintPart({0, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, c.Alignment, shortText, layouts); });
+    const QImage drawn =
+        PaintPart({0, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, c.Alignment, c.Text, layouts); });
+    EXPECT_TRUE(drawn == expected);
   }
 }
 
