@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "LinePieceMetrics.h"
 #include "LinePieces.h"
 
 namespace {
@@ -60,12 +61,24 @@ std::vector<LineSpan> LineSpans(const QString& text) {
   }
 }
 
-QTextOption ChartTextOption(QTextOption::WrapMode wrap) {
+std::unique_ptr<QTextLayout> NewLayout(const QFont& font, const QString& text, QTextOption::WrapMode wrap) {
+  auto layout = std::make_unique<QTextLayout>(text, font);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
   option.setAlignment(Qt::AlignLeft);
   option.setWrapMode(wrap);
-  return option;
+  layout->setTextOption(option);
+  layout->setCacheEnabled(true);
+  return layout;
+}
+
+// A piece of a long line as the one line of its layout.
+std::unique_ptr<QTextLayout> LayOutPiece(const QFont& font, const QString& piece) {
+  std::unique_ptr<QTextLayout> layout = NewLayout(font, piece, QTextOption::NoWrap);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
 }
 
 // Draws with draw(origin); where origin is beyond Qt's fixed-point positions, moves the painter
@@ -85,7 +98,7 @@ void DrawFrom(QPainter& painter, QPointF origin, Draw draw) {
 }  // namespace
 
 ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment alignment, const QString& text)
-    : margin_(2.0 * QFontMetricsF(font).height()) {
+    : font_(font), margin_(2.0 * QFontMetricsF(font).height()) {
   const QFontMetricsF metrics(font);
   const bool centred = alignment & Qt::AlignHCenter;
   // Of several length variants the first that fits is drawn, else the last.
@@ -93,6 +106,7 @@ ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment al
   for (qsizetype variant = 0; variant < variants.size(); ++variant) {
     const QString drawn = AsDrawn(variants[variant]);
     layouts_.clear();
+    pieces_.clear();
     lines_.clear();
     characters_ = 0;
     double height = metrics.height();
@@ -132,17 +146,10 @@ ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment al
   }
 }
 
-QTextLayout& ChartTextLayout::AddLayout(const QFont& font, const QString& text, QTextOption::WrapMode wrap) {
-  QTextLayout& layout = *layouts_.emplace_back(std::make_unique<QTextLayout>(text, font));
-  layout.setTextOption(ChartTextOption(wrap));
-  layout.setCacheEnabled(true);
-  characters_ += text.size();
-  return layout;
-}
-
 double ChartTextLayout::LayOutLines(const QFont& font, QSizeF box, bool centred, const QString& text, double height) {
   const QFontMetricsF metrics(font);
-  QTextLayout& layout = AddLayout(font, text, QTextOption::WordWrap);
+  QTextLayout& layout = *layouts_.emplace_back(NewLayout(font, text, QTextOption::WordWrap));
+  characters_ += text.size();
   const int index = int(layouts_.size()) - 1;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -174,20 +181,26 @@ double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool ce
   double ascent = 0, descent = 0, advance = 0;
   qsizetype start = 0;
   for (const qsizetype end : LinePieceEnds(text)) {
-    const QString piece = text.sliced(start, end - start);
-    QTextLayout& layout = AddLayout(font, piece, QTextOption::NoWrap);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    Piece& piece = pieces_.emplace_back();
+    piece.Text = text.sliced(start, end - start);
+    characters_ += piece.Text.size();
+    // The measuring of the line found the pieces' metrics; a piece of a line it did not see is laid
+    // out now.
+    std::optional<LinePieceMetrics> found = FindLinePieceMetrics(font, piece.Text);
+    if (!found) {
+      piece.Layout = LayOutPiece(font, piece.Text);
+      const QTextLine line = piece.Layout->lineAt(0);
+      found = LinePieceMetrics{line.horizontalAdvance(), line.ascent(), line.descent()};
+    }
     Line& drawn = lines_.emplace_back();
-    drawn.Layout = int(layouts_.size()) - 1;
+    drawn.Piece = int(pieces_.size()) - 1;
     drawn.Origin = QPointF(advance, 0);
-    drawn.DrawnByGlyphs = piece.size() > kLongLineCharacters && !HasRightToLeft(piece);
-    advance += line.horizontalAdvance();
+    drawn.DrawnByGlyphs = piece.Text.size() > kLongLineCharacters && !HasRightToLeft(piece.Text);
+    advance += found->Advance;
     drawn.Right = advance;
-    ascents.push_back(line.ascent());
-    ascent = std::max(ascent, line.ascent());
-    descent = std::max(descent, line.descent());
+    ascents.push_back(found->Ascent);
+    ascent = std::max(ascent, found->Ascent);
+    descent = std::max(descent, found->Descent);
     start = end;
   }
   // The pieces share the line's baseline, which the tallest piece sets, as in a line laid out whole.
@@ -195,7 +208,9 @@ double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool ce
   const double left = centred ? (boxWidth - advance) / 2 : 0;
   for (size_t i = first; i < lines_.size(); ++i) {
     Line& drawn = lines_[i];
-    layouts_[drawn.Layout]->lineAt(0).setPosition(QPointF(0, height + ascent - ascents[i - first]));
+    Piece& piece = pieces_[drawn.Piece];
+    piece.Y = height + ascent - ascents[i - first];
+    if (piece.Layout) piece.Layout->lineAt(0).setPosition(QPointF(0, piece.Y));
     drawn.Origin.rx() += left;
     drawn.Right += left;
     drawn.Top = height;
@@ -205,13 +220,23 @@ double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool ce
   return height + ascent + descent;
 }
 
+QTextLine ChartTextLayout::TextLine(const Line& line) const {
+  if (line.Piece < 0) return layouts_[line.Layout]->lineAt(line.Index);
+  const Piece& piece = pieces_[line.Piece];
+  if (!piece.Layout) {
+    piece.Layout = LayOutPiece(font_, piece.Text);
+    piece.Layout->lineAt(0).setPosition(QPointF(0, piece.Y));
+  }
+  return piece.Layout->lineAt(0);
+}
+
 void ChartTextLayout::Draw(QPainter& painter, const QRectF& visible) const {
   const QRectF reach = visible.adjusted(-margin_, -margin_, margin_, margin_);
   auto line = std::lower_bound(lines_.begin(), lines_.end(), reach.top(),
                                [](const Line& drawn, double top) { return drawn.Bottom < top; });
   for (; line != lines_.end() && line->Top <= reach.bottom(); ++line) {
     if (line->Right < reach.left() || line->Origin.x() > reach.right()) continue;
-    const QTextLine text = layouts_[line->Layout]->lineAt(line->Index);
+    const QTextLine text = TextLine(*line);
     if (!line->DrawnByGlyphs) {
       DrawFrom(painter, line->Origin, [&](QPointF origin) { text.draw(&painter, origin); });
       continue;

@@ -11,6 +11,7 @@
 #include <QTextOption>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Text in a box of size, laid out as QPainter::drawText lays it out with word wrap and the
@@ -30,16 +31,22 @@ class ChartTextLayout {
  private:
   // A line as drawn, or a piece of a line too long to lay out whole.
   struct Line {
-    int Layout = 0, Index = 0;  // which line of which of layouts_
+    int Layout = 0, Index = 0;  // which line of which of layouts_, for a line laid out whole
+    int Piece = -1;             // which of pieces_, for a piece
     QPointF Origin;             // where the line is drawn from, as the painter would place it
     double Top = 0, Bottom = 0;
     double Right = 0;            // where its pen ends
     double Width = 0;            // its text's width, for the fit of length variants
     bool DrawnByGlyphs = false;  // a long line: only the glyphs that reach the drawn part
   };
+  // A piece of a line too long to lay out whole, laid out when first drawn unless its metrics had
+  // to be found by laying it out.
+  struct Piece {
+    QString Text;
+    double Y = 0;  // where its line stands in its layout
+    mutable std::unique_ptr<QTextLayout> Layout;
+  };
 
-  // A layout of text in font, kept with the others, wrapping as wrap says.
-  QTextLayout& AddLayout(const QFont& font, const QString& text, QTextOption::WrapMode wrap);
   // Lays out text, lines that Qt can lay out whole, wrapped at the box's width, from height down
   // until one reaches the box's bottom; returns the height reached.
   double LayOutLines(const QFont& font, QSizeF box, bool centred, const QString& text, double height);
@@ -47,7 +54,12 @@ class ChartTextLayout {
   // reached.
   double LayOutPieces(const QFont& font, double boxWidth, bool centred, const QString& text, double height);
 
+  // The text line drawn for line, a piece laid out now if it was not yet.
+  QTextLine TextLine(const Line& line) const;
+
+  QFont font_;
   std::vector<std::unique_ptr<QTextLayout>> layouts_;
+  std::vector<Piece> pieces_;
   std::vector<Line> lines_;
   qsizetype characters_ = 0;
   double margin_ = 0;  // how far a glyph's ink may reach beyond its line and pen position

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "ChartFont.h"
+#include "LinePieceMetrics.h"
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -43,8 +44,7 @@ constexpr double kTabStop = 80;
 // included, blanks and other inkless glyphs left out) and how far it advances the pen.
 struct LineInk {
   QRectF Ink;
-  double Ascent = 0;
-  double Advance = 0;
+  LinePieceMetrics Metrics;
 };
 
 LineInk InkOfPiece(const QString& text, const QFont& font) {
@@ -57,8 +57,7 @@ LineInk InkOfPiece(const QString& text, const QFont& font) {
   layout.endLayout();
   LineInk ink;
   if (!line.isValid()) return ink;
-  ink.Ascent = line.ascent();
-  ink.Advance = line.horizontalAdvance();
+  ink.Metrics = {line.horizontalAdvance(), line.ascent(), line.descent()};
   for (const QGlyphRun& run : line.glyphRuns()) {
     const QRawFont raw = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
@@ -87,10 +86,12 @@ QRectF InkOfLongLine(QStringView line, const QFont& font, qsizetype pieceCharact
     const QStringView run = line.sliced(start, tab - start);
     qsizetype pieceStart = 0;
     for (const qsizetype end : LinePieceEnds(run, pieceCharacters)) {
-      Placed& placed =
-          pieces.emplace_back(Placed{InkOfPiece(run.sliced(pieceStart, end - pieceStart).toString(), font), x});
-      x += placed.Piece.Advance;
-      ascent = std::max(ascent, placed.Piece.Ascent);
+      const QString piece = run.sliced(pieceStart, end - pieceStart).toString();
+      const Placed& placed = pieces.emplace_back(Placed{InkOfPiece(piece, font), x});
+      // A drawing of the line places its pieces from these and lays out only those it shows.
+      KeepLinePieceMetrics(font, piece, placed.Piece.Metrics);
+      x += placed.Piece.Metrics.Advance;
+      ascent = std::max(ascent, placed.Piece.Metrics.Ascent);
       pieceStart = end;
     }
     if (tab < line.size()) x = (std::floor(x / kTabStop) + 1) * kTabStop;
@@ -98,7 +99,7 @@ QRectF InkOfLongLine(QStringView line, const QFont& font, qsizetype pieceCharact
   }
   QRectF ink;
   for (const Placed& placed : pieces)
-    if (!placed.Piece.Ink.isNull()) ink |= placed.Piece.Ink.translated(placed.X, ascent - placed.Piece.Ascent);
+    if (!placed.Piece.Ink.isNull()) ink |= placed.Piece.Ink.translated(placed.X, ascent - placed.Piece.Metrics.Ascent);
   return ink;
 }
 

@@ -6,13 +6,16 @@
 #include <QPainter>
 #include <QString>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ChartFont.h"
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "ChartTextLayouts.h"
 #include "LinePieces.h"
+#include "TextMeasure.h"
 
 namespace {
 
@@ -128,6 +131,33 @@ TEST(ChartText, ALineTooLongToLayOutWholeKeepsTheLinesAroundItInPlace) {
     const QImage drawn =
         PaintPart({0, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, c.Alignment, c.Text, layouts); });
     EXPECT_TRUE(drawn == expected);
+  }
+}
+
+TEST(ChartText, ALongLineDrawsTheSameWhetherItsMeasuringOrItsDrawingLaidItsPiecesOut) {
+  // Pieces in the chart font alone and pieces with taller fallback faces.
+  const QString line = Repeated("0x12,0xab,", 1500) + Repeated("'日本語'=>'ключ',", 1200) + Repeated("7=>250,", 1500);
+  const ChartFont font("", 12);
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  measurer->SetFont("", 12);
+  for (const Qt::Alignment alignment : {Qt::AlignLeft | Qt::AlignVCenter, Qt::Alignment(Qt::AlignCenter)}) {
+    SCOPED_TRACE(int(alignment));
+    const QRectF rect(1.5, 0.25, 200'000, 60);
+    const QString text = (alignment & Qt::AlignLeft ? "$left = " : "$centred = ") + line;
+    ChartTextLayouts laidOutByDrawing, placedFromMeasures;
+    std::vector<QImage> drawn;
+    for (const int x : {0, 60'000, 120'000})
+      drawn.push_back(
+          PaintPart({x, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, alignment, text, laidOutByDrawing); }));
+    for (const QImage& part : drawn) EXPECT_TRUE(part != MakeChartImage({kPart, kPart}));
+    measurer->Measure(text.toStdString());
+    int part = 0;
+    for (const int x : {0, 60'000, 120'000}) {
+      SCOPED_TRACE(x);
+      EXPECT_TRUE(PaintPart({x, 0}, [&](QPainter& p) {
+                    DrawChartText(p, font, rect, alignment, text, placedFromMeasures);
+                  }) == drawn[part++]);
+    }
   }
 }
 
