@@ -11,13 +11,17 @@
 #include <cmath>
 #include <iterator>
 
-#include "LinePieceMetrics.h"
+#include "LineMetrics.h"
 #include "LinePieces.h"
 
 namespace {
 
 // Lines longer than this draw only the glyphs that reach the drawn part.
 constexpr qsizetype kLongLineCharacters = 512;
+// Texts of at least this many lines lay out, when first drawn, only the lines a drawing shows.
+constexpr size_t kLinesLaidOutLater = 256;
+// How much narrower than the box a line laid out later must be, so that it surely does not wrap.
+constexpr double kWrapMargin = 1;
 // drawText separates the length variants of a text with this character.
 constexpr char16_t kLengthVariantSeparator = 0x9C;
 
@@ -72,9 +76,9 @@ std::unique_ptr<QTextLayout> NewLayout(const QFont& font, const QString& text, Q
   return layout;
 }
 
-// A piece of a long line as the one line of its layout.
-std::unique_ptr<QTextLayout> LayOutPiece(const QFont& font, const QString& piece) {
-  std::unique_ptr<QTextLayout> layout = NewLayout(font, piece, QTextOption::NoWrap);
+// A line by itself as the one line of its layout.
+std::unique_ptr<QTextLayout> LayOutAlone(const QFont& font, const QString& line) {
+  std::unique_ptr<QTextLayout> layout = NewLayout(font, line, QTextOption::NoWrap);
   layout->beginLayout();
   layout->createLine();
   layout->endLayout();
@@ -106,7 +110,7 @@ ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment al
   for (qsizetype variant = 0; variant < variants.size(); ++variant) {
     const QString drawn = AsDrawn(variants[variant]);
     layouts_.clear();
-    pieces_.clear();
+    loneLines_.clear();
     lines_.clear();
     characters_ = 0;
     double height = metrics.height();
@@ -147,6 +151,7 @@ ChartTextLayout::ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment al
 }
 
 double ChartTextLayout::LayOutLines(const QFont& font, QSizeF box, bool centred, const QString& text, double height) {
+  if (const std::optional<double> placed = PlaceLinesToLayOutLater(font, box, centred, text, height)) return *placed;
   const QFontMetricsF metrics(font);
   QTextLayout& layout = *layouts_.emplace_back(NewLayout(font, text, QTextOption::WordWrap));
   characters_ += text.size();
@@ -173,6 +178,46 @@ double ChartTextLayout::LayOutLines(const QFont& font, QSizeF box, bool centred,
   return height;
 }
 
+std::optional<double> ChartTextLayout::PlaceLinesToLayOutLater(const QFont& font, QSizeF box, bool centred,
+                                                               const QString& text, double height) {
+  const std::vector<LineSpan> spans = LineSpans(text);
+  if (spans.size() < kLinesLaidOutLater) return std::nullopt;
+  const double lineWidth = std::clamp(box.width(), 0.0, kWidestLaidOutLine);
+  std::vector<LineMetrics> found;
+  found.reserve(spans.size());
+  for (const LineSpan& span : spans) {
+    const QString line = text.sliced(span.Start, span.Length());
+    // Blanks at the end of a line count in its own layout's advance, not before a line break.
+    if (!line.isEmpty() && line.back().isSpace()) return std::nullopt;
+    const std::optional<LineMetrics> metrics = FindLineMetrics(font, line);
+    if (!metrics || metrics->Advance > lineWidth - kWrapMargin) return std::nullopt;
+    found.push_back(*metrics);
+  }
+  const QFontMetricsF fontMetrics(font);
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const LineSpan& span = spans[i];
+    const LineMetrics& metrics = found[i];
+    height = std::ceil(height + fontMetrics.leading());
+    LoneLine& lone = loneLines_.emplace_back();
+    lone.Text = text.sliced(span.Start, span.Length());
+    lone.Y = height;
+    characters_ += lone.Text.size();
+    Line& drawn = lines_.emplace_back();
+    drawn.Lone = int(loneLines_.size()) - 1;
+    drawn.Width = metrics.Advance;
+    drawn.Origin = QPointF(centred ? (box.width() - metrics.Advance) / 2 : 0, 0);
+    drawn.Right = drawn.Origin.x() + metrics.Advance;
+    drawn.Top = height;
+    drawn.Bottom = height + std::ceil(metrics.Ascent + metrics.Descent);
+    // Laid out together, a line holds its line break too.
+    const qsizetype laidOutLength = span.Length() + (span.End < text.size() ? 1 : 0);
+    drawn.DrawnByGlyphs = laidOutLength > kLongLineCharacters && !HasRightToLeft(lone.Text);
+    height += metrics.Ascent + metrics.Descent;
+    if (height >= box.height()) break;
+  }
+  return height;
+}
+
 double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool centred, const QString& text,
                                      double height) {
   const QFontMetricsF metrics(font);
@@ -181,19 +226,19 @@ double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool ce
   double ascent = 0, descent = 0, advance = 0;
   qsizetype start = 0;
   for (const qsizetype end : LinePieceEnds(text)) {
-    Piece& piece = pieces_.emplace_back();
+    LoneLine& piece = loneLines_.emplace_back();
     piece.Text = text.sliced(start, end - start);
     characters_ += piece.Text.size();
     // The measuring of the line found the pieces' metrics; a piece of a line it did not see is laid
     // out now.
-    std::optional<LinePieceMetrics> found = FindLinePieceMetrics(font, piece.Text);
+    std::optional<LineMetrics> found = FindLineMetrics(font, piece.Text);
     if (!found) {
-      piece.Layout = LayOutPiece(font, piece.Text);
+      piece.Layout = LayOutAlone(font, piece.Text);
       const QTextLine line = piece.Layout->lineAt(0);
-      found = LinePieceMetrics{line.horizontalAdvance(), line.ascent(), line.descent()};
+      found = LineMetrics{line.horizontalAdvance(), line.ascent(), line.descent()};
     }
     Line& drawn = lines_.emplace_back();
-    drawn.Piece = int(pieces_.size()) - 1;
+    drawn.Lone = int(loneLines_.size()) - 1;
     drawn.Origin = QPointF(advance, 0);
     drawn.DrawnByGlyphs = piece.Text.size() > kLongLineCharacters && !HasRightToLeft(piece.Text);
     advance += found->Advance;
@@ -208,7 +253,7 @@ double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool ce
   const double left = centred ? (boxWidth - advance) / 2 : 0;
   for (size_t i = first; i < lines_.size(); ++i) {
     Line& drawn = lines_[i];
-    Piece& piece = pieces_[drawn.Piece];
+    LoneLine& piece = loneLines_[drawn.Lone];
     piece.Y = height + ascent - ascents[i - first];
     if (piece.Layout) piece.Layout->lineAt(0).setPosition(QPointF(0, piece.Y));
     drawn.Origin.rx() += left;
@@ -221,13 +266,13 @@ double ChartTextLayout::LayOutPieces(const QFont& font, double boxWidth, bool ce
 }
 
 QTextLine ChartTextLayout::TextLine(const Line& line) const {
-  if (line.Piece < 0) return layouts_[line.Layout]->lineAt(line.Index);
-  const Piece& piece = pieces_[line.Piece];
-  if (!piece.Layout) {
-    piece.Layout = LayOutPiece(font_, piece.Text);
-    piece.Layout->lineAt(0).setPosition(QPointF(0, piece.Y));
+  if (line.Lone < 0) return layouts_[line.Layout]->lineAt(line.Index);
+  const LoneLine& lone = loneLines_[line.Lone];
+  if (!lone.Layout) {
+    lone.Layout = LayOutAlone(font_, lone.Text);
+    lone.Layout->lineAt(0).setPosition(QPointF(0, lone.Y));
   }
-  return piece.Layout->lineAt(0);
+  return lone.Layout->lineAt(0);
 }
 
 void ChartTextLayout::Draw(QPainter& painter, const QRectF& visible) const {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "ChartFont.h"
-#include "LinePieceMetrics.h"
+#include "LineMetrics.h"
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -44,7 +44,7 @@ constexpr double kTabStop = 80;
 // included, blanks and other inkless glyphs left out) and how far it advances the pen.
 struct LineInk {
   QRectF Ink;
-  LinePieceMetrics Metrics;
+  LineMetrics Metrics;
 };
 
 LineInk InkOfPiece(const QString& text, const QFont& font) {
@@ -88,8 +88,7 @@ QRectF InkOfLongLine(QStringView line, const QFont& font, qsizetype pieceCharact
     for (const qsizetype end : LinePieceEnds(run, pieceCharacters)) {
       const QString piece = run.sliced(pieceStart, end - pieceStart).toString();
       const Placed& placed = pieces.emplace_back(Placed{InkOfPiece(piece, font), x});
-      // A drawing of the line places its pieces from these and lays out only those it shows.
-      KeepLinePieceMetrics(font, piece, placed.Piece.Metrics);
+      KeepLineMetrics(font, piece, placed.Piece.Metrics);
       x += placed.Piece.Metrics.Advance;
       ascent = std::max(ascent, placed.Piece.Metrics.Ascent);
       pieceStart = end;
@@ -103,9 +102,14 @@ QRectF InkOfLongLine(QStringView line, const QFont& font, qsizetype pieceCharact
   return ink;
 }
 
+// Keeps the metrics of the line, or of its pieces, for the drawings of its text.
 QRectF InkOfLine(const std::string& text, const QFont& font, qsizetype pieceCharacters) {
   const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  if (line.size() <= pieceCharacters) return InkOfPiece(line, font).Ink;
+  if (line.size() <= pieceCharacters) {
+    const LineInk ink = InkOfPiece(line, font);
+    KeepLineMetrics(font, line, ink.Metrics);
+    return ink.Ink;
+  }
   return InkOfLongLine(line, font, pieceCharacters);
 }
 

@@ -134,29 +134,63 @@ TEST(ChartText, ALineTooLongToLayOutWholeKeepsTheLinesAroundItInPlace) {
   }
 }
 
-TEST(ChartText, ALongLineDrawsTheSameWhetherItsMeasuringOrItsDrawingLaidItsPiecesOut) {
-  // Pieces in the chart font alone and pieces with taller fallback faces.
-  const QString line = Repeated("0x12,0xab,", 1500) + Repeated("'日本語'=>'ключ',", 1200) + Repeated("7=>250,", 1500);
+// Many code lines: in the chart font, with taller fallback faces, right to left, empty, and one
+// long enough to be drawn glyph by glyph.
+QString ManyLines() {
+  QString text;
+  for (int i = 0; i < 100; ++i) text += QString("$v%1 = 'ключ';\n'日本語' => %1,\n\n$s = 'שלום %1';\n").arg(i);
+  return text + Repeated("0x55, ", 100) + "0\n$end = 1;";
+}
+
+TEST(ChartText, DrawsTheSameWhetherTheMeasuringOrTheDrawingLaidTheLinesOut) {
+  const QString longLine =
+      Repeated("0x12,0xab,", 1500) + Repeated("'日本語'=>'ключ',", 1200) + Repeated("7=>250,", 1500);
+  const struct {
+    const char* Name;
+    QString Text;
+    Qt::Alignment Alignment;
+    QRectF Rect;
+    std::vector<QPoint> Parts;
+  } cases[] = {
+      {"a long line, left",
+       "$left = " + longLine,
+       Qt::AlignLeft | Qt::AlignVCenter,
+       {1.5, 0.25, 200'000, 60},
+       {{0, 0}, {60'000, 0}, {120'000, 0}}},
+      {"a long line, centred",
+       "$centred = " + longLine,
+       Qt::AlignCenter,
+       {1.5, 0.25, 200'000, 60},
+       {{0, 0}, {60'000, 0}, {120'000, 0}}},
+      {"many lines, left",
+       "$left = 1;\n" + ManyLines(),
+       Qt::AlignLeft | Qt::AlignVCenter,
+       {2.5, 0.75, 6000, 6000},
+       {{0, 0}, {0, 3000}, {0, 5800}}},
+      {"many lines, centred",
+       "$centred = 1;\n" + ManyLines(),
+       Qt::AlignCenter,
+       {0.5, 1.5, 6000, 6000},
+       {{2900, 0}, {2900, 3000}, {2900, 5800}}},
+  };
   const ChartFont font("", 12);
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   measurer->SetFont("", 12);
-  for (const Qt::Alignment alignment : {Qt::AlignLeft | Qt::AlignVCenter, Qt::Alignment(Qt::AlignCenter)}) {
-    SCOPED_TRACE(int(alignment));
-    const QRectF rect(1.5, 0.25, 200'000, 60);
-    const QString text = (alignment & Qt::AlignLeft ? "$left = " : "$centred = ") + line;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
     ChartTextLayouts laidOutByDrawing, placedFromMeasures;
     std::vector<QImage> drawn;
-    for (const int x : {0, 60'000, 120'000})
+    for (const QPoint part : c.Parts) {
       drawn.push_back(
-          PaintPart({x, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, alignment, text, laidOutByDrawing); }));
-    for (const QImage& part : drawn) EXPECT_TRUE(part != MakeChartImage({kPart, kPart}));
-    measurer->Measure(text.toStdString());
-    int part = 0;
-    for (const int x : {0, 60'000, 120'000}) {
-      SCOPED_TRACE(x);
-      EXPECT_TRUE(PaintPart({x, 0}, [&](QPainter& p) {
-                    DrawChartText(p, font, rect, alignment, text, placedFromMeasures);
-                  }) == drawn[part++]);
+          PaintPart(part, [&](QPainter& p) { DrawChartText(p, font, c.Rect, c.Alignment, c.Text, laidOutByDrawing); }));
+      EXPECT_TRUE(drawn.back() != MakeChartImage({kPart, kPart}));
+    }
+    measurer->Measure(c.Text.toStdString());
+    for (size_t i = 0; i < c.Parts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(PaintPart(c.Parts[i], [&](QPainter& p) {
+                    DrawChartText(p, font, c.Rect, c.Alignment, c.Text, placedFromMeasures);
+                  }) == drawn[i]);
     }
   }
 }
