@@ -17,7 +17,9 @@
 // Text in a box of size, laid out as QPainter::drawText lays it out with word wrap and the
 // alignment (horizontally left or centred), in the font's own units: the same lines at the same
 // places, so that it draws the same pixels. A line too long for Qt's fixed-point positions is laid
-// out unwrapped in pieces placed one after another, so that it is drawn whole.
+// out unwrapped in pieces placed one after another, so that it is drawn whole. Where the measuring
+// kept their metrics, the pieces of a long line and the lines of a long text are placed from them
+// and laid out only when first drawn.
 class ChartTextLayout {
  public:
   ChartTextLayout(const QFont& font, QSizeF box, Qt::Alignment alignment, const QString& text);

@@ -9,7 +9,7 @@ namespace {
 
 // At most about this many characters of lines are kept; beyond it all are forgotten and keeping
 // starts again.
-constexpr qsizetype kKeptCharacters = 16 << 20;
+constexpr qsizetype kKeptCharacters = 8 << 20;
 
 struct Key {
   QString Font, Line;
