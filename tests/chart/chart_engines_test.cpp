@@ -290,7 +290,7 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrUnreadableChart) {
   }
 }
 
-// The pixels darker than mid-grey in area of image: ink of text or lines.
+// How many pixels of image are darker than mid-grey: ink of text or lines.
 int DarkPixels(const QImage& image) {
   int dark = 0;
   for (int y = 0; y < image.height(); ++y)
@@ -318,12 +318,12 @@ TEST(ChartEngines, ALineOfAnyLengthIsMeasuredAndDrawnWhole) {
       const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
       const XmlNode box = FirstElement(top);
       const double left = LayoutReal(box, "X") - (engine.FlowChart ? LayoutReal(box, "W") / 2 : 0);
-      const double right = left + LayoutReal(box, "W"), top_ = LayoutReal(box, "Y");
+      const double right = left + LayoutReal(box, "W"), boxTop = LayoutReal(box, "Y");
       widths.push_back(LayoutReal(box, "W") / layout.Scale);
       // Glyphs at the line's middle and at its right end, on the line's one row.
       for (const double x : {(left + right) / 2, right - 300}) {
         SCOPED_TRACE("at x " + std::to_string(x));
-        const QRect area(int(x), int(top_) + 3, 250, int(LayoutReal(box, "H")) - 6);
+        const QRect area(int(x), int(boxTop) + 3, 250, int(LayoutReal(box, "H")) - 6);
         EXPECT_GT(DarkPixels(tiles.Render(area)), 100);
       }
     }
