@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ChartFit.h"
@@ -72,7 +73,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
   // deep elseif chain have tiles side by side whose subtrees reach across many of them; a long code
-  // box crosses many tiles down and, with a very long line, across.
+  // box crosses many tiles down and, with a very long line, across; a line too long to lay out whole
+  // crosses them in pieces.
   const struct {
     const char* Name;
     XmlNode (*Make)(pugi::xml_document&);
@@ -86,6 +88,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       {"elseif", [](pugi::xml_document& d) { return MakeElseIfChain(d, 30); }, 1.25f, 8000},
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 1.0f, 8000},
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 0.85f, 8000},
+      {"a line laid out in pieces", [](pugi::xml_document& d) { return MakeCodeFunction(d, std::string(12'000, 'w')); },
+       0.85f, 8000},
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {
@@ -385,6 +389,48 @@ TEST(ChartEngines, AtAnyRatioNSTextDiagonalsAndLinesAreDrawnInDevicePixels) {
     EXPECT_GT(MixedBlocks(view, box.adjusted(2, 2, -2, -2)), 20);
     const QRectF diagonal(LayoutReal(ifNode, "X") + 2, LayoutReal(ifNode, "Y") + 2, 20, 12);
     EXPECT_GT(MixedBlocks(view, diagonal), 5);
+  }
+}
+
+// How many pixels of image are darker than mid-grey: ink of text or lines.
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+TEST(ChartEngines, ALineOfAnyLengthIsMeasuredAndDrawnWhole) {
+  const StartupGlobals globals;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  // A font table's widths on one line, as real files hold them: 100,000 to 300,000 characters.
+  const auto table = [](int units) {
+    std::string text = "$cw = array(";
+    for (int i = 0; i < units; ++i) text += "1234=>567,";
+    return text + ");";
+  };
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.Name);
+    std::vector<double> widths;
+    for (const int units : {10'000, 20'000, 30'000}) {
+      SCOPED_TRACE(std::to_string(units * 10) + " characters");
+      pugi::xml_document doc;
+      const XmlNode top = MakeCodeFunction(doc, table(units));
+      ChartTiles tiles;
+      const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
+      const XmlNode box = FirstElement(top);
+      const double left = LayoutReal(box, "X") - (engine.FlowChart ? LayoutReal(box, "W") / 2 : 0);
+      const double right = left + LayoutReal(box, "W"), boxTop = LayoutReal(box, "Y");
+      widths.push_back(LayoutReal(box, "W") / layout.Scale);
+      // Glyphs at the line's middle and at its right end, on the line's one row.
+      for (const double x : {(left + right) / 2, right - 300}) {
+        SCOPED_TRACE("at x " + std::to_string(x));
+        const QRect area(int(x), int(boxTop) + 3, 250, int(LayoutReal(box, "H")) - 6);
+        EXPECT_GT(DarkPixels(tiles.Render(area)), 100);
+      }
+    }
+    // The width grows with the line: each 100,000 characters more make it as much wider.
+    EXPECT_NEAR(widths[2] - widths[1], widths[1] - widths[0], 1.0);
   }
 }
 
