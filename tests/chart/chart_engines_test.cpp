@@ -303,20 +303,28 @@ QImage WholeView(ChartTiles& tiles, double ratio) {
 TEST(ChartEngines, AtAnyRatioTheTilesShowThePixelsOfOnePaintingOfTheWhole) {
   const StartupGlobals globals;
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  const struct {
+    const char* Name;
+    std::function<XmlNode(pugi::xml_document&)> Make;
+  } charts[] = {
+      {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 120); }},
+      {"a line laid out in pieces", [](pugi::xml_document& d) { return MakeCodeFunction(d, std::string(9'000, 'w')); }},
+  };
   for (const Engine& engine : kEngines)
-    for (const double ratio : {1.25, 1.5, 2.0}) {
-      SCOPED_TRACE(std::string(engine.Name) + " at ratio " + std::to_string(ratio));
-      pugi::xml_document doc;
-      XmlNode top = MakeMixedFunction(doc, 120);
-      ChartTiles tiles;
-      tiles.SetRatio(ratio);
-      const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
-      ASSERT_GT(tiles.width() * tiles.height() * ratio * ratio, 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
-      QImage whole = MakeChartImageAt(tiles.size(), ratio);
-      ChartTextLayouts textLayouts;
-      engine.Paint(top, whole, {0, 0}, StartupChartConfig(), layout, textLayouts, nullptr);
-      EXPECT_TRUE(WholeView(tiles, ratio) == whole);
-    }
+    for (const auto& chart : charts)
+      for (const double ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(std::string(engine.Name) + " " + chart.Name + " at ratio " + std::to_string(ratio));
+        pugi::xml_document doc;
+        XmlNode top = chart.Make(doc);
+        ChartTiles tiles;
+        tiles.SetRatio(ratio);
+        const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
+        ASSERT_GT(tiles.width() * tiles.height() * ratio * ratio, 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
+        QImage whole = MakeChartImageAt(tiles.size(), ratio);
+        ChartTextLayouts textLayouts;
+        engine.Paint(top, whole, {0, 0}, StartupChartConfig(), layout, textLayouts, nullptr);
+        EXPECT_TRUE(WholeView(tiles, ratio) == whole);
+      }
 }
 
 // An NS chart of an if with a code text in each branch.
