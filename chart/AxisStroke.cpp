@@ -19,6 +19,12 @@ bool Vertical(QPointF a, QPointF b) { return SameCoordinate(a.x(), b.x()); }
 
 bool IsAxisSegment(QPointF a, QPointF b) { return Vertical(a, b) || SameCoordinate(a.y(), b.y()); }
 
+double StrokeReach(const QPen& pen) {
+  // A mitred corner reaches at most the miter limit times the half width past its point; one more
+  // pixel for the antialiasing.
+  return std::max(1.0, pen.miterLimit()) * pen.widthF() + 1;
+}
+
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points) {
   std::vector<QPointF> p;
   for (QPointF point : points)
@@ -27,11 +33,7 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   if (n < 2) return;
   const bool closed = n > 3 && SamePoint(p.front(), p.back());
   // The raster engine works in fixed point: a line far longer than the device is cut to it first.
-  const QRect reach = painter.transform()
-                          .inverted()
-                          .mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()))
-                          .toAlignedRect()
-                          .adjusted(-1, -1, 1, 1);
+  const QRect reach = DeviceArea(painter).toAlignedRect().adjusted(-1, -1, 1, 1);
   // Whether the line turns a corner at vertex i (rather than runs on or doubles back there); the
   // segment that ends at a corner fills the corner's pixels, the one that starts there begins past them.
   auto corner = [&](size_t i) {
@@ -58,12 +60,22 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   }
 }
 
+QRectF DeviceArea(const QPainter& painter) {
+  return painter.transform().inverted().mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+}
+
+bool MayPaint(const QPainter& painter, const QRectF& bounds, double reach) {
+  return bounds.adjusted(-reach, -reach, reach, reach).intersects(DeviceArea(painter));
+}
+
 void StrokeChartPath(QPainter& painter, const QPen& pen, const QPainterPath& path) {
+  if (!MayPaint(painter, path.controlPointRect(), StrokeReach(pen))) return;
   QPainterPathStroker stroker(pen);
   painter.fillPath(stroker.createStroke(path), pen.color());
 }
 
 void StrokeChartPolyline(QPainter& painter, const QPen& pen, const QPolygonF& points) {
+  if (!MayPaint(painter, points.boundingRect(), StrokeReach(pen))) return;
   QPainterPath path;
   path.addPolygon(points);
   StrokeChartPath(painter, pen, path);

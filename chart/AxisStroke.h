@@ -20,6 +20,15 @@ bool IsAxisSegment(QPointF a, QPointF b);
 // closed, its first corner mitred too. Each corner's pixels are filled once.
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points);
 
+// The painter's device, in the painter's coordinates.
+QRectF DeviceArea(const QPainter& painter);
+// Whether a figure within bounds (the painter's coordinates), give or take reach pixels, can paint
+// anything on the painter's device: a figure wholly off the device is skipped, which makes no
+// difference to the pixels and saves its outline and rasterization.
+bool MayPaint(const QPainter& painter, const QRectF& bounds, double reach);
+// How far a stroke of pen reaches past the points it goes through, antialiasing included.
+double StrokeReach(const QPen& pen);
+
 // Strokes path with pen by filling the outline the pen covers. Unlike the painter's stroker for
 // thin lines, which steps along a line from where the device cuts it, this gives the same pixels
 // whichever part of the chart one painting covers.

@@ -138,3 +138,45 @@ TEST(AxisStroke, AWholePixelOffsetMovesThePictureUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+QImage StrokedPart(const QPolygonF& points, const QPen& pen, QRect part) {
+  QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-part.topLeft());
+  StrokeChartPolyline(painter, pen, points);
+  return image;
+}
+
+}  // namespace
+
+TEST(AxisStroke, AStrokePaintedInPartsGivesThePixelsOfTheWhole) {
+  // Parts at every whole-pixel offset, so that some lie just past the points, where only a mitred
+  // corner or the antialiasing of a wide pen reaches.
+  const struct {
+    const char* Name;
+    QPolygonF Points;
+    double PenWidth;
+  } cases[] = {
+      {"sharp corner", QPolygonF({{20, 30}, {50, 34}, {20, 38}}), 2},
+      {"wide slant", QPolygonF({{25, 20}, {40, 45}}), 6},
+      {"shallow slant", QPolygonF({{10, 30}, {54, 32.5}}), 1},
+  };
+  const QRect whole(0, 0, 64, 64);
+  constexpr int kPartSide = 8;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QPen pen(Qt::black, c.PenWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QImage all = StrokedPart(c.Points, pen, whole);
+    for (int y = 0; y + kPartSide <= whole.height(); ++y)
+      for (int x = 0; x + kPartSide <= whole.width(); ++x) {
+        const QRect part(x, y, kPartSide, kPartSide);
+        ASSERT_TRUE(StrokedPart(c.Points, pen, part) == all.copy(part)) << "the part at (" << x << ", " << y << ")";
+      }
+  }
+}
