@@ -33,63 +33,92 @@ QRect ChartTiles::TileArea(int column, int row) const {
   return QRect(column * kTileSide, row * kTileSide, kTileSide, kTileSide).intersected(Rect());
 }
 
-QImage ChartTiles::BlankCanvas(int column, int row) const {
-  return MakeChartImage(TileArea(column, row).size() + QSize(2 * edge_, 2 * edge_));
+QRect ChartTiles::RunArea(int column, int count, int row) const {
+  return TileArea(column, row).united(TileArea(column + count - 1, row));
 }
 
-QPoint ChartTiles::CanvasOrigin(int column, int row) const {
-  return TileArea(column, row).topLeft() - QPoint(edge_, edge_);
+QImage ChartTiles::BlankCanvas(const QRect& area) const {
+  return MakeChartImage(area.size() + QSize(2 * edge_, 2 * edge_));
 }
 
-QImage ChartTiles::TileOfCanvas(int column, int row, const QImage& canvas) const {
-  const QRect area = TileArea(column, row);
-  QImage tile = canvas.copy(edge_, edge_, area.width(), area.height());
-  for (const Overlay& overlay : xors_)
-    XorPixels(tile, overlay.Area.intersected(area).translated(-area.topLeft()), overlay.Mask);
-  return tile;
-}
+QPoint ChartTiles::CanvasOrigin(const QRect& area) const { return area.topLeft() - QPoint(edge_, edge_); }
 
-QImage ChartTiles::PaintTile(int column, int row, const Paint& paint) const {
-  QImage canvas = BlankCanvas(column, row);
-  paint(canvas, CanvasOrigin(column, row));
-  return TileOfCanvas(column, row, canvas);
-}
-
-const QImage& ChartTiles::TileAt(int column, int row) {
-  const uint64_t key = TileKey(column, row);
-  if (const auto found = tiles_.find(key); found != tiles_.end()) {
-    uses_.splice(uses_.begin(), uses_, found->second.Use);
-    return found->second.Image;
+std::vector<QImage> ChartTiles::TilesOfCanvas(int column, int count, int row, const QImage& canvas) const {
+  const QPoint canvasOrigin = CanvasOrigin(RunArea(column, count, row));
+  std::vector<QImage> tiles;
+  for (int i = 0; i < count; ++i) {
+    const QRect area = TileArea(column + i, row);
+    QImage tile = canvas.copy(area.translated(-canvasOrigin));
+    for (const Overlay& overlay : xors_)
+      XorPixels(tile, overlay.Area.intersected(area).translated(-area.topLeft()), overlay.Mask);
+    tiles.push_back(std::move(tile));
   }
-  QImage canvas = BlankCanvas(column, row);
-  // A tile whose painting fails keeps what it got, as a picture painted at once would.
-  const auto keep = [&]() -> const QImage& {
-    if (int(tiles_.size()) >= kCachedTiles) {
-      tiles_.erase(uses_.back());
-      uses_.pop_back();
-    }
-    uses_.push_front(key);
-    Tile& tile = tiles_[key];
-    tile.Use = uses_.begin();
-    tile.Image = TileOfCanvas(column, row, canvas);
-    return tile.Image;
+  return tiles;
+}
+
+std::vector<QImage> ChartTiles::PaintTiles(int column, int count, int row, const Paint& paint) const {
+  const QRect area = RunArea(column, count, row);
+  QImage canvas = BlankCanvas(area);
+  paint(canvas, CanvasOrigin(area));
+  return TilesOfCanvas(column, count, row, canvas);
+}
+
+void ChartTiles::Keep(int column, int row, QImage tile) {
+  const uint64_t key = TileKey(column, row);
+  if (int(tiles_.size()) >= kCachedTiles) {
+    tiles_.erase(uses_.back());
+    uses_.pop_back();
+  }
+  uses_.push_front(key);
+  tiles_[key] = {std::move(tile), uses_.begin()};
+}
+
+void ChartTiles::PaintMissing(int column, int count, int row) {
+  const auto held = [&](int c) { return tiles_.count(TileKey(c, row)) != 0; };
+  int first = column, last = column + count - 1;
+  while (first <= last && held(first)) ++first;
+  while (last >= first && held(last)) --last;
+  if (first > last) return;
+  const QRect area = RunArea(first, last - first + 1, row);
+  QImage canvas = BlankCanvas(area);
+  // Tiles whose painting fails keep what they got, as a picture painted at once would; the tiles
+  // held already stay as they are.
+  const auto keep = [&] {
+    std::vector<QImage> tiles = TilesOfCanvas(first, last - first + 1, row, canvas);
+    for (int c = first; c <= last; ++c)
+      if (!held(c)) Keep(c, row, std::move(tiles[c - first]));
   };
   try {
-    paint_(canvas, CanvasOrigin(column, row));
+    paint_(canvas, CanvasOrigin(area));
   } catch (...) {
     keep();
     throw;
   }
-  return keep();
+  keep();
+}
+
+const QImage& ChartTiles::TileAt(int column, int row) {
+  auto found = tiles_.find(TileKey(column, row));
+  if (found == tiles_.end()) {
+    PaintMissing(column, 1, row);
+    found = tiles_.find(TileKey(column, row));
+  }
+  uses_.splice(uses_.begin(), uses_, found->second.Use);
+  return found->second.Image;
 }
 
 template <typename Visit>
 void ChartTiles::ForEachTile(const QRect& area, Visit visit) {
   const QRect within = area.intersected(Rect());
   if (within.isEmpty() || !paint_) return;
+  const int left = within.left() / kTileSide, right = within.right() / kTileSide;
   for (int row = within.top() / kTileSide; row <= within.bottom() / kTileSide; ++row)
-    for (int column = within.left() / kTileSide; column <= within.right() / kTileSide; ++column)
-      visit(TileAt(column, row), TileArea(column, row).intersected(within), TileArea(column, row).topLeft());
+    for (int run = left; run <= right; run += kRunTiles) {
+      const int count = std::min(kRunTiles, right - run + 1);
+      PaintMissing(run, count, row);
+      for (int column = run; column < run + count; ++column)
+        visit(TileAt(column, row), TileArea(column, row).intersected(within), TileArea(column, row).topLeft());
+    }
 }
 
 void ChartTiles::Draw(QPainter& painter, const QRect& area) {

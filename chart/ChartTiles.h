@@ -25,6 +25,10 @@ class ChartTiles {
 
   static constexpr int kTileSide = 256;
   static constexpr int kCachedTiles = 256;  // 64 MiB
+  // The most tiles of a row painted on one canvas: a figure pays its whole size on every canvas it
+  // crosses (a long slanted line is rasterized along all of its length), so neighbouring tiles are
+  // painted together.
+  static constexpr int kRunTiles = 32;
 
   // Starts a chart of size with nothing painted yet, painted by a painter of makePaint's (the chart
   // and what makePaint reads stay unchanged while the picture lasts); the cache and the XOR areas
@@ -62,11 +66,12 @@ class ChartTiles {
   int Columns() const { return (width() + kTileSide - 1) / kTileSide; }
   int Rows() const { return (height() + kTileSide - 1) / kTileSide; }
   QRect TileArea(int column, int row) const;
-  // A painter of the chart of its own, for a thread that paints tiles with PaintTile.
+  // A painter of the chart of its own, for a thread that paints tiles with PaintTiles.
   Paint NewPaint() const { return makePaint_(); }
-  // The tile's pixels, XOR areas included, painted afresh with paint and not kept: threads may call
-  // it at once, each with a painter of its own, while the picture does not change.
-  QImage PaintTile(int column, int row, const Paint& paint) const;
+  // The pixels of count tiles of row from column on (at most kRunTiles), XOR areas included, painted
+  // afresh on one canvas with paint and not kept: threads may call it at once, each with a painter
+  // of its own, while the picture does not change.
+  std::vector<QImage> PaintTiles(int column, int count, int row, const Paint& paint) const;
 
  private:
   struct Tile {
@@ -79,11 +84,19 @@ class ChartTiles {
     bool operator==(const Overlay&) const = default;
   };
 
-  // A white canvas of the tile with its edge round it, and the chart pixel of its top-left pixel.
-  QImage BlankCanvas(int column, int row) const;
-  QPoint CanvasOrigin(int column, int row) const;
-  // The tile's pixels of a painted canvas, XOR areas included.
-  QImage TileOfCanvas(int column, int row, const QImage& canvas) const;
+  // The chart pixels of count tiles of row from column on.
+  QRect RunArea(int column, int count, int row) const;
+  // A white canvas of the chart's area with the edge round it, and the chart pixel of its top-left
+  // pixel.
+  QImage BlankCanvas(const QRect& area) const;
+  QPoint CanvasOrigin(const QRect& area) const;
+  // The pixels of count tiles of row from column on of a canvas painted for their area, XOR areas
+  // included.
+  std::vector<QImage> TilesOfCanvas(int column, int count, int row, const QImage& canvas) const;
+  // Paints the tiles among count of row from column on that are not held, on one canvas, and holds
+  // them.
+  void PaintMissing(int column, int count, int row);
+  void Keep(int column, int row, QImage tile);
   const QImage& TileAt(int column, int row);
   template <typename Visit>
   void ForEachTile(const QRect& area, Visit visit);

@@ -69,7 +69,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
   // deep elseif chain have tiles side by side whose subtrees reach across many of them; a long code
-  // box crosses many tiles down and, with a very long line, across.
+  // box crosses many tiles down and, with a very long line, across; deep loops at half scale have
+  // slanted strokes that start left of a tile, where the painter rounds them differently.
   const struct {
     const char* Name;
     XmlNode (*Make)(pugi::xml_document&);
@@ -83,6 +84,7 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       {"elseif", [](pugi::xml_document& d) { return MakeElseIfChain(d, 30); }, 1.25f, 8000},
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 1.0f, 8000},
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 0.85f, 8000},
+      {"deep loops", [](pugi::xml_document& d) { return MakeDeepNesting(d, 150); }, 0.5f, 9000},
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {

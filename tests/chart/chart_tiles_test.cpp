@@ -43,17 +43,38 @@ TEST(ChartTiles, PaintsEachTileOnceWhenFirstAskedForAndShowsEveryPixelInPlace) {
   ChartTiles image;
   image.Reset({600, 700}, Using(painter));
   EXPECT_TRUE(painter.Origins.empty());
-  const QRect part(250, 240, 20, 30);  // across four tiles
+  const QRect part(250, 240, 20, 30);  // across four tiles, two in each of two rows
   const QImage rendered = image.Render(part);
-  ASSERT_EQ(painter.Origins.size(), 4u);
-  EXPECT_EQ(painter.Origins[1], QPoint(kTile - 4, -4));  // each tile with a few pixels round it
+  ASSERT_EQ(painter.Origins.size(), 2u);                 // a row's neighbours on one canvas
+  EXPECT_EQ(painter.Origins[1], QPoint(-4, kTile - 4));  // with a few pixels round them
   EXPECT_TRUE(Holds(rendered, part.topLeft()));
   const QImage whole = image.Whole();
-  EXPECT_EQ(painter.Origins.size(), 9u);
+  EXPECT_EQ(painter.Origins.size(), 5u);  // the tiles of each row not painted yet
   EXPECT_EQ(whole.size(), QSize(600, 700));
   EXPECT_TRUE(Holds(whole, {0, 0}));
   image.Prepare(image.Rect());
-  EXPECT_EQ(painter.Origins.size(), 9u);
+  EXPECT_EQ(painter.Origins.size(), 5u);
+}
+
+TEST(ChartTiles, PaintsTheTilesOfARowTogetherAtMostARunAtATime) {
+  const struct {
+    const char* Name;
+    QRect Area;
+    int Canvases;
+  } cases[] = {
+      {"one tile", QRect(10, 10, 1, 1), 1},
+      {"a row of tiles", QRect(0, 0, 5 * kTile, 1), 1},
+      {"two runs", QRect(kTile / 2, 0, ChartTiles::kRunTiles * kTile, 1), 2},
+      {"two runs in each of two rows", QRect(0, kTile - 1, (ChartTiles::kRunTiles + 1) * kTile, 2), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelPainter painter;
+    ChartTiles image;
+    image.Reset({(ChartTiles::kRunTiles + 2) * kTile, 3 * kTile}, Using(painter));
+    EXPECT_TRUE(Holds(image.Render(c.Area), c.Area.topLeft()));
+    EXPECT_EQ(painter.Origins.size(), size_t(c.Canvases));
+  }
 }
 
 TEST(ChartTiles, HoldsABoundedNumberOfTilesForAChartOfAnySize) {
