@@ -182,10 +182,9 @@ TEST_F(MainWindowTest, EveryExportTakesTheDeepestChartTheLayoutsTake) {
     const char* File;
   };
   const Export exports[] = {
-      {"SVG", form_->MenuItem_ExportSVG, "chart.svg"},
-      {"XML", form_->MenuItem_ExportXML, "chart.xml"},
-      {"Word", form_->MenuItem_ExportWord, "chart.docx"},
-      {"Visio", form_->MenuItem_ExportVisio, "chart.vsdx"},
+      {"SVG", form_->MenuItem_ExportSVG, "chart.svg"},       {"XML", form_->MenuItem_ExportXML, "chart.xml"},
+      {"Word", form_->MenuItem_ExportWord, "chart.docx"},    {"Visio", form_->MenuItem_ExportVisio, "chart.vsdx"},
+      {"Bitmap", form_->MenuItem_ExportBitmap, "chart.bmp"},
   };
   for (QAction* kind : {view->SpTBXItem_FlowChart, view->SpTBXItem_NSChart}) {
     if (!kind->isChecked()) kind->trigger();
@@ -196,6 +195,7 @@ TEST_F(MainWindowTest, EveryExportTakesTheDeepestChartTheLayoutsTake) {
       dialogs_.Answer({QString::fromStdString(file)});
       e.Command->trigger();
       EXPECT_TRUE(fs::exists(file));
+      fs::remove(file);  // a bitmap of the chart takes gigabytes
     }
   }
 }
