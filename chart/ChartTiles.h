@@ -32,11 +32,11 @@ class ChartTiles {
 
   // Starts a chart of size with nothing painted yet, painted by a painter of makePaint's (the chart
   // and what makePaint reads stay unchanged while the picture lasts); the cache and the XOR areas
-  // are emptied. Each tile is painted with edgePixels round it, at least 4, which are then dropped:
-  // the painter draws what the device cuts a little differently (a glyph, the antialiasing of the
-  // pixels at an edge), so the edge must be as wide as the largest glyph. Throws
-  // std::runtime_error, leaving the picture as it was, for a size that is not positive or too large
-  // to address.
+  // are emptied. Each canvas of tiles is painted with edgePixels round it, at least 4, which are
+  // then dropped: the painter draws what the device cuts a little differently (a glyph, the
+  // antialiasing of the pixels at an edge), so the edge must be as wide as the largest glyph.
+  // Throws std::runtime_error, leaving the picture as it was, for a size that is not positive or
+  // too large to address.
   void Reset(QSize size, MakePaint makePaint, int edgePixels = 4);
 
   bool isNull() const { return !paint_; }
