@@ -2,7 +2,7 @@
 // drawn again smaller, then painted and written. Two charts: the fully expanded NS chart of the one
 // large class of a ~1 MB PHP file (ORVANE_BENCH_PHP names a real file to use instead of the
 // generated one; bench/fetch_real_php.sh unpacks tcpdf.php), and the chart of ifs nested as deep as
-// the layouts take, with the first view of it and one scroll step. ORVANE_BENCH_BMP names the file
+// the layouts take, with the first view of it and its scrolling. ORVANE_BENCH_BMP names the file
 // to write and keep, for comparing exports (otherwise a file in /tmp, removed afterwards).
 #include <QApplication>
 
@@ -127,24 +127,25 @@ BENCHMARK(BM_ExportBitmapOfNestedIfs)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-constexpr int kScrollStep = 20;  // the view's single step
-
-// The window's first view of the chart of nested ifs at its top, from tiles not painted yet, then
-// one scroll step down; same arguments.
-void BM_FirstViewOfNestedIfs(benchmark::State& state) {
+// The window's view of the chart of nested ifs at its top-left, from tiles not painted yet; then,
+// with that view painted, the view scrolled down or to the right by a tile, which shows tiles not
+// painted yet. Arguments: those of the export,
+// and 0 for the first view, 1 for the scroll down, 2 for the scroll to the right.
+void BM_ViewOfNestedIfs(benchmark::State& state) {
   OpenedChart chart(NestedIfsFile(int(state.range(0))), state.range(1) != 0);
   if (!chart.Error().empty()) return state.SkipWithError(chart.Error().c_str());
   TForm_View& view = chart.View();
-  const QRect shown(0, 0, 1920, 1080);
+  const QRect first(0, 0, 1920, 1080);
+  const QPoint step = state.range(2) == 1 ? QPoint(0, ChartTiles::kTileSide) : QPoint(ChartTiles::kTileSide, 0);
   for (auto _ : state) {
     state.PauseTiming();
     ChartTiles image;
     view.DrawCopyAtScale(image, view.LastLayout.Scale);
+    if (state.range(2) != 0) PaintView(image, first);
     state.ResumeTiming();
-    PaintView(image, shown);
-    PaintView(image, shown.translated(0, kScrollStep));
+    PaintView(image, state.range(2) == 0 ? first : first.translated(step));
   }
 }
-BENCHMARK(BM_FirstViewOfNestedIfs)->ArgsProduct({{1250, 2500, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewOfNestedIfs)->ArgsProduct({{1250, 2500, 5000}, {1, 0}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
