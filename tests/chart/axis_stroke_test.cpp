@@ -137,10 +137,6 @@ TEST(AxisStroke, AWholePixelOffsetMovesThePictureUnchanged) {
   EXPECT_EQ(tile.copy(0, 0, 50, 50), whole.copy(7, 9, 50, 50));
 }
 
-}  // namespace
-
-namespace {
-
 QImage StrokedPart(const QPolygonF& points, const QPen& pen, QRect part) {
   QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
@@ -150,8 +146,6 @@ QImage StrokedPart(const QPolygonF& points, const QPen& pen, QRect part) {
   StrokeChartPolyline(painter, pen, points);
   return image;
 }
-
-}  // namespace
 
 TEST(AxisStroke, AStrokePaintedInPartsGivesThePixelsOfTheWhole) {
   // Parts at every whole-pixel offset, so that some lie just past the points, where only a mitred
@@ -180,3 +174,5 @@ TEST(AxisStroke, AStrokePaintedInPartsGivesThePixelsOfTheWhole) {
       }
   }
 }
+
+}  // namespace
