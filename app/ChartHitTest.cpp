@@ -47,7 +47,7 @@ ChartFrame SelectionFrame(XmlNode node, bool flowChart, const ChartLayoutResult&
   const double x = LayoutReal(node, "X"), y = LayoutReal(node, "Y");
   const double w = LayoutReal(node, "W"), h = LayoutReal(node, "H");
   if (!flowChart) {
-    const auto line = [](double c) { return LinePixels(c, kNSLineWidth).Low; };
+    const auto line = [](double c) { return LinePixels(c, kNSLineWidth, 1).Low; };
     return {line(x), line(y), line(x + w), line(y + h)};
   }
   const double e = HasAttr(node, "E") ? LayoutReal(node, "E") : 0.0;

@@ -16,6 +16,7 @@ ChartScrollBox::ChartScrollBox(ChartTiles* image, QWidget* parent) : QAbstractSc
 }
 
 void ChartScrollBox::ImageChanged() {
+  image_->SetRatio(viewport()->devicePixelRatio());
   UpdateScrollBars();
   viewport()->update();
 }
@@ -41,6 +42,8 @@ void ChartScrollBox::resizeEvent(QResizeEvent* event) {
 void ChartScrollBox::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
 
 void ChartScrollBox::paintEvent(QPaintEvent* event) {
+  // The window may have gone to a screen of another density.
+  image_->SetRatio(viewport()->devicePixelRatio());
   QPainter painter(viewport());
   const QRect area = event->rect().translated(Scrolled());
   painter.fillRect(event->rect(), palette().base());

@@ -12,7 +12,7 @@ class ChartScrollBox : public QAbstractScrollArea {
  public:
   explicit ChartScrollBox(ChartTiles* image, QWidget* parent = nullptr);
 
-  // Takes the image's new size and repaints.
+  // Takes the image's new size and repaints; the image is painted at the screen's device pixel ratio.
   void ImageChanged();
   // The chart pixel at the viewport's top-left corner.
   QPoint Scrolled() const;

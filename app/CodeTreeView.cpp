@@ -37,3 +37,9 @@ void CodeTreeView::SetSubtreeExpanded(QTreeWidgetItem* item, bool expanded) {
   }
   executeDelayedItemsLayout();
 }
+
+void CodeTreeView::updateGeometries() {
+  // The column fits its captions; as its least width the view's, it also fills the row.
+  if (header()->minimumSectionSize() != viewport()->width()) header()->setMinimumSectionSize(viewport()->width());
+  QTreeWidget::updateGeometries();
+}

@@ -1,5 +1,6 @@
-// The document window's code tree view: rows of one height, a column as wide as its captions, and
-// expansion of whole subtrees laid out once, so that its cost follows the items changed.
+// The document window's code tree view: rows of one height, a column as wide as its captions but
+// never narrower than the view, so a selection spans the whole row, and expansion of whole subtrees
+// laid out once, so that its cost follows the items changed.
 #pragma once
 
 #include <QTreeWidget>
@@ -13,4 +14,7 @@ class CodeTreeView : public QTreeWidget {
   // Expands or collapses item and all its descendants (the root stays expanded). The view records
   // each state and lays out its rows once, at the end, instead of once per item.
   void SetSubtreeExpanded(QTreeWidgetItem* item, bool expanded);
+
+ protected:
+  void updateGeometries() override;
 };

@@ -96,8 +96,7 @@ void TMainForm::MenuItem_ExportBitmapClick() {
   const std::string fileName = chosen.first().toStdString();
   const XmlNode drawn = view->DrawnXmlNode();
   if (view->Image.isNull() || !drawn) return platform::ShowMessage(kNoChartToExport);
-  const ChartLayoutResult& used = view->LastLayout;
-  RequireExportableChart(drawn, {used.BW, used.BH, used.SH, used.SV});
+  RequireExportableChart(drawn, UsedSizes(view->LastLayout));
   ChartLayoutResult layout;
   {
     const BusyCursor busy;

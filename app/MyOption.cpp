@@ -210,9 +210,10 @@ void TForm_Options::DrawPreviews(bool withFrame) {
   // Runs inside event handlers, which no exception may leave: a drawing that fails is reported.
   platform::RunGuarded([&] {
     QImage picture;
-    DrawPreviewNSChart(SampleTop, picture, PreviewConfig);
+    const double ratio = devicePixelRatio();
+    DrawPreviewNSChart(SampleTop, picture, PreviewConfig, ratio);
     Image_NS->setPixmap(QPixmap::fromImage(picture));
-    DrawPreviewFlowChart(SampleTop, picture, PreviewConfig);
+    DrawPreviewFlowChart(SampleTop, picture, PreviewConfig, ratio);
     if (withFrame)
       XorFrame(picture, PreviewSelectionFrame(TPreviewTree::LastInSubtree(VST.Root())->Data, PreviewConfig),
                PreviewConfig.Color_Selected);

@@ -14,7 +14,7 @@ void XorFrame(QImage& image, const ChartFrame& frame, int32_t colorSelected) {
   if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
       image.format() != QImage::Format_ARGB32_Premultiplied)
     image.convertTo(QImage::Format_RGB32);
-  XorPixels(image, frame.Area(), FrameMask(colorSelected));
+  XorPixels(image, DeviceArea(frame.Area(), image.devicePixelRatio()), FrameMask(colorSelected));
 }
 
 void XorFrame(ChartTiles& image, const ChartFrame& frame, int32_t colorSelected) {

@@ -7,9 +7,11 @@
 
 #include "ChartTiles.h"
 
-// Paints the part of the chart a window shows into an image, as the view's paint event does.
+// Paints the part of the chart a window shows into an image at the tiles' device pixel ratio, as the
+// view's paint event does.
 inline void PaintView(ChartTiles& image, QRect view) {
-  QImage shown(view.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage shown(view.size() * image.Ratio(), QImage::Format_ARGB32_Premultiplied);
+  shown.setDevicePixelRatio(image.Ratio());
   QPainter painter(&shown);
   painter.translate(-view.topLeft());
   image.Draw(painter, view);

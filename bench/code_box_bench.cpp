@@ -20,7 +20,8 @@ namespace {
 
 constexpr QSize kViewSize(1200, 900);
 
-// Arguments: the chart kind (1 flowchart, 0 NS chart) and the box (0 many lines, 1 one long line).
+// Arguments: the chart kind (1 flowchart, 0 NS chart), the box (0 many lines, 1 one long line) and
+// the screen's device pixel ratio in hundredths.
 std::string BoxText(bool oneLongLine) {
   std::string text;
   if (oneLongLine) {
@@ -53,6 +54,7 @@ void BM_CodeBoxFirstView(benchmark::State& state) {
   const std::string text = BoxText(state.range(1) != 0);
   const XmlNode top = MakeCodeFunction(doc, text);
   ChartTiles image;
+  image.SetRatio(double(state.range(2)) / 100);
   std::chrono::duration<double, std::milli> spent{};
   for (auto _ : state) {
     state.PauseTiming();
@@ -66,7 +68,7 @@ void BM_CodeBoxFirstView(benchmark::State& state) {
   state.counters["width"] = image.width();
   state.counters["height"] = image.height();
 }
-BENCHMARK(BM_CodeBoxFirstView)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodeBoxFirstView)->ArgsProduct({{1, 0}, {0, 1}, {100, 200}})->Unit(benchmark::kMillisecond);
 
 // From the first view, a step of one view along the box (down a tall box, right along a wide one),
 // all of it on tiles not painted yet.
@@ -76,6 +78,7 @@ void BM_CodeBoxScrollStep(benchmark::State& state) {
   pugi::xml_document doc;
   const XmlNode top = MakeCodeFunction(doc, BoxText(state.range(1) != 0));
   ChartTiles image;
+  image.SetRatio(double(state.range(2)) / 100);
   Draw(flowChart, top, image);
   QRect view(QPoint(0, 0), kViewSize);
   PaintView(image, view);
@@ -97,6 +100,6 @@ void BM_CodeBoxScrollStep(benchmark::State& state) {
   state.counters["width"] = image.width();
   state.counters["height"] = image.height();
 }
-BENCHMARK(BM_CodeBoxScrollStep)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodeBoxScrollStep)->ArgsProduct({{1, 0}, {0, 1}, {100, 200}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -100,7 +100,8 @@ void BM_FullCollapseClass(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCollapseClass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// From a layout made outside the clock, the tiles of the first view a window shows.
+// From a layout made outside the clock, the tiles of the first view a window shows, on a screen of
+// device pixel ratio range(1) / 100.
 void BM_FirstViewAfterLayout(benchmark::State& state) {
   const bool flowChart = state.range(0) != 0;
   ClassWindow window(flowChart);
@@ -109,6 +110,7 @@ void BM_FirstViewAfterLayout(benchmark::State& state) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   const QRect view(QPoint(0, 0), window.View.ScrollBox->viewport()->size());
   ChartTiles image;
+  image.SetRatio(double(state.range(1)) / 100);
   for (auto _ : state) {
     state.PauseTiming();
     if (flowChart)
@@ -121,7 +123,7 @@ void BM_FirstViewAfterLayout(benchmark::State& state) {
   state.counters["width"] = image.width();
   state.counters["height"] = image.height();
 }
-BENCHMARK(BM_FirstViewAfterLayout)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstViewAfterLayout)->ArgsProduct({{1, 0}, {100, 200}})->Unit(benchmark::kMillisecond);
 
 // Scrolls the window to the END terminal below the class, centred on its axis, and paints it.
 void ScrollToEnd(TForm_View& view) {

@@ -10,3 +10,5 @@ ChartLayoutResult ChartLayoutResultOf(float scale, const ScaledSizes& s, ChartEx
   result.ImageHeight = RoundHalfEven(extent.Height);
   return result;
 }
+
+ScaledSizes UsedSizes(const ChartLayoutResult& layout) { return {layout.BW, layout.BH, layout.SH, layout.SV}; }

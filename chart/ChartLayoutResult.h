@@ -18,3 +18,5 @@ struct ChartLayoutResult {
 
 // The result of a layout pass at scale with the sizes s whose image is extent.
 ChartLayoutResult ChartLayoutResultOf(float scale, const ScaledSizes& s, ChartExtent extent);
+// The scaled sizes the drawing used.
+ScaledSizes UsedSizes(const ChartLayoutResult& layout);

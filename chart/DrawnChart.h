@@ -12,8 +12,8 @@
 #include "XmlDoc.h"
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
-// is the chart's pixel at origin, its text laid out in textLayouts; index skips the subtrees that
-// cannot reach it.
+// is the chart's device pixel at origin (CanvasArea), its text laid out in textLayouts; index skips
+// the subtrees that cannot reach it.
 using PaintLaidOutChart = void (*)(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
                                    const ChartLayoutResult& layout, ChartTextLayouts& textLayouts,
                                    const ChartAreaIndex* index);

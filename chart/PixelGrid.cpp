@@ -11,26 +11,28 @@ constexpr double kSlack = 1.0 / 1024;
 // Far beyond any image side, and room to add a pen's width.
 constexpr double kFarthestEdge = 1 << 30;
 
-int PenPixels(double penWidth) { return std::max(1, int(std::lround(penWidth))); }
-
 }  // namespace
+
+int DevicePenPixels(double penWidth, double ratio) { return std::max(1, int(std::nearbyint(penWidth * ratio))); }
+
+double DevicePenWidth(double penWidth, double ratio) { return DevicePenPixels(penWidth, ratio) / ratio; }
 
 int PixelEdge(double c) { return int(std::clamp(std::floor(c + 0.5 + kSlack), -kFarthestEdge, kFarthestEdge)); }
 
-PixelSpan LinePixels(double c, double penWidth) {
-  const int pixels = PenPixels(penWidth);
-  const int low = PixelEdge(c - pixels / 2.0);
+PixelSpan LinePixels(double c, double penWidth, double ratio) {
+  const int pixels = DevicePenPixels(penWidth, ratio);
+  const int low = PixelEdge(c * ratio - pixels / 2.0);
   return {low, low + pixels};
 }
 
-double LineCentre(double c, double penWidth) {
-  const PixelSpan span = LinePixels(c, penWidth);
-  return (span.Low + span.High) / 2.0;
+double LineCentre(double c, double penWidth, double ratio) {
+  const PixelSpan span = LinePixels(c, penWidth, ratio);
+  return (span.Low + span.High) / 2.0 / ratio;
 }
 
-QPolygonF LineCentres(std::span<const QPointF> points, double penWidth) {
+QPolygonF LineCentres(std::span<const QPointF> points, double penWidth, double ratio) {
   QPolygonF centres;
   centres.reserve(qsizetype(points.size()));
-  for (QPointF p : points) centres.append({LineCentre(p.x(), penWidth), LineCentre(p.y(), penWidth)});
+  for (QPointF p : points) centres.append({LineCentre(p.x(), penWidth, ratio), LineCentre(p.y(), penWidth, ratio)});
   return centres;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LinePieces.h"
+
 struct TextSize {
   double Width = 0;
   double Height = 0;
@@ -22,8 +24,9 @@ class TextMeasurer {
   virtual TextSize Measure(std::string_view text) const = 0;
 };
 
-// Real fonts through Qt's font metrics; needs a QGuiApplication.
-std::unique_ptr<TextMeasurer> MakeQtTextMeasurer();
+// Real fonts through Qt's font metrics; needs a QGuiApplication. Lines longer than pieceCharacters
+// are measured in pieces.
+std::unique_ptr<TextMeasurer> MakeQtTextMeasurer(qsizetype pieceCharacters = kLinePieceCharacters);
 
 // Metrics for tests: each character is charWidth × pixel size wide, each line lineHeight × pixel
 // size high; a text of n lines is n lines high, an empty text 0 × 0.

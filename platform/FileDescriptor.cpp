@@ -8,6 +8,11 @@
 #include <vector>
 
 namespace platform {
+namespace {
+
+constexpr off_t kWriteBackBytes = 64 << 20;
+
+}  // namespace
 
 FileDescriptor::~FileDescriptor() { Close(); }
 
@@ -59,6 +64,21 @@ bool CopyContents(int from, int to) {
     if (count == 0) return true;
     if (!WriteAll(to, std::string_view(piece.data(), size_t(count)))) return false;
   }
+}
+
+void WriteAndSync(int fd, const std::string& path, const ProduceBytes& produce) {
+  off_t total = 0, writtenBack = 0;
+  produce([&](std::string_view bytes) {
+    if (!WriteAll(fd, bytes)) throw FileWriteError(path, ErrnoText());
+    total += off_t(bytes.size());
+    // A large file goes to the disk while the rest is made, so the final sync has little left;
+    // only a hint: fsync below reports any error.
+    if (total - writtenBack >= kWriteBackBytes) {
+      ::sync_file_range(fd, writtenBack, total - writtenBack, SYNC_FILE_RANGE_WRITE);
+      writtenBack = total;
+    }
+  });
+  if (::fsync(fd) != 0) throw FileWriteError(path, ErrnoText());
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "AtomicFile.h"
+
 namespace platform {
 
 // Owns a descriptor and closes it when it goes; -1 is none.
@@ -46,5 +48,9 @@ bool WriteAll(int fd, std::string_view bytes);
 // Replaces the contents of to with those of from, both from their first byte, in bounded pieces
 // whatever the size; false with errno set on failure.
 bool CopyContents(int from, int to);
+
+// Runs produce into fd and syncs what it wrote; a failed write ends produce with FileWriteError
+// naming path.
+void WriteAndSync(int fd, const std::string& path, const ProduceBytes& produce);
 
 }  // namespace platform

@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr off_t kWriteBackBytes = 64 << 20;
-
 // A private file (mode 0600) for the old bytes: beside target, or in the system's temporary folder
 // when target's folder refuses one; none, with errno set, when neither takes it.
 std::optional<TemporaryFile> CreateKeeper(const std::string& target) {
@@ -49,21 +47,6 @@ bool PutBack(const TemporaryFile& kept, int file, const struct stat& old) {
 }
 
 }  // namespace
-
-void WriteAndSync(int fd, const std::string& path, const ProduceBytes& produce) {
-  off_t total = 0, writtenBack = 0;
-  produce([&](std::string_view bytes) {
-    if (!WriteAll(fd, bytes)) throw FileWriteError(path, ErrnoText());
-    total += off_t(bytes.size());
-    // A large file goes to the disk while the rest is made, so the final sync has little left;
-    // only a hint: fsync below reports any error.
-    if (total - writtenBack >= kWriteBackBytes) {
-      ::sync_file_range(fd, writtenBack, total - writtenBack, SYNC_FILE_RANGE_WRITE);
-      writtenBack = total;
-    }
-  });
-  if (::fsync(fd) != 0) throw FileWriteError(path, ErrnoText());
-}
 
 void WriteInPlace(const std::string& path, const std::string& target, const struct stat& old,
                   const ProduceBytes& produce) {

@@ -10,10 +10,6 @@
 
 namespace platform {
 
-// Runs produce into fd and syncs what it wrote; a failed write ends produce with FileWriteError
-// naming path.
-void WriteAndSync(int fd, const std::string& path, const ProduceBytes& produce);
-
 // Writes target (path as the caller named it, old as examined) in place. Its old bytes are kept in
 // a private temporary file, beside it or else in the system's temporary folder, until the new ones
 // are on disk, and are put back, with the old time stamps, if writing fails. When even that fails

@@ -11,10 +11,6 @@
 namespace platform {
 namespace {
 
-[[noreturn]] void FailToRead(const std::string& path, const std::string& reason) {
-  throw FileReadError("Cannot read " + path + ": " + reason);
-}
-
 const char* KindOf(mode_t mode) {
   if (S_ISFIFO(mode)) return "a named pipe";
   if (S_ISCHR(mode)) return "a character device";
@@ -33,20 +29,20 @@ std::string NotRegularFileReason(mode_t mode) {
 
 std::string ReadRegularFile(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) FailToRead(path, ErrnoText());
-  if (!S_ISREG(info.st_mode)) FailToRead(path, NotRegularFileReason(info.st_mode));
+  if (::stat(path.c_str(), &info) != 0) throw FileReadError(path, ErrnoText());
+  if (!S_ISREG(info.st_mode)) throw FileReadError(path, NotRegularFileReason(info.st_mode));
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.IsOpen()) FailToRead(path, ErrnoText());
+  if (!file.IsOpen()) throw FileReadError(path, ErrnoText());
   // The name may have been given to something else since it was examined.
-  if (::fstat(file.Get(), &info) != 0) FailToRead(path, ErrnoText());
-  if (!S_ISREG(info.st_mode)) FailToRead(path, NotRegularFileReason(info.st_mode));
+  if (::fstat(file.Get(), &info) != 0) throw FileReadError(path, ErrnoText());
+  if (!S_ISREG(info.st_mode)) throw FileReadError(path, NotRegularFileReason(info.st_mode));
   std::string bytes(size_t(info.st_size), '\0');
   size_t done = 0;
   for (;;) {
     if (done == bytes.size()) bytes.resize(bytes.size() + (size_t(1) << 16));  // it may have grown
     const ssize_t count = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) FailToRead(path, ErrnoText());
+    if (count < 0) throw FileReadError(path, ErrnoText());
     if (count == 0) break;
     done += size_t(count);
   }

@@ -11,7 +11,8 @@ namespace platform {
 
 // Its text is "Cannot read <path>: <reason>".
 struct FileReadError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  FileReadError(const std::string& path, const std::string& reason)
+      : std::runtime_error("Cannot read " + path + ": " + reason) {}
 };
 
 // Why a file of this mode is no document, as "it is a named pipe, not a regular file"; empty for a

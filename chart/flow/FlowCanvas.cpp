@@ -10,7 +10,6 @@
 #include "ChartTerminal.h"
 #include "ChartText.h"
 #include "ColorToArgb.h"
-#include "PixelGrid.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void StrokePolyline(FlowCanvas& canvas, const QPolygonF& points) {
     StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), points);
     return;
   }
-  StrokeChartPolyline(canvas.Painter, canvas.Pen, LineCentres(points, canvas.Pen.widthF()));
+  StrokeChartPolyline(canvas.Painter, canvas.Pen, points);
 }
 
 void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt::Alignment alignment,
@@ -47,7 +46,7 @@ void DrawText(FlowCanvas& canvas, const ChartFont& font, const QRectF& rect, Qt:
 
 FlowCanvas::FlowCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
                        ChartTextLayouts& textLayouts)
-    : FlowTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
+    : FlowTarget(UsedSizes(layout), config.Language),
       Painter(painter),
       TextLayouts(textLayouts),
       S(layout.Scale),
@@ -120,7 +119,8 @@ void DrawFlowCodeText(FlowCanvas& canvas, const QString& text, double x, double 
 void DrawFlowTerminal(FlowCanvas& canvas, const QString& text) {
   const double x = canvas.X, y = canvas.Y, bh = canvas.Sizes.BH;
   StrokeChartPath(canvas.Painter, canvas.Pen,
-                  ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF()));
+                  ChartTerminalOutline(x, y, RoundHalfEven(canvas.Sizes.BW / 2.0), bh, canvas.Pen.widthF(),
+                                       DeviceRatio(canvas.Painter)));
   DrawText(canvas, canvas.Bold, QRectF(x - canvas.Sizes.BW, y, 2 * canvas.Sizes.BW, bh), Qt::AlignCenter, text);
 }
 

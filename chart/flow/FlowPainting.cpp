@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ChartImage.h"
 #include "ChartNumbers.h"
 #include "FlowCanvas.h"
 #include "FlowFigures.h"
@@ -14,11 +15,12 @@ void DrawFlowNode(XmlNode node, FlowTarget& c, const ChartArea& area) {
 
 void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
                     const ChartLayoutResult& layout, ChartTextLayouts& textLayouts, const ChartAreaIndex* index) {
+  const QRectF area = CanvasArea(canvas, origin);
   QPainter painter(&canvas);
-  painter.translate(-origin);
+  painter.translate(-area.topLeft());
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   FlowCanvas flow(painter, config, layout, textLayouts);
   DrawFlowTerminals(flow, LayoutReal(top, "X"),
                     std::nearbyint(LayoutReal(top, "Y")) + std::nearbyint(LayoutReal(top, "H")));
-  DrawFlowNode(top, flow, ChartArea::Of(QRect(origin, canvas.size()), index));
+  DrawFlowNode(top, flow, ChartArea::Of(area.toAlignedRect(), index));
 }

@@ -16,8 +16,9 @@
 void DrawFlowNode(XmlNode node, FlowTarget& target, const ChartArea& area = {});
 
 // Paints the part of the chart of the laid-out top node that falls on canvas, whose top-left pixel
-// is the chart's pixel at origin, its text laid out in textLayouts: the START terminal above it, the END terminal below
-// it, and its figure; index, when given, skips the subtrees that cannot reach it.
+// is the chart's device pixel at origin (CanvasArea), its text laid out in textLayouts: the START
+// terminal above it, the END terminal below it, and its figure; index, when given, skips the
+// subtrees that cannot reach it.
 void PaintFlowChart(XmlNode top, QImage& canvas, QPoint origin, const TKxConfig& config,
                     const ChartLayoutResult& layout, ChartTextLayouts& textLayouts,
                     const ChartAreaIndex* index = nullptr);

@@ -11,11 +11,10 @@
 #include "ChartText.h"
 #include "ColorToArgb.h"
 #include "NSFigures.h"
-#include "PixelGrid.h"
 
 NSCanvas::NSCanvas(QPainter& painter, const TKxConfig& config, const ChartLayoutResult& layout,
                    ChartTextLayouts& textLayouts)
-    : NSTarget({layout.BW, layout.BH, layout.SH, layout.SV}, config.Language),
+    : NSTarget(UsedSizes(layout), config.Language),
       Painter(painter),
       TextLayouts(textLayouts),
       Pen(ToQColor(config.Color_Line), kNSLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
@@ -41,7 +40,7 @@ void DrawNSLines(NSCanvas& canvas, std::initializer_list<QPointF> points) {
     if (axis) {
       StrokeAxisPolyline(canvas.Painter, canvas.Pen.color(), canvas.Pen.widthF(), run);
     } else {
-      StrokeChartPolyline(canvas.Painter, canvas.Pen, LineCentres(run, canvas.Pen.widthF()));
+      StrokeChartPolyline(canvas.Painter, canvas.Pen, run);
     }
     start = end;
   }
@@ -61,7 +60,8 @@ void DrawNSBox(NSCanvas& canvas, const QString& text, double x, double y, double
 void DrawNSTerminal(NSCanvas& canvas, const QString& name, double cx, double top) {
   const double bw = canvas.Sizes.BW, bh = canvas.Sizes.BH;
   StrokeChartPath(canvas.Painter, canvas.Pen,
-                  ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh, canvas.Pen.widthF()));
+                  ChartTerminalOutline(cx, top, RoundHalfEven(2.0 * bw / 3.0), bh, canvas.Pen.widthF(),
+                                       DeviceRatio(canvas.Painter)));
   DrawNSText(canvas, name, true, cx - bw, top, 2.0 * bw, bh);
 }
 

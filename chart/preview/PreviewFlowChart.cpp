@@ -38,11 +38,11 @@ ChartExtent PreviewFlowPass(const PreviewLayoutNodes& nodes, Node* top, const TK
 
 }  // namespace
 
-void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config, TextMeasurer& measurer) {
+void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config, TextMeasurer& measurer, double ratio) {
   const PreviewLayoutNodes nodes{GlobalConfig.ShowDetailCode};
   const ChartLayoutResult layout =
       FitFlowChart(config, [&](const TKxConfig& pass) { return PreviewFlowPass(nodes, top, pass, measurer); });
-  QImage chart = MakeChartImage({layout.ImageWidth, layout.ImageHeight});
+  QImage chart = MakeChartImageAt({layout.ImageWidth, layout.ImageHeight}, ratio);
   {
     QPainter painter(&chart);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -54,7 +54,7 @@ void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config, TextMeasur
   image = std::move(chart);
 }
 
-void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config) {
+void DrawPreviewFlowChart(Node* top, QImage& image, TKxConfig config, double ratio) {
   std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
-  DrawPreviewFlowChart(top, image, std::move(config), *measurer);
+  DrawPreviewFlowChart(top, image, std::move(config), *measurer, ratio);
 }

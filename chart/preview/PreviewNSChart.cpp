@@ -29,11 +29,11 @@ ChartExtent PreviewNSPass(const PreviewLayoutNodes& nodes, Node* top, const TKxC
 
 }  // namespace
 
-void DrawPreviewNSChart(Node* top, QImage& image, TKxConfig config) {
+void DrawPreviewNSChart(Node* top, QImage& image, TKxConfig config, double ratio) {
   const PreviewLayoutNodes nodes{false};
   const ChartLayoutResult layout =
       ChartLayoutResultOf(config.Scale, ComputeScaledSizes(config), PreviewNSPass(nodes, top, config));
-  QImage chart = MakeChartImage({layout.ImageWidth, layout.ImageHeight});
+  QImage chart = MakeChartImageAt({layout.ImageWidth, layout.ImageHeight}, ratio);
   {
     QPainter painter(&chart);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

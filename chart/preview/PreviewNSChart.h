@@ -8,6 +8,7 @@
 #include "SysRecords.h"
 
 // Lays out the subtree of top at the settings' scale (every node measured, level by level; the
-// descendants of collapsed nodes then reset to -1.0) and replaces image by the drawn chart. Code
-// nodes show as boxes with their kind caption, whatever the settings say.
-void DrawPreviewNSChart(TPreviewTree::Node* top, QImage& image, TKxConfig config);
+// descendants of collapsed nodes then reset to -1.0) and replaces image by the drawn chart, painted
+// at ratio device pixels to a logical one. Code nodes show as boxes with their kind caption, whatever
+// the settings say.
+void DrawPreviewNSChart(TPreviewTree::Node* top, QImage& image, TKxConfig config, double ratio = 1);

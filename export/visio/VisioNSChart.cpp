@@ -46,10 +46,10 @@ void WriteNSNodeVisio(visio::Drawing& drawing, XmlNode node) {
 }
 
 void ExportNSChartToVisio(XmlNode node, const std::string& fileName, TKxConfig config) {
-  RequireExportableChart(node, ComputeScaledSizes(config));
+  const ScaledSizes s = ComputeScaledSizes(config);
+  RequireExportableChart(node, s);
   const double cx = LayoutReal(node, "X") + LayoutReal(node, "W") / 2;
   visio::Drawing drawing = StartVisioDrawing(config, cx);
-  const ScaledSizes s = ComputeScaledSizes(config);
   const double top = LayoutReal(node, "Y") + LayoutReal(node, "H") + s.SV;
   AddVisioPolyline(drawing, {{cx, top - s.SV}, {cx, top}});
   AddVisioTerminal(drawing, "END", cx, top);

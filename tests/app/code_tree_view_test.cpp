@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QString>
+
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -66,5 +72,39 @@ TEST_F(CodeTreeViewTest, AShownViewPlacesTheChangedRowsRightAway) {
   EXPECT_FALSE(tree.visualItemRect(c).isValid());
   EXPECT_EQ(tree.visualItemRect(e).top(), tree.visualItemRect(a).bottom() + 1);
 }
+
+struct WholeRowCase {
+  const char* name;
+  int captionLetters;  // of the selected row
+};
+
+class CodeTreeViewRowTest : public ::testing::TestWithParam<WholeRowCase> {};
+
+// The selection spans the whole row: out to the view's right edge when the captions are short, and
+// out to the end of the longest caption, which the view scrolls to, when they are longer.
+TEST_P(CodeTreeViewRowTest, SelectionSpansTheWholeRow) {
+  CodeTreeView tree;
+  const QString caption(GetParam().captionLetters, QChar('m'));
+  auto* item = new QTreeWidgetItem({caption});
+  tree.addTopLevelItem(item);
+  tree.resize(400, 300);
+  tree.show();
+  tree.setCurrentItem(item);
+  const int column = tree.header()->sectionSize(0);
+  EXPECT_GE(column, tree.viewport()->width());
+  EXPECT_GT(column, tree.fontMetrics().horizontalAdvance(caption));
+  const QImage shown = tree.viewport()->grab().toImage();
+  const QColor highlight = tree.palette().color(QPalette::Active, QPalette::Highlight);
+  const int y = tree.visualItemRect(item).top() + 1;  // above the text
+  EXPECT_EQ(shown.pixelColor(shown.width() - 2, y), highlight);
+  tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->maximum());
+  const QImage scrolled = tree.viewport()->grab().toImage();
+  EXPECT_EQ(scrolled.pixelColor(scrolled.width() - 2, y), highlight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, CodeTreeViewRowTest,
+                         ::testing::Values(WholeRowCase{"ShortCaption", 4},
+                                           WholeRowCase{"CaptionWiderThanTheView", 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 namespace {
 
 QImage WhitePaper() {
@@ -39,6 +41,31 @@ TEST(XorFrame, ClipsToTheImageAndIgnoresNoFrame) {
   QImage untouched = WhitePaper();
   XorFrame(untouched, {}, 0x0000FF);
   EXPECT_EQ(untouched, WhitePaper());
+}
+
+// On an image of a denser device the frame covers the device pixels from where a one-pixel chart line
+// on its left and top edges begins to where one on its right and bottom edges begins.
+TEST(XorFrame, OnADenserDeviceCoversTheDevicePixelsOfItsEdges) {
+  const struct {
+    const char* Name;
+    double Ratio;
+    QRect Pixels;
+  } cases[] = {
+      {"ratio 1: the frame itself", 1, QRect(QPoint(5, 4), QPoint(19, 9))},
+      {"ratio 1.5: a line on x = 5 covers device columns 7 and 8", 1.5, QRect(QPoint(7, 5), QPoint(28, 13))},
+      {"ratio 2: a line on x = 5 covers device columns 9 and 10", 2, QRect(QPoint(9, 7), QPoint(38, 18))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.setDevicePixelRatio(c.Ratio);
+    image.fill(Qt::white);
+    XorFrame(image, {5, 4, 20, 10}, 0xFFFF00);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        ASSERT_EQ(image.pixelColor(x, y), c.Pixels.contains(x, y) ? QColor(0, 255, 255) : QColor(Qt::white))
+            << x << ", " << y;
+  }
 }
 
 }  // namespace

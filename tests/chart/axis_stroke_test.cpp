@@ -6,12 +6,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPen>
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "PixelGrid.h"
 
 namespace {
 
@@ -137,19 +142,21 @@ TEST(AxisStroke, AWholePixelOffsetMovesThePictureUnchanged) {
   EXPECT_EQ(tile.copy(0, 0, 50, 50), whole.copy(7, 9, 50, 50));
 }
 
-QImage StrokedPart(const QPolygonF& points, const QPen& pen, QRect part) {
+// The part of the stroke on the device pixels of part at ratio.
+QImage StrokedPart(const QPolygonF& points, const QPen& pen, QRect part, double ratio) {
   QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(-part.topLeft());
+  painter.translate(-QPointF(part.topLeft()) / ratio);
   StrokeChartPolyline(painter, pen, points);
   return image;
 }
 
 TEST(AxisStroke, AStrokePaintedInPartsGivesThePixelsOfTheWhole) {
-  // Parts at every whole-pixel offset, so that some lie just past the points, where only a mitred
-  // corner or the antialiasing of a wide pen reaches.
+  // Parts at every whole-device-pixel offset, so that some lie just past the points, where only a
+  // mitred corner or the antialiasing of a wide pen reaches.
   const struct {
     const char* Name;
     QPolygonF Points;
@@ -159,19 +166,93 @@ TEST(AxisStroke, AStrokePaintedInPartsGivesThePixelsOfTheWhole) {
       {"wide slant", QPolygonF({{25, 20}, {40, 45}}), 6},
       {"shallow slant", QPolygonF({{10, 30}, {54, 32.5}}), 1},
   };
-  const QRect whole(0, 0, 64, 64);
   constexpr int kPartSide = 8;
+  for (const double ratio : {1.0, 1.5, 2.0})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Name);
+      SCOPED_TRACE(ratio);
+      QPen pen(Qt::black, c.PenWidth);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::MiterJoin);
+      const int side = int(std::ceil(64 * ratio));
+      const QImage all = StrokedPart(c.Points, pen, QRect(0, 0, side, side), ratio);
+      for (int y = 0; y + kPartSide <= side; ++y)
+        for (int x = 0; x + kPartSide <= side; ++x) {
+          const QRect part(x, y, kPartSide, kPartSide);
+          ASSERT_TRUE(StrokedPart(c.Points, pen, part, ratio) == all.copy(part))
+              << "the part at device pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
+// A white image of side logical pixels at ratio device pixels to one.
+QImage WhiteAt(double ratio, int side = 64) {
+  QImage image(int(std::ceil(side * ratio)), int(std::ceil(side * ratio)), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  return image;
+}
+
+// The runs of the line's colour down column x, as (first row, rows); nothing when a pixel there is
+// neither white nor the colour.
+std::optional<std::vector<std::pair<int, int>>> RunsDown(const QImage& image, int x, QColor color) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y < image.height(); ++y) {
+    const QColor pixel = image.pixelColor(x, y);
+    if (pixel == Qt::white) continue;
+    if (pixel != color) return std::nullopt;
+    if (!runs.empty() && runs.back().first + runs.back().second == y)
+      ++runs.back().second;
+    else
+      runs.push_back({y, 1});
+  }
+  return runs;
+}
+
+TEST(AxisStroke, OnADenserDeviceEveryLineOfAPenIsAsManyWholeDevicePixelsInItsColour) {
+  const QColor color(0x80, 0, 0);
+  const struct {
+    const char* Name;
+    double Ratio, PenWidth;
+    int DeviceRows;
+  } cases[] = {
+      {"1 pixel at 1", 1, 1, 1},      {"1 pixel at 1.25", 1.25, 1, 1}, {"1 pixel at 1.5", 1.5, 1, 2},
+      {"2 pixels at 1.5", 1.5, 2, 3}, {"1 pixel at 2", 2, 1, 2},       {"2 pixels at 2", 2, 2, 4},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    QPen pen(Qt::black, c.PenWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    const QImage all = StrokedPart(c.Points, pen, whole);
-    for (int y = 0; y + kPartSide <= whole.height(); ++y)
-      for (int x = 0; x + kPartSide <= whole.width(); ++x) {
-        const QRect part(x, y, kPartSide, kPartSide);
-        ASSERT_TRUE(StrokedPart(c.Points, pen, part) == all.copy(part)) << "the part at (" << x << ", " << y << ")";
-      }
+    QImage image = WhiteAt(c.Ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Lines on whole, half and odd coordinates, and a picture moved by a whole number of device pixels.
+    painter.translate(3 / c.Ratio, -5 / c.Ratio);
+    for (const double y : {8.0, 15.0, 20.5, 27.0, 33.25, 41.0, 50.75})
+      StrokeAxisPolyline(painter, color, c.PenWidth, std::vector<QPointF>{{2, y}, {60, y}});
+    painter.end();
+    const auto runs = RunsDown(image, image.width() / 2, color);
+    ASSERT_TRUE(runs) << "a pixel neither white nor the line's colour";
+    ASSERT_EQ(runs->size(), 7u);
+    for (const auto& [first, rows] : *runs) EXPECT_EQ(rows, c.DeviceRows) << "the line from device row " << first;
+  }
+}
+
+TEST(AxisStroke, OnADenserDeviceSlantedLinesAndCurvesAreAsWideAsThePensAxisLines) {
+  const QColor color(0x80, 0, 0);
+  for (const double ratio : {1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    QImage image = WhiteAt(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen pen(color, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // A line of slope 1/8 crosses each column at one place: its ink down a column is the pen's
+    // width in device pixels (a little more for the slant).
+    StrokeChartPolyline(painter, pen, std::vector<QPointF>{{0, 20}, {64, 28}});
+    painter.end();
+    double ink = 0;
+    const int x = image.width() / 2;
+    for (int y = 0; y < image.height(); ++y) ink += 1.0 - qGray(image.pixel(x, y)) / 255.0 * 1.0;
+    const double rows = ink / (1.0 - qGray(color.rgb()) / 255.0);
+    EXPECT_NEAR(rows, DevicePenPixels(1.0, ratio) * std::sqrt(1 + 1.0 / 64), 0.15);
   }
 }
 

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ChartFit.h"
 #include "ChartImage.h"
@@ -22,6 +25,7 @@
 #include "NSChart.h"
 #include "NSLayout.h"
 #include "NSPainting.h"
+#include "PixelGrid.h"
 #include "SysVars.h"
 #include "chart_test_fixtures.h"
 #include "flow_test_xml.h"
@@ -69,8 +73,9 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
   // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
   // deep elseif chain have tiles side by side whose subtrees reach across many of them; a long code
-  // box crosses many tiles down and, with a very long line, across; deep loops at half scale have
-  // slanted strokes that start left of a tile, where the painter rounds them differently.
+  // box crosses many tiles down and, with a very long line, across; a line too long to lay out whole
+  // crosses them in pieces; deep loops at half scale have slanted strokes that start left of a tile,
+  // where the painter rounds them differently.
   const struct {
     const char* Name;
     XmlNode (*Make)(pugi::xml_document&);
@@ -84,6 +89,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       {"elseif", [](pugi::xml_document& d) { return MakeElseIfChain(d, 30); }, 1.25f, 8000},
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 1.0f, 8000},
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 0.85f, 8000},
+      {"a line laid out in pieces", [](pugi::xml_document& d) { return MakeCodeFunction(d, std::string(12'000, 'w')); },
+       0.85f, 8000},
       {"deep loops", [](pugi::xml_document& d) { return MakeDeepNesting(d, 150); }, 0.5f, 9000},
   };
   for (const Engine& engine : kEngines)
@@ -284,6 +291,157 @@ TEST(ChartEngines, NoSettingMakesAnEmptyOrUnreadableChart) {
         }
       }
     }
+  }
+}
+
+// The view a window of ratio device pixels to a logical one shows of the whole chart.
+QImage WholeView(ChartTiles& tiles, double ratio) {
+  QImage view = MakeChartImageAt(tiles.size(), ratio);
+  QPainter painter(&view);
+  tiles.Draw(painter, tiles.Rect());
+  return view;
+}
+
+TEST(ChartEngines, AtAnyRatioTheTilesShowThePixelsOfOnePaintingOfTheWhole) {
+  const StartupGlobals globals;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  const struct {
+    const char* Name;
+    std::function<XmlNode(pugi::xml_document&)> Make;
+  } charts[] = {
+      {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 120); }},
+      {"a line laid out in pieces", [](pugi::xml_document& d) { return MakeCodeFunction(d, std::string(9'000, 'w')); }},
+      {"deep loops", [](pugi::xml_document& d) { return MakeDeepNesting(d, 60); }},
+  };
+  for (const Engine& engine : kEngines)
+    for (const auto& chart : charts)
+      for (const double ratio : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(std::string(engine.Name) + " " + chart.Name + " at ratio " + std::to_string(ratio));
+        pugi::xml_document doc;
+        XmlNode top = chart.Make(doc);
+        ChartTiles tiles;
+        tiles.SetRatio(ratio);
+        const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
+        ASSERT_GT(tiles.width() * tiles.height() * ratio * ratio, 4 * ChartTiles::kTileSide * ChartTiles::kTileSide);
+        QImage whole = MakeChartImageAt(tiles.size(), ratio);
+        ChartTextLayouts textLayouts;
+        engine.Paint(top, whole, {0, 0}, StartupChartConfig(), layout, textLayouts, nullptr);
+        EXPECT_TRUE(WholeView(tiles, ratio) == whole);
+      }
+}
+
+// An NS chart of an if with a code text in each branch.
+XmlNode IfElseWithText(pugi::xml_document& doc) {
+  return ParseChartXml(
+      doc,
+      R"X(<RT_FUNCTION Mode="1201" Name="f" BegPos="6" EndPos="200" Expanded="True">)X"
+      R"X(<RT_IF Mode="301" Name="if ($x &gt; 1)" BegPos="30" EndPos="100" Expanded="True">)X"
+      R"X(<RT_Yes Mode="303" Name="YES" BegPos="42" EndPos="60" Expanded="True">)X"
+      R"X(<RT_Code Mode="210" Name="c" BegPos="46" EndPos="57" Text="echo 'big';" ShowDetailCode="2"/></RT_Yes>)X"
+      R"X(<RT_No Mode="305" Name="NO" BegPos="67" EndPos="100" Expanded="True">)X"
+      R"X(<RT_Code Mode="210" Name="c" BegPos="71" EndPos="84" Text="echo 'small';" ShowDetailCode="2"/></RT_No>)X"
+      R"X(</RT_IF></RT_FUNCTION>)X",
+      true);
+}
+
+// How many of the 2 × 2 device pixel blocks within area (logical) hold more than one colour: none in
+// a picture painted at ratio 1 and enlarged.
+int MixedBlocks(const QImage& view, const QRectF& area) {
+  const double ratio = view.devicePixelRatio();
+  const QRect device(QPoint(int(area.left() * ratio) & ~1, int(area.top() * ratio) & ~1),
+                     QPoint(int(area.right() * ratio), int(area.bottom() * ratio)));
+  int mixed = 0;
+  for (int y = device.top(); y + 1 <= device.bottom(); y += 2)
+    for (int x = device.left(); x + 1 <= device.right(); x += 2) {
+      const QRgb c = view.pixel(x, y);
+      mixed += view.pixel(x + 1, y) != c || view.pixel(x, y + 1) != c || view.pixel(x + 1, y + 1) != c;
+    }
+  return mixed;
+}
+
+// The lengths of the runs of exactly color among count pixels from first on, step apart.
+std::vector<int> LineRuns(const QImage& view, const QColor& color, QPoint first, QPoint step, int count) {
+  std::vector<int> runs;
+  bool within = false;
+  for (int i = 0; i < count; ++i) {
+    const bool on = view.pixelColor(first + i * step) == color;
+    if (on && !within) runs.push_back(0);
+    if (on) ++runs.back();
+    within = on;
+  }
+  return runs;
+}
+
+TEST(ChartEngines, AtAnyRatioNSTextDiagonalsAndLinesAreDrawnInDevicePixels) {
+  const StartupGlobals globals;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  const QColor maroon(0x80, 0, 0);
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    pugi::xml_document doc;
+    const XmlNode top = IfElseWithText(doc);
+    ChartTiles tiles;
+    tiles.SetRatio(ratio);
+    DrawXmlNSChart(top, tiles, StartupChartConfig(), *measurer);
+    const QImage view = WholeView(tiles, ratio);
+    const XmlNode ifNode = ChildAt(top, 0), yesCode = ChildAt(ChildAt(ifNode, 0), 0);
+    // Across the branches above their text and down the left of the yes branch below the head,
+    // every line is the pen's device pixels in exactly the line colour: the chart's sides and the
+    // line between the branches; the bottom of the head and the chart's bottom.
+    const QRectF box(LayoutReal(yesCode, "X"), LayoutReal(yesCode, "Y"), LayoutReal(yesCode, "W"),
+                     LayoutReal(yesCode, "H"));
+    const int row = int((box.top() + 3) * ratio), column = int((box.left() + 3) * ratio);
+    EXPECT_EQ(LineRuns(view, maroon, {0, row}, {1, 0}, view.width()), std::vector<int>(3, DevicePenPixels(1, ratio)));
+    const int from = int((box.top() - 3) * ratio);
+    EXPECT_EQ(LineRuns(view, maroon, {column, from}, {0, 1}, view.height() - from),
+              std::vector<int>(2, DevicePenPixels(1, ratio)));
+    if (ratio != 2) continue;
+    // The code text and the head's diagonal are drawn at the device's resolution, not enlarged.
+    EXPECT_GT(MixedBlocks(view, box.adjusted(2, 2, -2, -2)), 20);
+    const QRectF diagonal(LayoutReal(ifNode, "X") + 2, LayoutReal(ifNode, "Y") + 2, 20, 12);
+    EXPECT_GT(MixedBlocks(view, diagonal), 5);
+  }
+}
+
+// How many pixels of image are darker than mid-grey: ink of text or lines.
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+TEST(ChartEngines, ALineOfAnyLengthIsMeasuredAndDrawnWhole) {
+  const StartupGlobals globals;
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  // A font table's widths on one line, as real files hold them: 100,000 to 300,000 characters.
+  const auto table = [](int units) {
+    std::string text = "$cw = array(";
+    for (int i = 0; i < units; ++i) text += "1234=>567,";
+    return text + ");";
+  };
+  for (const Engine& engine : kEngines) {
+    SCOPED_TRACE(engine.Name);
+    std::vector<double> widths;
+    for (const int units : {10'000, 20'000, 30'000}) {
+      SCOPED_TRACE(std::to_string(units * 10) + " characters");
+      pugi::xml_document doc;
+      const XmlNode top = MakeCodeFunction(doc, table(units));
+      ChartTiles tiles;
+      const ChartLayoutResult layout = engine.Draw(top, tiles, StartupChartConfig(), *measurer);
+      const XmlNode box = FirstElement(top);
+      const double left = LayoutReal(box, "X") - (engine.FlowChart ? LayoutReal(box, "W") / 2 : 0);
+      const double right = left + LayoutReal(box, "W"), boxTop = LayoutReal(box, "Y");
+      widths.push_back(LayoutReal(box, "W") / layout.Scale);
+      // Glyphs at the line's middle and at its right end, on the line's one row.
+      for (const double x : {(left + right) / 2, right - 300}) {
+        SCOPED_TRACE("at x " + std::to_string(x));
+        const QRect area(int(x), int(boxTop) + 3, 250, int(LayoutReal(box, "H")) - 6);
+        EXPECT_GT(DarkPixels(tiles.Render(area)), 100);
+      }
+    }
+    // The width grows with the line: each 100,000 characters more make it as much wider.
+    EXPECT_NEAR(widths[2] - widths[1], widths[1] - widths[0], 1.0);
   }
 }
 

@@ -1,10 +1,12 @@
 #include "chart_test_fixtures.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include "ChartNumbers.h"
+#include "PixelGrid.h"
 #include "PreviewWalk.h"
 #include "Settings.h"
 
@@ -74,4 +76,13 @@ std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top) {
              << expected.name().toStdString();
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult SolidChartLine(const QImage& image, const QColor& line, QPointF at, bool horizontal,
+                                          double penWidth) {
+  const double ratio = image.devicePixelRatio();
+  const PixelSpan across = LinePixels(horizontal ? at.y() : at.x(), penWidth, ratio);
+  const int along = int(std::floor((horizontal ? at.x() : at.y()) * ratio));
+  const QPoint first = horizontal ? QPoint(along, across.Low) : QPoint(across.Low, along);
+  return SolidLineAcross(image, line, first, across.High - across.Low, horizontal ? QPoint(0, 1) : QPoint(1, 0));
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 
 #include <string>
 #include <string_view>
@@ -38,3 +39,7 @@ std::vector<std::string> PreviewLayoutLines(TPreviewTree::Node* top);
 // and after them white: a line across step that shows in exactly its colour.
 ::testing::AssertionResult SolidLineAcross(const QImage& image, const QColor& line, QPoint first, int count,
                                            QPoint step);
+// Whether the chart line of penWidth through the logical point at, horizontal or vertical, is a
+// SolidLineAcross of the device pixels PixelGrid.h gives it at the image's device pixel ratio.
+::testing::AssertionResult SolidChartLine(const QImage& image, const QColor& line, QPointF at, bool horizontal,
+                                          double penWidth);

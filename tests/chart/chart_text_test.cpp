@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <QString>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ChartFont.h"
 #include "ChartImage.h"
 #include "ChartText.h"
 #include "ChartTextLayouts.h"
+#include "LinePieces.h"
+#include "TextMeasure.h"
 
 namespace {
 
@@ -99,6 +103,95 @@ TEST(ChartText, EachPartDrawnFromAKeptLayoutHasThePixelsOfDrawingTheWholeText) {
         ++parts;
       }
     EXPECT_EQ(differing, 0) << "of " << parts << " parts";
+  }
+}
+
+TEST(ChartText, ALineTooLongToLayOutWholeKeepsTheLinesAroundItInPlace) {
+  // A long line of blanks has no ink: the text draws as the same text with a short blank line.
+  const QString blanks = QString(2 * kLinePieceCharacters + 5, u' ');
+  const struct {
+    const char* Name;
+    QString Text;
+    Qt::Alignment Alignment;
+  } cases[] = {
+      {"between short lines", "$a = 1;\n" + blanks + "\n$b = 'ключ';\n$c = 3;", Qt::AlignLeft | Qt::AlignVCenter},
+      {"first, centred", blanks + "\n$b = 2;\n\n$c = 3;", Qt::AlignCenter},
+      {"last, before an empty line", "$a = 1;\n$b = 2;\n" + blanks + "\n", Qt::AlignLeft | Qt::AlignVCenter},
+      {"two in a row", "$a = 1;\n" + blanks + "\n" + blanks + "\n$b = 2;", Qt::AlignLeft | Qt::AlignVCenter},
+  };
+  const ChartFont font("", 12);
+  const QRectF rect(0.5, 0.25, 200, 200);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QString shortText = c.Text;
+    shortText.replace(blanks, " ");
+    ChartTextLayouts layouts;
+    const QImage expected =
+        PaintPart({0, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, c.Alignment, shortText, layouts); });
+    const QImage drawn =
+        PaintPart({0, 0}, [&](QPainter& p) { DrawChartText(p, font, rect, c.Alignment, c.Text, layouts); });
+    EXPECT_TRUE(drawn == expected);
+  }
+}
+
+// Many code lines: in the chart font, with taller fallback faces, right to left, empty, and one
+// long enough to be drawn glyph by glyph.
+QString ManyLines() {
+  QString text;
+  for (int i = 0; i < 100; ++i) text += QString("$v%1 = 'ключ';\n'日本語' => %1,\n\n$s = 'שלום %1';\n").arg(i);
+  return text + Repeated("0x55, ", 100) + "0\n$end = 1;";
+}
+
+TEST(ChartText, DrawsTheSameWhetherTheMeasuringOrTheDrawingLaidTheLinesOut) {
+  const QString longLine =
+      Repeated("0x12,0xab,", 1500) + Repeated("'日本語'=>'ключ',", 1200) + Repeated("7=>250,", 1500);
+  const struct {
+    const char* Name;
+    QString Text;
+    Qt::Alignment Alignment;
+    QRectF Rect;
+    std::vector<QPoint> Parts;
+  } cases[] = {
+      {"a long line, left",
+       "$left = " + longLine,
+       Qt::AlignLeft | Qt::AlignVCenter,
+       {1.5, 0.25, 200'000, 60},
+       {{0, 0}, {60'000, 0}, {120'000, 0}}},
+      {"a long line, centred",
+       "$centred = " + longLine,
+       Qt::AlignCenter,
+       {1.5, 0.25, 200'000, 60},
+       {{0, 0}, {60'000, 0}, {120'000, 0}}},
+      {"many lines, left",
+       "$left = 1;\n" + ManyLines(),
+       Qt::AlignLeft | Qt::AlignVCenter,
+       {2.5, 0.75, 6000, 6000},
+       {{0, 0}, {0, 3000}, {0, 5800}}},
+      {"many lines, centred",
+       "$centred = 1;\n" + ManyLines(),
+       Qt::AlignCenter,
+       {0.5, 1.5, 6000, 6000},
+       {{2900, 0}, {2900, 3000}, {2900, 5800}}},
+  };
+  const ChartFont font("", 12);
+  const std::unique_ptr<TextMeasurer> measurer = MakeQtTextMeasurer();
+  measurer->SetFont("", 12);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ChartTextLayouts laidOutByDrawing, placedFromMeasures;
+    std::vector<QImage> drawn;
+    for (const QPoint part : c.Parts) {
+      drawn.push_back(
+          PaintPart(part, [&](QPainter& p) { DrawChartText(p, font, c.Rect, c.Alignment, c.Text, laidOutByDrawing); }));
+      EXPECT_TRUE(drawn.back() != MakeChartImage({kPart, kPart}));
+    }
+    measurer->Measure(c.Text.toStdString());
+    for (size_t i = 0; i < c.Parts.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(PaintPart(c.Parts[i], [&](QPainter& p) {
+                    DrawChartText(p, font, c.Rect, c.Alignment, c.Text, placedFromMeasures);
+                  }) == drawn[i]);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -77,15 +78,21 @@ TEST(ChartTiles, PaintsTheTilesOfARowTogetherAtMostARunAtATime) {
   }
 }
 
+// The tiles held fill 64 MiB at most, at any ratio and whatever the chart's size.
 TEST(ChartTiles, HoldsABoundedNumberOfTilesForAChartOfAnySize) {
-  PixelPainter painter;
-  ChartTiles image;
-  image.Reset({2'000'000, 3'000'000}, Using(painter));
-  const QRect far(1'999'000, 2'999'000, 1000, 1000);
-  EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));
-  for (int x = 0; x < 40 * kTile; x += kTile) image.Prepare(QRect(x, 0, kTile, 10 * kTile));
-  EXPECT_EQ(image.CachedTileCount(), ChartTiles::kCachedTiles);
-  EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));  // painted again once it was dropped
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    PixelPainter painter;
+    ChartTiles image;
+    image.SetRatio(ratio);
+    image.Reset({2'000'000, 3'000'000}, Using(painter));
+    const QRect far(1'999'000, 2'999'000, 1000, 1000);
+    EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));
+    // More tiles than the bound, whose tiles are larger at a larger ratio.
+    for (int x = 0; x < 40 * kTile / (ratio * ratio); x += kTile) image.Prepare(QRect(x, 0, kTile, 10 * kTile));
+    EXPECT_EQ(image.CachedTileCount(), int(ChartTiles::kCachedTiles / (ratio * ratio)));
+    EXPECT_TRUE(Holds(image.Render(far), far.topLeft()));  // painted again once it was dropped
+  }
 }
 
 TEST(ChartTiles, ATileThatFailsReportsOnceAndLeavesItsNeighboursAlone) {
@@ -116,6 +123,90 @@ TEST(ChartTiles, AnXorReachesTheTilesPaintedLaterAndASecondOneUndoesIt) {
       const QRgb plain = PixelColour(x, y).rgba();
       EXPECT_EQ(whole.pixel(x, y), frame.contains(x, y) ? plain ^ 0x00FFFFFFu : plain) << x << "," << y;
     }
+}
+
+// A view of a window at ratio device pixels to a logical one, showing the chart's area as the
+// window's paint event does.
+QImage DrawnView(ChartTiles& image, const QRect& area, double ratio) {
+  QImage view(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)),
+              QImage::Format_ARGB32_Premultiplied);
+  view.setDevicePixelRatio(ratio);
+  view.fill(Qt::black);
+  QPainter painter(&view);
+  painter.translate(-area.topLeft());
+  image.Draw(painter, area);
+  return view;
+}
+
+TEST(ChartTiles, AtAnyRatioTheTilesAreCutFromTheChartsDevicePixelsAndJoinWithoutASeam) {
+  const struct {
+    const char* Name;
+    double Ratio;
+    QRect View;  // logical
+    QPoint FirstDevicePixel;
+  } cases[] = {
+      {"ratio 1", 1, QRect(250, 240, 20, 30), QPoint(250, 240)},
+      {"ratio 1.5", 1.5, QRect(250, 240, 20, 30), QPoint(375, 360)},
+      {"ratio 1.5, at an odd logical pixel: the half device pixel taken away from zero", 1.5, QRect(251, 241, 20, 30),
+       QPoint(377, 362)},
+      {"ratio 2", 2, QRect(250, 240, 20, 30), QPoint(500, 480)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelPainter painter;
+    ChartTiles image;
+    image.SetRatio(c.Ratio);
+    image.Reset({600, 700}, Using(painter));
+    const QImage view = DrawnView(image, c.View, c.Ratio);
+    EXPECT_TRUE(Holds(view, c.FirstDevicePixel));
+    // A tile covers as much of the chart at any ratio: four tiles, a row's two on one canvas.
+    ASSERT_EQ(painter.Origins.size(), 2u);
+    const int edge = int(std::ceil(4 * c.Ratio));
+    EXPECT_EQ(painter.Origins[0], QPoint(-edge, -edge));  // each canvas with a few device pixels round it
+    EXPECT_EQ(painter.Origins[1], QPoint(-edge, int(kTile * c.Ratio) - edge));
+  }
+}
+
+// Exports and printing take the chart at ratio 1, whatever the screen's, and leave its tiles alone.
+TEST(ChartTiles, RendersAtRatio1WhateverTheScreensRatioAndKeepsTheScreensTiles) {
+  PixelPainter painter;
+  ChartTiles image;
+  image.SetRatio(2);
+  image.Reset({600, 700}, Using(painter));
+  const QRect frame(10, 100, 400, 300);
+  image.Xor(frame, 0x00FFFFFF);
+  image.Prepare(QRect(0, 0, 100, 100));
+  const int held = image.CachedTileCount();
+  const QImage whole = image.Whole();
+  EXPECT_EQ(whole.size(), QSize(600, 700));
+  EXPECT_EQ(whole.devicePixelRatio(), 1);
+  for (int y = 0; y < 700; y += 7)
+    for (int x = 0; x < 600; x += 11) {
+      const QRgb plain = PixelColour(x, y).rgba();
+      ASSERT_EQ(whole.pixel(x, y), frame.contains(x, y) ? plain ^ 0x00FFFFFFu : plain) << x << "," << y;
+    }
+  // So are the tiles the bitmap export paints itself.
+  const QImage tile = image.PaintTiles(1, 1, 1, image.NewPaint()).front();
+  EXPECT_EQ(tile.size(), QSize(ChartTiles::kTileSide, ChartTiles::kTileSide));
+  EXPECT_EQ(tile, whole.copy(image.TileArea(1, 1)));
+  EXPECT_EQ(image.CachedTileCount(), held);
+  EXPECT_EQ(image.Ratio(), 2);
+}
+
+TEST(ChartTiles, ANewRatioRepaintsTheTilesAndKeepsTheXorAreas) {
+  PixelPainter painter;
+  ChartTiles image;
+  image.Reset({300, 300}, Using(painter));
+  image.Xor(QRect(10, 20, 30, 40), 0x00FFFFFF);
+  image.Prepare(QRect(0, 0, 10, 10));
+  image.SetRatio(2);
+  EXPECT_EQ(image.CachedTileCount(), 0);
+  const QImage view = DrawnView(image, QRect(0, 0, 100, 100), 2);
+  // A line of one logical pixel on x = 10 begins at device column 19 at ratio 2.
+  EXPECT_EQ(view.pixel(19, 39), PixelColour(19, 39).rgba() ^ 0x00FFFFFFu);
+  EXPECT_EQ(view.pixel(18, 39), PixelColour(18, 39).rgba());
+  EXPECT_EQ(view.pixel(78, 118), PixelColour(78, 118).rgba() ^ 0x00FFFFFFu);
+  EXPECT_EQ(view.pixel(79, 118), PixelColour(79, 118).rgba());
 }
 
 TEST(ChartTiles, RefusesASizeItCannotAddress) {

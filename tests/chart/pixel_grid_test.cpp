@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -25,9 +27,44 @@ TEST(PixelGrid, LinesCoverWholePixelsCentredByTheirWidth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(LinePixels(c.Coordinate, c.PenWidth), c.Pixels);
-    EXPECT_EQ(LineCentre(c.Coordinate, c.PenWidth), (c.Pixels.Low + c.Pixels.High) / 2.0);
+    EXPECT_EQ(LinePixels(c.Coordinate, c.PenWidth, 1), c.Pixels);
+    EXPECT_EQ(LineCentre(c.Coordinate, c.PenWidth, 1), (c.Pixels.Low + c.Pixels.High) / 2.0);
   }
+}
+
+TEST(PixelGrid, OnADenserDeviceLinesCoverWholeDevicePixels) {
+  const struct {
+    const char* Name;
+    double Coordinate, PenWidth, Ratio;
+    PixelSpan Pixels;
+  } cases[] = {
+      {"1 pixel at 2: two device pixels centred on the coordinate", 60, 1, 2, {119, 121}},
+      {"2 pixels at 2: four", 60, 2, 2, {118, 122}},
+      {"1 pixel at 1.5: two device pixels, not one and a half", 60, 1, 1.5, {89, 91}},
+      {"1 pixel at 1.5 on the next coordinate: two again", 61, 1, 1.5, {91, 93}},
+      {"2 pixels at 1.5: three", 60, 2, 1.5, {89, 92}},
+      {"1 pixel at 1.25: one device pixel", 60, 1, 1.25, {75, 76}},
+      {"2 pixels at 1.25: 2.5 taken to the even neighbour", 60, 2, 1.25, {74, 76}},
+      {"a pen thinner than a device pixel still covers one", 60, 0.2, 1.5, {90, 91}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(LinePixels(c.Coordinate, c.PenWidth, c.Ratio), c.Pixels);
+    EXPECT_DOUBLE_EQ(LineCentre(c.Coordinate, c.PenWidth, c.Ratio), (c.Pixels.Low + c.Pixels.High) / 2.0 / c.Ratio);
+  }
+}
+
+TEST(PixelGrid, APenIsTheSameNumberOfDevicePixelsWhereverItLies) {
+  for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+    for (const double penWidth : {1.0, 2.0}) {
+      const int pixels = DevicePenPixels(penWidth, ratio);
+      EXPECT_EQ(pixels, std::max(1, int(std::nearbyint(penWidth * ratio))));
+      EXPECT_DOUBLE_EQ(DevicePenWidth(penWidth, ratio) * ratio, pixels);
+      for (double c = 0; c < 40; c += 0.125) {
+        const PixelSpan span = LinePixels(c, penWidth, ratio);
+        ASSERT_EQ(span.High - span.Low, pixels) << "ratio " << ratio << ", pen " << penWidth << ", at " << c;
+      }
+    }
 }
 
 TEST(PixelGrid, FlatEndsStopAtTheNearestPixelEdge) {
@@ -41,8 +78,8 @@ TEST(PixelGrid, FlatEndsStopAtTheNearestPixelEdge) {
 
 TEST(PixelGrid, PointsMoveToTheirLineCentres) {
   const std::vector<QPointF> points{{10, 20}, {30.75, 40.25}};
-  EXPECT_EQ(LineCentres(points, 1), QPolygonF({{10.5, 20.5}, {30.5, 40.5}}));
-  EXPECT_EQ(LineCentres(points, 2), QPolygonF({{10, 20}, {31, 40}}));
+  EXPECT_EQ(LineCentres(points, 1, 1), QPolygonF({{10.5, 20.5}, {30.5, 40.5}}));
+  EXPECT_EQ(LineCentres(points, 2, 1), QPolygonF({{10, 20}, {31, 40}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -164,5 +165,26 @@ TEST_F(PreviewFlowChart, PaintsTheLoopInTheSettingsColours) {
     for (int x = 21; x < 130; ++x) dark += image.pixelColor(x, y).lightness() < 80;
   EXPECT_GT(dark, 20);
 }
+
+class PreviewFlowChartRatio : public PreviewFlowChart, public ::testing::WithParamInterface<double> {};
+
+// At any ratio the picture has the device pixels of its logical size and the 2-pixel lines are the
+// same whole number of device pixels everywhere, in exactly the line colour.
+TEST_P(PreviewFlowChartRatio, IsPaintedInDevicePixels) {
+  const double ratio = GetParam();
+  TPreviewTree tree;
+  QImage atOne, image;
+  DrawPreviewFlowChart(BuildPreviewSampleTree(tree), atOne, StartupChartConfig());
+  DrawPreviewFlowChart(BuildPreviewSampleTree(tree), image, StartupChartConfig(), ratio);
+  EXPECT_EQ(image.devicePixelRatio(), ratio);
+  EXPECT_EQ(image.size(), QSize(int(std::ceil(atOne.width() * ratio)), int(std::ceil(atOne.height() * ratio))));
+  const QColor maroon(0x80, 0, 0);
+  EXPECT_TRUE(SolidChartLine(image, maroon, {80, 50}, false, 2));    // START connector
+  EXPECT_TRUE(SolidChartLine(image, maroon, {150, 110}, false, 2));  // the loop's return line on the right
+  EXPECT_TRUE(SolidChartLine(image, maroon, {10, 110}, false, 2));   // the loop line up on the left
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PreviewFlowChartRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const auto& info) { return "Ratio" + std::to_string(int(info.param * 100)); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -94,5 +95,30 @@ TEST(PreviewNSChart, EveryLineTakesTheLineColour) {
   EXPECT_EQ(oldLine, 0);  // nothing in the start-up dark red
   EXPECT_GT(text, 10);    // "FOR" in the bar
 }
+
+class PreviewNSChartRatio : public ::testing::TestWithParam<double> {};
+
+// At any ratio the picture has the device pixels of its logical size, and every line is a whole
+// number of device pixels in exactly the line colour: the terminal's straight edge as much as the
+// lines along the axes.
+TEST_P(PreviewNSChartRatio, IsPaintedInDevicePixels) {
+  const double ratio = GetParam();
+  const TKxConfig config = StartupChartConfig();
+  TPreviewTree tree;
+  QImage image;
+  DrawPreviewNSChart(BuildPreviewSampleTree(tree), image, config, ratio);
+  EXPECT_EQ(image.devicePixelRatio(), ratio);
+  EXPECT_EQ(image.size(), QSize(int(std::ceil(150 * ratio)), int(std::ceil(160 * ratio))));
+  const QColor maroon(0x80, 0, 0);
+  EXPECT_TRUE(SolidChartLine(image, maroon, {75, 20}, true, 1));    // the START terminal's top edge
+  EXPECT_TRUE(SolidChartLine(image, maroon, {75, 50}, false, 1));   // START connector
+  EXPECT_TRUE(SolidChartLine(image, maroon, {10, 90}, false, 1));   // the FOR bar down the left
+  EXPECT_TRUE(SolidChartLine(image, maroon, {100, 60}, true, 1));   // the FOR figure's top
+  EXPECT_TRUE(SolidChartLine(image, maroon, {60, 100}, true, 1));   // the bottom of "Circle"
+  EXPECT_TRUE(SolidChartLine(image, maroon, {75, 110}, false, 1));  // END connector
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PreviewNSChartRatio, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const auto& info) { return "Ratio" + std::to_string(int(info.param * 100)); });
 
 }  // namespace
