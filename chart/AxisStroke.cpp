@@ -17,6 +17,11 @@ bool SameCoordinate(double a, double b) { return std::fabs(a - b) < 1e-6; }
 bool SamePoint(QPointF a, QPointF b) { return SameCoordinate(a.x(), b.x()) && SameCoordinate(a.y(), b.y()); }
 bool Vertical(QPointF a, QPointF b) { return SameCoordinate(a.x(), b.x()); }
 
+// The painter's device in its device pixels.
+QRectF DeviceArea(const QPainter& painter) {
+  return QRectF(0, 0, painter.device()->width(), painter.device()->height());
+}
+
 }  // namespace
 
 double DeviceRatio(const QPainter& painter) { return painter.device()->devicePixelRatio(); }
@@ -33,6 +38,12 @@ QPoint EnterChartDevicePixels(QPainter& painter) {
 }
 
 bool IsAxisSegment(QPointF a, QPointF b) { return Vertical(a, b) || SameCoordinate(a.y(), b.y()); }
+
+double StrokeReach(const QPen& pen, double ratio) {
+  // A mitred corner reaches at most the miter limit times the half width past its point; one more
+  // pixel for the antialiasing.
+  return std::max(1.0, pen.miterLimit()) * DevicePenPixels(pen.widthF(), ratio) + 1;
+}
 
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points) {
   std::vector<QPointF> p;
@@ -74,14 +85,24 @@ void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth,
   painter.restore();
 }
 
+bool MayPaint(const QPainter& painter, const QRectF& bounds, double reach) {
+  return painter.deviceTransform()
+      .mapRect(bounds)
+      .adjusted(-reach, -reach, reach, reach)
+      .intersects(DeviceArea(painter));
+}
+
 void StrokeChartPath(QPainter& painter, const QPen& pen, const QPainterPath& path) {
+  if (!MayPaint(painter, path.controlPointRect(), StrokeReach(pen, DeviceRatio(painter)))) return;
   QPainterPathStroker stroker(pen);
   stroker.setWidth(DevicePenWidth(pen.widthF(), DeviceRatio(painter)));
   painter.fillPath(stroker.createStroke(path), pen.color());
 }
 
 void StrokeChartPolyline(QPainter& painter, const QPen& pen, std::span<const QPointF> points) {
+  const QPolygonF centres = LineCentres(points, pen.widthF(), DeviceRatio(painter));
+  if (!MayPaint(painter, centres.boundingRect(), StrokeReach(pen, DeviceRatio(painter)))) return;
   QPainterPath path;
-  path.addPolygon(LineCentres(points, pen.widthF(), DeviceRatio(painter)));
+  path.addPolygon(centres);
   StrokeChartPath(painter, pen, path);
 }

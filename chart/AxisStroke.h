@@ -30,6 +30,14 @@ bool IsAxisSegment(QPointF a, QPointF b);
 // transform moves the chart by whole device pixels.
 void StrokeAxisPolyline(QPainter& painter, const QColor& color, double penWidth, std::span<const QPointF> points);
 
+// Whether a figure within bounds (the painter's coordinates), give or take reach device pixels, can
+// paint anything on the painter's device: a figure wholly off the device is skipped, which makes no
+// difference to the pixels and saves its outline and rasterization.
+bool MayPaint(const QPainter& painter, const QRectF& bounds, double reach);
+// How far, in device pixels, a stroke of pen as wide as DevicePenPixels at ratio reaches past the
+// points it goes through, antialiasing included.
+double StrokeReach(const QPen& pen, double ratio);
+
 // Strokes path with pen, as wide as DevicePenWidth, by filling the outline the pen covers. Unlike
 // the painter's stroker for thin lines, which steps along a line from where the device cuts it, this
 // gives the same pixels whichever part of the chart one painting covers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -81,8 +82,11 @@ void PaintTileRows(const ChartTiles& image, const std::vector<int>& rows,
         const ChartTiles::Paint paint = image.NewPaint();
         for (size_t row = 0; queue.Claim(row);) {
           std::vector<QImage> tiles;
-          for (int column = 0; column < image.Columns(); ++column)
-            tiles.push_back(image.PaintTile(column, rows[row], paint));
+          for (int column = 0; column < image.Columns(); column += ChartTiles::kRunTiles) {
+            std::vector<QImage> run =
+                image.PaintTiles(column, std::min(ChartTiles::kRunTiles, image.Columns() - column), rows[row], paint);
+            std::move(run.begin(), run.end(), std::back_inserter(tiles));
+          }
           queue.Finish(row, encode(tiles));
         }
       } catch (...) {

@@ -68,6 +68,13 @@ void ChartTiles::SetRatio(double ratio) {
 
 int ChartTiles::TileSide(double ratio) { return std::max(16, int(std::lround(kTileSide * ratio))); }
 
+int ChartTiles::CacheBound(double ratio) {
+  const int side = TileSide(ratio);
+  return std::max(1, kCachedTiles * kTileSide / side * kTileSide / side);
+}
+
+int ChartTiles::RunTiles(double ratio) { return std::min(kRunTiles, CacheBound(ratio)); }
+
 QRect ChartTiles::DeviceRect(double ratio) const {
   return QRect(0, 0, DevicePixels(size_.width(), ratio, true), DevicePixels(size_.height(), ratio, true));
 }
@@ -77,61 +84,97 @@ QRect ChartTiles::TileArea(int column, int row, double ratio) const {
   return QRect(column * side, row * side, side, side).intersected(DeviceRect(ratio));
 }
 
-QImage ChartTiles::PaintTile(int column, int row, double ratio, const Paint& paint, std::exception_ptr& error) const {
-  const QRect area = TileArea(column, row, ratio);
+QRect ChartTiles::RunArea(int column, int count, int row, double ratio) const {
+  return TileArea(column, row, ratio).united(TileArea(column + count - 1, row, ratio));
+}
+
+std::vector<QImage> ChartTiles::PaintRun(int column, int count, int row, double ratio, const Paint& paint,
+                                         std::exception_ptr& error) const {
+  const QRect run = RunArea(column, count, row, ratio);
   const int edge = DevicePixels(edge_, ratio, true);
-  QImage canvas = MakeChartImage(area.size() + QSize(2 * edge, 2 * edge));
+  const QPoint origin = run.topLeft() - QPoint(edge, edge);
+  QImage canvas = MakeChartImage(run.size() + QSize(2 * edge, 2 * edge));
   canvas.setDevicePixelRatio(ratio);
   try {
-    paint(canvas, area.topLeft() - QPoint(edge, edge));
+    paint(canvas, origin);
   } catch (...) {
     error = std::current_exception();
   }
-  // A tile whose painting fails keeps what it got, as a picture painted at once would.
-  QImage tile = canvas.copy(edge, edge, area.width(), area.height());
-  tile.setDevicePixelRatio(1);
-  for (const Overlay& overlay : xors_)
-    XorPixels(tile, DeviceArea(overlay.Area, ratio).intersected(area).translated(-area.topLeft()), overlay.Mask);
-  return tile;
-}
-
-QImage ChartTiles::PaintTile(int column, int row, const Paint& paint) const {
-  std::exception_ptr error;
-  QImage tile = PaintTile(column, row, 1, paint, error);
-  if (error) std::rethrow_exception(error);
-  return tile;
-}
-
-const QImage& ChartTiles::TileAt(int column, int row) {
-  const uint64_t key = TileKey(column, row);
-  if (const auto found = tiles_.find(key); found != tiles_.end()) {
-    uses_.splice(uses_.begin(), uses_, found->second.Use);
-    return found->second.Image;
+  // Tiles whose painting fails keep what they got, as a picture painted at once would.
+  std::vector<QImage> tiles;
+  for (int i = 0; i < count; ++i) {
+    const QRect area = TileArea(column + i, row, ratio);
+    QImage tile = canvas.copy(area.translated(-origin));
+    tile.setDevicePixelRatio(1);
+    for (const Overlay& overlay : xors_)
+      XorPixels(tile, DeviceArea(overlay.Area, ratio).intersected(area).translated(-area.topLeft()), overlay.Mask);
+    tiles.push_back(std::move(tile));
   }
+  return tiles;
+}
+
+std::vector<QImage> ChartTiles::PaintTiles(int column, int count, int row, const Paint& paint) const {
   std::exception_ptr error;
-  QImage painted = PaintTile(column, row, ratio_, paint_, error);
-  const int side = TileSide(ratio_);
-  if (int(tiles_.size()) >= std::max(1, kCachedTiles * kTileSide / side * kTileSide / side)) {
+  std::vector<QImage> tiles = PaintRun(column, count, row, 1, paint, error);
+  if (error) std::rethrow_exception(error);
+  return tiles;
+}
+
+void ChartTiles::Keep(int column, int row, QImage tile) {
+  const uint64_t key = TileKey(column, row);
+  if (int(tiles_.size()) >= CacheBound(ratio_)) {
     tiles_.erase(uses_.back());
     uses_.pop_back();
   }
   uses_.push_front(key);
-  Tile& tile = tiles_[key];
-  tile.Use = uses_.begin();
-  tile.Image = std::move(painted);
-  if (error) std::rethrow_exception(error);
-  return tile.Image;
+  tiles_[key] = {std::move(tile), uses_.begin()};
 }
 
-template <typename TileAtFunction, typename Visit>
-void ChartTiles::ForEachTile(const QRect& deviceArea, double ratio, TileAtFunction tileAt, Visit visit) {
+void ChartTiles::PaintMissing(int column, int count, int row) {
+  const auto held = [&](int c) { return tiles_.count(TileKey(c, row)) != 0; };
+  int first = column, last = column + count - 1;
+  while (first <= last && held(first)) ++first;
+  while (last >= first && held(last)) --last;
+  if (first > last) return;
+  std::exception_ptr error;
+  std::vector<QImage> tiles = PaintRun(first, last - first + 1, row, ratio_, paint_, error);
+  // The tiles held already stay as they are.
+  for (int c = first; c <= last; ++c)
+    if (!held(c)) Keep(c, row, std::move(tiles[c - first]));
+  if (error) std::rethrow_exception(error);
+}
+
+const QImage& ChartTiles::TileAt(int column, int row) {
+  auto found = tiles_.find(TileKey(column, row));
+  if (found == tiles_.end()) {
+    PaintMissing(column, 1, row);
+    found = tiles_.find(TileKey(column, row));
+  }
+  uses_.splice(uses_.begin(), uses_, found->second.Use);
+  return found->second.Image;
+}
+
+std::vector<QImage> ChartTiles::HeldRun(int column, int count, int row) {
+  PaintMissing(column, count, row);
+  std::vector<QImage> tiles;
+  for (int c = column; c < column + count; ++c) tiles.push_back(TileAt(c, row));
+  return tiles;
+}
+
+template <typename RunOf, typename Visit>
+void ChartTiles::ForEachTile(const QRect& deviceArea, double ratio, RunOf runOf, Visit visit) {
   const QRect within = deviceArea.intersected(DeviceRect(ratio));
   if (within.isEmpty() || !paint_) return;
-  const int side = TileSide(ratio);
+  const int side = TileSide(ratio), runTiles = RunTiles(ratio);
+  const int left = within.left() / side, right = within.right() / side;
   for (int row = within.top() / side; row <= within.bottom() / side; ++row)
-    for (int column = within.left() / side; column <= within.right() / side; ++column) {
-      const QRect tileArea = TileArea(column, row, ratio);
-      visit(tileAt(column, row), tileArea.intersected(within), tileArea.topLeft());
+    for (int run = left; run <= right; run += runTiles) {
+      const int count = std::min(runTiles, right - run + 1);
+      const std::vector<QImage> tiles = runOf(run, count, row);
+      for (int column = run; column < run + count; ++column) {
+        const QRect tileArea = TileArea(column, row, ratio);
+        visit(tiles[column - run], tileArea.intersected(within), tileArea.topLeft());
+      }
     }
 }
 
@@ -139,7 +182,8 @@ void ChartTiles::Draw(QPainter& painter, const QRect& area) {
   const SavedPainterState saved(painter);
   EnterChartDevicePixels(painter);
   ForEachTile(
-      CoveringDevicePixels(area, ratio_), ratio_, [this](int column, int row) { return TileAt(column, row); },
+      CoveringDevicePixels(area, ratio_), ratio_,
+      [this](int column, int count, int row) { return HeldRun(column, count, row); },
       [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
         painter.drawImage(part.topLeft(), tile, part.translated(-tileOrigin));
       });
@@ -147,20 +191,21 @@ void ChartTiles::Draw(QPainter& painter, const QRect& area) {
 
 void ChartTiles::Prepare(const QRect& area) {
   ForEachTile(
-      CoveringDevicePixels(area, ratio_), ratio_, [this](int column, int row) { return TileAt(column, row); },
+      CoveringDevicePixels(area, ratio_), ratio_,
+      [this](int column, int count, int row) { return HeldRun(column, count, row); },
       [](const QImage&, const QRect&, QPoint) {});
 }
 
 QImage ChartTiles::Render(const QRect& area) {
   if (area.isEmpty()) return {};
   // Tiles of another ratio than 1 are not kept: the cache holds what the screen shows.
-  const auto tileAt = [this](int column, int row) {
-    return ratio_ == 1 ? TileAt(column, row) : PaintTile(column, row, paint_);
+  const auto runOf = [this](int column, int count, int row) {
+    return ratio_ == 1 ? HeldRun(column, count, row) : PaintTiles(column, count, row, paint_);
   };
   QImage image = MakeChartImage(area.size());
   QPainter painter(&image);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  ForEachTile(area, 1, tileAt, [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
+  ForEachTile(area, 1, runOf, [&](const QImage& tile, const QRect& part, QPoint tileOrigin) {
     painter.drawImage(part.topLeft() - area.topLeft(), tile, part.translated(-tileOrigin));
   });
   return image;

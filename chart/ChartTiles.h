@@ -30,14 +30,18 @@ class ChartTiles {
   // tile's painting costs at any ratio what it does at 1 but for its pixels.
   static constexpr int kTileSide = 256;
   static constexpr int kCachedTiles = 256;  // at ratio 1; at any ratio as many as fill 64 MiB
+  // The most tiles of a row painted on one canvas (fewer where the cache holds fewer): a figure pays
+  // its whole size on every canvas it crosses (a long slanted line is rasterized along all of its
+  // length), so neighbouring tiles are painted together.
+  static constexpr int kRunTiles = 32;
 
   // Starts a chart of size with nothing painted yet, painted by a painter of makePaint's (the chart
   // and what makePaint reads stay unchanged while the picture lasts); the cache and the XOR areas
-  // are emptied. Each tile is painted with edgePixels (logical) round it, at least 4, which are then
-  // dropped: the painter draws what the device cuts a little differently (a glyph, the antialiasing
-  // of the pixels at an edge), so the edge must be as wide as the largest glyph. Throws
-  // std::runtime_error, leaving the picture as it was, for a size that is not positive or too large
-  // to address.
+  // are emptied. Each canvas of tiles is painted with edgePixels (logical) round it, at least 4,
+  // which are then dropped: the painter draws what the device cuts a little differently (a glyph,
+  // the antialiasing of the pixels at an edge), so the edge must be as wide as the largest glyph.
+  // Throws std::runtime_error, leaving the picture as it was, for a size that is not positive or
+  // too large to address.
   void Reset(QSize size, MakePaint makePaint, int edgePixels = 4);
   // Paints the tiles from now on at ratio device pixels to a logical one (1 until set; at least
   // 1/64); a new ratio empties the cache, and the chart and its XOR areas stay.
@@ -72,11 +76,12 @@ class ChartTiles {
   int Columns() const { return (width() + kTileSide - 1) / kTileSide; }
   int Rows() const { return (height() + kTileSide - 1) / kTileSide; }
   QRect TileArea(int column, int row) const { return TileArea(column, row, 1); }
-  // A painter of the chart of its own, for a thread that paints tiles with PaintTile.
+  // A painter of the chart of its own, for a thread that paints tiles with PaintTiles.
   Paint NewPaint() const { return makePaint_(); }
-  // The tile's pixels at ratio 1, XOR areas included, painted afresh with paint and not kept:
-  // threads may call it at once, each with a painter of its own, while the picture does not change.
-  QImage PaintTile(int column, int row, const Paint& paint) const;
+  // The pixels at ratio 1 of count tiles of row from column on (at most kRunTiles), XOR areas
+  // included, painted afresh on one canvas with paint and not kept: threads may call it at once,
+  // each with a painter of its own, while the picture does not change.
+  std::vector<QImage> PaintTiles(int column, int count, int row, const Paint& paint) const;
 
  private:
   struct Tile {
@@ -91,18 +96,31 @@ class ChartTiles {
 
   // The side of a tile in device pixels at ratio.
   static int TileSide(double ratio);
+  // How many tiles the cache holds at ratio, and how many of a row one canvas paints.
+  static int CacheBound(double ratio);
+  static int RunTiles(double ratio);
   // The chart's device pixels at ratio.
   QRect DeviceRect(double ratio) const;
-  // The device pixels of a tile at ratio.
+  // The device pixels of a tile at ratio, and of count tiles of row from column on.
   QRect TileArea(int column, int row, double ratio) const;
-  // A tile painted at ratio by paint with the XOR areas; an error in its painting goes to error.
-  QImage PaintTile(int column, int row, double ratio, const Paint& paint, std::exception_ptr& error) const;
+  QRect RunArea(int column, int count, int row, double ratio) const;
+  // Count tiles of row from column on painted at ratio on one canvas by paint, with the XOR areas;
+  // an error in their painting goes to error.
+  std::vector<QImage> PaintRun(int column, int count, int row, double ratio, const Paint& paint,
+                               std::exception_ptr& error) const;
+  void Keep(int column, int row, QImage tile);
+  // Paints the tiles among count of row from column on that are not held, on one canvas at the
+  // tiles' ratio, and holds them; an error in their painting goes to the caller once they are held.
+  void PaintMissing(int column, int count, int row);
   // A tile at the tiles' ratio, from the cache or painted and kept.
   const QImage& TileAt(int column, int row);
-  // Visits, for each tile of the grid at ratio within deviceArea, the tile got by tileAt, the part
-  // of deviceArea on it and its top-left device pixel.
-  template <typename TileAtFunction, typename Visit>
-  void ForEachTile(const QRect& deviceArea, double ratio, TileAtFunction tileAt, Visit visit);
+  // Count tiles of row from column on at the tiles' ratio, from the cache or painted and kept.
+  std::vector<QImage> HeldRun(int column, int count, int row);
+  // Visits, for each tile of the grid at ratio within deviceArea, the tile that runOf(column, count,
+  // row) gives for the run of at most RunTiles(ratio) tiles of a row it is in, the part of
+  // deviceArea on it and its top-left device pixel.
+  template <typename RunOf, typename Visit>
+  void ForEachTile(const QRect& deviceArea, double ratio, RunOf runOf, Visit visit);
 
   QSize size_;
   MakePaint makePaint_;

@@ -181,12 +181,15 @@ TEST_F(MainWindowTest, EveryExportTakesTheDeepestChartTheLayoutsTake) {
     QAction* Command;
     const char* File;
   };
+  // clang-format off
   const Export exports[] = {
       {"SVG", form_->MenuItem_ExportSVG, "chart.svg"},
       {"XML", form_->MenuItem_ExportXML, "chart.xml"},
       {"Word", form_->MenuItem_ExportWord, "chart.docx"},
       {"Visio", form_->MenuItem_ExportVisio, "chart.vsdx"},
+      {"Bitmap", form_->MenuItem_ExportBitmap, "chart.bmp"},
   };
+  // clang-format on
   for (QAction* kind : {view->SpTBXItem_FlowChart, view->SpTBXItem_NSChart}) {
     if (!kind->isChecked()) kind->trigger();
     for (const Export& e : exports) {
@@ -196,6 +199,7 @@ TEST_F(MainWindowTest, EveryExportTakesTheDeepestChartTheLayoutsTake) {
       dialogs_.Answer({QString::fromStdString(file)});
       e.Command->trigger();
       EXPECT_TRUE(fs::exists(file));
+      fs::remove(file);  // the bitmaps of this chart take gigabytes
     }
   }
 }

@@ -142,6 +142,49 @@ TEST(AxisStroke, AWholePixelOffsetMovesThePictureUnchanged) {
   EXPECT_EQ(tile.copy(0, 0, 50, 50), whole.copy(7, 9, 50, 50));
 }
 
+// The part of the stroke on the device pixels of part at ratio.
+QImage StrokedPart(const QPolygonF& points, const QPen& pen, QRect part, double ratio) {
+  QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-QPointF(part.topLeft()) / ratio);
+  StrokeChartPolyline(painter, pen, points);
+  return image;
+}
+
+TEST(AxisStroke, AStrokePaintedInPartsGivesThePixelsOfTheWhole) {
+  // Parts at every whole-device-pixel offset, so that some lie just past the points, where only a
+  // mitred corner or the antialiasing of a wide pen reaches.
+  const struct {
+    const char* Name;
+    QPolygonF Points;
+    double PenWidth;
+  } cases[] = {
+      {"sharp corner", QPolygonF({{20, 30}, {50, 34}, {20, 38}}), 2},
+      {"wide slant", QPolygonF({{25, 20}, {40, 45}}), 6},
+      {"shallow slant", QPolygonF({{10, 30}, {54, 32.5}}), 1},
+  };
+  constexpr int kPartSide = 8;
+  for (const double ratio : {1.0, 1.5, 2.0})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Name);
+      SCOPED_TRACE(ratio);
+      QPen pen(Qt::black, c.PenWidth);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::MiterJoin);
+      const int side = int(std::ceil(64 * ratio));
+      const QImage all = StrokedPart(c.Points, pen, QRect(0, 0, side, side), ratio);
+      for (int y = 0; y + kPartSide <= side; ++y)
+        for (int x = 0; x + kPartSide <= side; ++x) {
+          const QRect part(x, y, kPartSide, kPartSide);
+          ASSERT_TRUE(StrokedPart(c.Points, pen, part, ratio) == all.copy(part))
+              << "the part at device pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
 // A white image of side logical pixels at ratio device pixels to one.
 QImage WhiteAt(double ratio, int side = 64) {
   QImage image(int(std::ceil(side * ratio)), int(std::ceil(side * ratio)), QImage::Format_ARGB32_Premultiplied);

@@ -74,7 +74,8 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
   // A flowchart shrunk to a small MaxHeight lays out at a scale with fractions; a wide switch and a
   // deep elseif chain have tiles side by side whose subtrees reach across many of them; a long code
   // box crosses many tiles down and, with a very long line, across; a line too long to lay out whole
-  // crosses them in pieces.
+  // crosses them in pieces; deep loops at half scale have slanted strokes that start left of a tile,
+  // where the painter rounds them differently.
   const struct {
     const char* Name;
     XmlNode (*Make)(pugi::xml_document&);
@@ -90,6 +91,7 @@ TEST(ChartEngines, PaintingTileByTileGivesThePixelsOfOnePaintingOfTheWhole) {
       {"long code", [](pugi::xml_document& d) { return MakeCodeAroundALongLine(d); }, 0.85f, 8000},
       {"a line laid out in pieces", [](pugi::xml_document& d) { return MakeCodeFunction(d, std::string(12'000, 'w')); },
        0.85f, 8000},
+      {"deep loops", [](pugi::xml_document& d) { return MakeDeepNesting(d, 150); }, 0.5f, 9000},
   };
   for (const Engine& engine : kEngines)
     for (const auto& c : cases) {
@@ -309,6 +311,7 @@ TEST(ChartEngines, AtAnyRatioTheTilesShowThePixelsOfOnePaintingOfTheWhole) {
   } charts[] = {
       {"mixed", [](pugi::xml_document& d) { return MakeMixedFunction(d, 120); }},
       {"a line laid out in pieces", [](pugi::xml_document& d) { return MakeCodeFunction(d, std::string(9'000, 'w')); }},
+      {"deep loops", [](pugi::xml_document& d) { return MakeDeepNesting(d, 60); }},
   };
   for (const Engine& engine : kEngines)
     for (const auto& chart : charts)

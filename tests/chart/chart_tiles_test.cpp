@@ -44,17 +44,38 @@ TEST(ChartTiles, PaintsEachTileOnceWhenFirstAskedForAndShowsEveryPixelInPlace) {
   ChartTiles image;
   image.Reset({600, 700}, Using(painter));
   EXPECT_TRUE(painter.Origins.empty());
-  const QRect part(250, 240, 20, 30);  // across four tiles
+  const QRect part(250, 240, 20, 30);  // across four tiles, two in each of two rows
   const QImage rendered = image.Render(part);
-  ASSERT_EQ(painter.Origins.size(), 4u);
-  EXPECT_EQ(painter.Origins[1], QPoint(kTile - 4, -4));  // each tile with a few pixels round it
+  ASSERT_EQ(painter.Origins.size(), 2u);                 // a row's neighbours on one canvas
+  EXPECT_EQ(painter.Origins[1], QPoint(-4, kTile - 4));  // with a few pixels round them
   EXPECT_TRUE(Holds(rendered, part.topLeft()));
   const QImage whole = image.Whole();
-  EXPECT_EQ(painter.Origins.size(), 9u);
+  EXPECT_EQ(painter.Origins.size(), 5u);  // the tiles of each row not painted yet
   EXPECT_EQ(whole.size(), QSize(600, 700));
   EXPECT_TRUE(Holds(whole, {0, 0}));
   image.Prepare(image.Rect());
-  EXPECT_EQ(painter.Origins.size(), 9u);
+  EXPECT_EQ(painter.Origins.size(), 5u);
+}
+
+TEST(ChartTiles, PaintsTheTilesOfARowTogetherAtMostARunAtATime) {
+  const struct {
+    const char* Name;
+    QRect Area;
+    int Canvases;
+  } cases[] = {
+      {"one tile", QRect(10, 10, 1, 1), 1},
+      {"a row of tiles", QRect(0, 0, 5 * kTile, 1), 1},
+      {"two runs", QRect(kTile / 2, 0, ChartTiles::kRunTiles * kTile, 1), 2},
+      {"two runs in each of two rows", QRect(0, kTile - 1, (ChartTiles::kRunTiles + 1) * kTile, 2), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelPainter painter;
+    ChartTiles image;
+    image.Reset({(ChartTiles::kRunTiles + 2) * kTile, 3 * kTile}, Using(painter));
+    EXPECT_TRUE(Holds(image.Render(c.Area), c.Area.topLeft()));
+    EXPECT_EQ(painter.Origins.size(), size_t(c.Canvases));
+  }
 }
 
 // The tiles held fill 64 MiB at most, at any ratio and whatever the chart's size.
@@ -138,10 +159,11 @@ TEST(ChartTiles, AtAnyRatioTheTilesAreCutFromTheChartsDevicePixelsAndJoinWithout
     image.Reset({600, 700}, Using(painter));
     const QImage view = DrawnView(image, c.View, c.Ratio);
     EXPECT_TRUE(Holds(view, c.FirstDevicePixel));
-    ASSERT_EQ(painter.Origins.size(), 4u);  // a tile covers as much of the chart at any ratio
+    // A tile covers as much of the chart at any ratio: four tiles, a row's two on one canvas.
+    ASSERT_EQ(painter.Origins.size(), 2u);
     const int edge = int(std::ceil(4 * c.Ratio));
-    EXPECT_EQ(painter.Origins[0], QPoint(-edge, -edge));  // each tile with a few device pixels round it
-    EXPECT_EQ(painter.Origins[1], QPoint(int(kTile * c.Ratio) - edge, -edge));
+    EXPECT_EQ(painter.Origins[0], QPoint(-edge, -edge));  // each canvas with a few device pixels round it
+    EXPECT_EQ(painter.Origins[1], QPoint(-edge, int(kTile * c.Ratio) - edge));
   }
 }
 
@@ -164,7 +186,7 @@ TEST(ChartTiles, RendersAtRatio1WhateverTheScreensRatioAndKeepsTheScreensTiles) 
       ASSERT_EQ(whole.pixel(x, y), frame.contains(x, y) ? plain ^ 0x00FFFFFFu : plain) << x << "," << y;
     }
   // So are the tiles the bitmap export paints itself.
-  const QImage tile = image.PaintTile(1, 1, image.NewPaint());
+  const QImage tile = image.PaintTiles(1, 1, 1, image.NewPaint()).front();
   EXPECT_EQ(tile.size(), QSize(ChartTiles::kTileSide, ChartTiles::kTileSide));
   EXPECT_EQ(tile, whole.copy(image.TileArea(1, 1)));
   EXPECT_EQ(image.CachedTileCount(), held);

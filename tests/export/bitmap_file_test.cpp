@@ -35,15 +35,25 @@ ChartTiles Chart(QSize size, QPoint failAt = {-1000, -1000}) {
 }
 
 TEST(BitmapFile, HoldsEveryPixelOfAChartOfSeveralBandsInPlace) {
-  ScratchDir dir;
-  // An odd width pads each row; more rows than one band.
-  ChartTiles chart = Chart({301, 3 * ChartTiles::kTileSide + 5});
-  chart.Xor(QRect(10, 20, 30, 600), 0x00FFFFFF);
-  WriteChartBitmap(dir.File("chart.bmp"), chart);
-  const QImage written(QString::fromStdString(dir.File("chart.bmp")), "BMP");
-  ASSERT_EQ(written.size(), chart.size());
-  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), chart.Whole().convertToFormat(QImage::Format_RGB32));
-  EXPECT_EQ(ReadBytes(dir.File("chart.bmp")).size(), BitmapFileBytes(chart.size()));
+  // An odd width pads each row; more rows than one band; rows wider than one canvas paints.
+  const struct {
+    const char* Name;
+    QSize Size;
+  } cases[] = {
+      {"several bands", {301, 3 * ChartTiles::kTileSide + 5}},
+      {"several canvases a row", {ChartTiles::kRunTiles * ChartTiles::kTileSide + 301, ChartTiles::kTileSide + 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScratchDir dir;
+    ChartTiles chart = Chart(c.Size);
+    chart.Xor(QRect(10, 20, 30, 600), 0x00FFFFFF);
+    WriteChartBitmap(dir.File("chart.bmp"), chart);
+    const QImage written(QString::fromStdString(dir.File("chart.bmp")), "BMP");
+    ASSERT_EQ(written.size(), chart.size());
+    EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == chart.Whole().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ReadBytes(dir.File("chart.bmp")).size(), BitmapFileBytes(chart.size()));
+  }
 }
 
 TEST(BitmapFile, ChartsPaintedOnEveryCoreHoldThePixelsTheWindowShows) {
